@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -56,9 +57,13 @@ class ImageStore {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  std::span<const uint8_t> Join(std::span<const std::span<const uint8_t>> pieces);
+
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
   std::vector<std::string> order_;
-  std::unordered_map<std::string_view, std::vector<uint8_t>> joined_;
+  // Joined values, each stored once; the map's keys view the owned bytes.
+  std::vector<std::unique_ptr<std::vector<uint8_t>>> owned_;
+  std::unordered_map<std::string_view, std::span<const uint8_t>> joined_;
 };
 
 // The program's one store, filled by RegisterImages before the main form exists.

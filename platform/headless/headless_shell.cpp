@@ -1,0 +1,79 @@
+#include "platform/headless/headless_shell.h"
+
+#include "platform/raster.h"
+
+HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime)
+    : screen_(screen), startTime_(startTime), screenImage_(screen.width, screen.height) {}
+
+void HeadlessShell::OpenWindow(const ShellEvents& events) {
+  events_ = events;
+  windowOpen_ = true;
+}
+
+void HeadlessShell::Present(const Bitmap& scene, int left, int top) {
+  DrawBitmap(screenImage_, left, top, scene);
+  ++presentCount_;
+}
+
+void HeadlessShell::ShowLabels(const std::vector<const Label*>& labels) {
+  labels_.clear();
+  for (const Label* label : labels) labels_.push_back(*label);
+}
+
+void HeadlessShell::MessageBox(const std::string& text, const std::string& /*caption*/) {
+  messageBoxes_.push_back(text);
+}
+
+Shell::TimerId HeadlessShell::AddTimer(int intervalMs, std::function<void()> handler) {
+  timers_.push_back(Timer{intervalMs > 0 ? intervalMs : 1, std::move(handler)});
+  return static_cast<TimerId>(timers_.size() - 1);
+}
+
+void HeadlessShell::SetTimerEnabled(TimerId timer, bool enabled) {
+  Timer& t = timers_.at(static_cast<size_t>(timer));
+  // Enabling restarts the interval, as toolkit timers do; enabling an enabled timer
+  // leaves it alone.
+  if (enabled && !t.enabled) t.dueMs = nowMs_ + static_cast<uint64_t>(t.intervalMs);
+  t.enabled = enabled;
+}
+
+bool HeadlessShell::RunUntil(const std::function<bool()>& stop) {
+  while (!terminated_) {
+    Timer* next = nullptr;
+    for (Timer& t : timers_) {
+      if (t.enabled && (next == nullptr || t.dueMs < next->dueMs)) next = &t;
+    }
+    if (next == nullptr) return false;
+    nowMs_ = next->dueMs;
+    next->dueMs += static_cast<uint64_t>(next->intervalMs);
+    next->handler();
+    if (stop && stop()) return true;
+  }
+  return true;
+}
+
+void HeadlessShell::Run() { RunUntil(nullptr); }
+
+TimeOfDay HeadlessShell::LocalTime() const {
+  const uint64_t seconds = static_cast<uint64_t>(startTime_.hour) * 3600 +
+                           static_cast<uint64_t>(startTime_.minute) * 60 +
+                           static_cast<uint64_t>(startTime_.second) + nowMs_ / 1000;
+  return {static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
+}
+
+void HeadlessShell::Activate() {
+  if (events_.activate) events_.activate();
+}
+void HeadlessShell::PressKey(int key) {
+  if (events_.keyDown) events_.keyDown(key);
+}
+void HeadlessShell::PressMouse(int button, int x, int y) {
+  if (events_.mouseDown) events_.mouseDown(button, x, y);
+}
+void HeadlessShell::MoveMouse(int x, int y) {
+  if (events_.mouseMove) events_.mouseMove(x, y);
+}
+void HeadlessShell::CloseWindow() {
+  if (events_.close) events_.close();
+}

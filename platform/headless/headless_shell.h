@@ -1,0 +1,66 @@
+// A shell without a window: the screen is a bitmap in memory and time is virtual,
+// so the whole program runs as fast as it can compute, the same way every time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+class HeadlessShell : public Shell {
+ public:
+  explicit HeadlessShell(ScreenSize screen, TimeOfDay startTime = {12, 0, 0});
+
+  ScreenSize Screen() const override { return screen_; }
+  void OpenWindow(const ShellEvents& events) override;
+  void Present(const Bitmap& scene, int left, int top) override;
+  void ShowLabels(const std::vector<const Label*>& labels) override;
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void Run() override;
+  void Terminate() override { terminated_ = true; }
+  uint64_t TickCount() const override { return nowMs_; }
+  TimeOfDay LocalTime() const override;
+
+  // Runs the loop until Terminate, until stop() answers true after a timer fired,
+  // or until no timer is enabled. Returns false if the loop ran dry.
+  bool RunUntil(const std::function<bool()>& stop);
+
+  // What a user would see and have done.
+  const Bitmap& ScreenImage() const { return screenImage_; }
+  const std::vector<Label>& Labels() const { return labels_; }
+  const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
+  bool WindowOpen() const { return windowOpen_; }
+  bool Terminated() const { return terminated_; }
+  int PresentCount() const { return presentCount_; }
+
+  // Input as the user would give it.
+  void Activate();
+  void PressKey(int key);
+  void PressMouse(int button, int x, int y);
+  void MoveMouse(int x, int y);
+  void CloseWindow();
+
+ private:
+  struct Timer {
+    int intervalMs;
+    std::function<void()> handler;
+    bool enabled = false;
+    uint64_t dueMs = 0;
+  };
+
+  ScreenSize screen_;
+  TimeOfDay startTime_;
+  Bitmap screenImage_;
+  ShellEvents events_;
+  std::vector<Timer> timers_;
+  std::vector<Label> labels_;
+  std::vector<std::string> messageBoxes_;
+  uint64_t nowMs_ = 0;
+  bool windowOpen_ = false;
+  bool terminated_ = false;
+  int presentCount_ = 0;
+};

@@ -1,0 +1,75 @@
+// What the main form needs of a window system: the screen, one borderless window
+// showing the scene, labels, timers, a modal message box, input and the clock.
+// Backends: SDL2 (Linux), Win32 (the .scr) and headless (tests and the renderer).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// A text label over the window, in the coordinates of the window.
+struct Label {
+  std::string caption;
+  int left = 0;
+  int top = 0;
+  int width = 0;   // used only when autoSize is off
+  int height = 0;  // used only when autoSize is off
+  bool visible = false;
+  bool autoSize = true;
+  bool wordWrap = false;
+  bool bold = false;
+  uint32_t color = Rgb(255, 255, 255);
+  int pixelHeight = 20;
+};
+
+// The handlers the window calls on user input and window events.
+struct ShellEvents {
+  std::function<void()> activate;
+  std::function<void()> close;
+  std::function<void(int key)> keyDown;
+  std::function<void(int button, int x, int y)> mouseDown;
+  std::function<void(int x, int y)> mouseMove;
+};
+
+class Shell {
+ public:
+  using TimerId = int;
+
+  virtual ~Shell() = default;
+
+  virtual ScreenSize Screen() const = 0;
+  // Opens the window covering the screen (or the host's window), cursor hidden.
+  virtual void OpenWindow(const ShellEvents& events) = 0;
+  // Puts the scene on the screen with its top-left corner at (left, top) of the window.
+  virtual void Present(const Bitmap& scene, int left, int top) = 0;
+  // Shows the labels as they are now; called whenever one of them changes.
+  virtual void ShowLabels(const std::vector<const Label*>& labels) = 0;
+  // A modal message box; returns when the user has closed it.
+  virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+
+  // A repeating timer; created disabled. The handler never runs re-entrantly.
+  virtual TimerId AddTimer(int intervalMs, std::function<void()> handler) = 0;
+  virtual void SetTimerEnabled(TimerId timer, bool enabled) = 0;
+
+  // Runs the message loop until Terminate.
+  virtual void Run() = 0;
+  virtual void Terminate() = 0;
+
+  virtual uint64_t TickCount() const = 0;
+  virtual TimeOfDay LocalTime() const = 0;
+};

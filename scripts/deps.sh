@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (and, with "test", what the tests need).
+# Quiet and quick when everything is already there.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev)
+if [[ "${1:-}" == test ]]; then
+  packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+    libspng-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+fi
