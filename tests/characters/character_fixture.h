@@ -49,6 +49,14 @@ inline std::vector<uint32_t> Pending(const MyClassHero& aHero) {
   return out;
 }
 
+// The depth order as the last load step leaves it before the bankers are placed.
+inline void UnplacedDrawOrder() {
+  for (uint8_t i = 1; i <= BankerSlots; ++i) {
+    gDrawOrder[i] = i;
+    gDepthKey[i] = 480000;
+  }
+}
+
 class CharacterTest : public ::testing::Test {
  protected:
   void SetUp() override {
