@@ -64,18 +64,45 @@ inline uint32_t BlendPixel(uint32_t src, uint32_t dst) {
   return kOpaque | rb | (g << 8U);
 }
 
+// Branch-free so that the compiler can vectorise it; alpha 0 keeps the target pixel as is.
+inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
+  for (int i = 0; i < length; ++i) {
+    const uint32_t s = src[i];
+    const uint32_t d = dst[i];
+    const uint32_t out = BlendPixel(s, d);
+    dst[i] = (s >> 24U) == 0 ? d : out;
+  }
+}
+
+// Sprites are mostly empty or opaque with a soft rim: runs of pixels that are all empty are
+// skipped and runs that are all opaque copied; the mixed runs between them are blended.
+void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
+  constexpr int kRun = 8;
+  int mixedFrom = 0;  // start of the mixed pixels not yet blended
+  int i = 0;
+  for (; i + kRun <= length; i += kRun) {
+    uint32_t any = 0;
+    uint32_t all = 0xFF000000U;
+    for (int k = 0; k < kRun; ++k) {
+      any |= src[i + k];
+      all &= src[i + k];
+    }
+    const bool empty = (any >> 24U) == 0;
+    const bool opaque = (all >> 24U) == 255;
+    if (!empty && !opaque) continue;
+    BlendRun(dst + mixedFrom, src + mixedFrom, i - mixedFrom);
+    if (opaque) std::memcpy(dst + i, src + i, kRun * sizeof(uint32_t));
+    mixedFrom = i + kRun;
+  }
+  BlendRun(dst + mixedFrom, src + mixedFrom, length - mixedFrom);
+}
+
 void BlendArea(Bitmap& target, int x, int y, const Picture& source, const Rect& sourceRect) {
   Area area;
   if (!ClipArea(x, y, sourceRect, source, target, area)) return;
   for (int row = 0; row < area.y.length; ++row) {
-    const uint32_t* src = source.Row(area.y.src + row) + area.x.src;
-    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst;
-    for (int i = 0; i < area.x.length; ++i) {
-      const uint32_t s = src[i];
-      const uint32_t a = s >> 24U;
-      if (a == 0) continue;
-      dst[i] = a == 255 ? s : BlendPixel(s, dst[i]);
-    }
+    BlendRow(target.Row(area.y.dst + row) + area.x.dst, source.Row(area.y.src + row) + area.x.src,
+             area.x.length);
   }
 }
 
