@@ -97,6 +97,39 @@ TEST(RasterBlend, MatchesExactRoundingForAllValues) {
   EXPECT_EQ(mismatches, 0) << "first at " << first;
 }
 
+// Rows made of runs of empty, opaque and soft pixels of every length, drawn at every
+// alignment: each pixel must match the per-pixel blend, whatever its neighbours.
+TEST(RasterBlend, MixedRunsMatchPerPixelBlend) {
+  std::mt19937 rng(11);
+  Picture picture(61, 24);
+  for (int y = 0; y < picture.Height(); ++y) {
+    int x = 0;
+    while (x < picture.Width()) {
+      const uint32_t kind = static_cast<uint32_t>(rng()) % 3;
+      const int length = 1 + static_cast<int>(static_cast<uint32_t>(rng()) % 20);
+      for (int k = 0; k < length && x < picture.Width(); ++k, ++x) {
+        const uint32_t r = static_cast<uint32_t>(rng());
+        const uint32_t alpha = kind == 0 ? 0U : kind == 1 ? 255U : 1U + r % 254U;
+        picture.Set(x, y, (alpha << 24U) | (r & 0x00FFFFFFU));
+      }
+    }
+  }
+  for (int offset = -9; offset <= 9; ++offset) {
+    Bitmap target(64, 24);
+    FillRandom(target, rng, [](uint32_t r) { return r | 0xFF000000U; });
+    Bitmap expected = target;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 61; ++x) {
+        const uint32_t s = picture.At(x, y);
+        if (x + offset < 0 || x + offset >= 64 || AlphaOf(s) == 0) continue;
+        expected.Set(x + offset, y, ReferenceBlend(s, expected.At(x + offset, y)));
+      }
+    }
+    DrawPicture(target, offset, 0, picture);
+    EXPECT_EQ(Pixels(target), Pixels(expected)) << "offset " << offset;
+  }
+}
+
 TEST(RasterKey, KeyColourPixelsLeaveTheTargetUnchanged) {
   constexpr uint32_t kMagenta = Rgb(255, 0, 255);
   constexpr uint32_t kUnder = Rgb(10, 20, 30);
