@@ -110,9 +110,10 @@ void CopyArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& so
   Area area;
   if (!ClipArea(x, y, sourceRect, source, target, area)) return;
   const size_t bytes = static_cast<size_t>(area.x.length) * sizeof(uint32_t);
+  // memmove: a layer copied onto itself must not be undefined behaviour.
   for (int row = 0; row < area.y.length; ++row) {
-    std::memcpy(target.Row(area.y.dst + row) + area.x.dst,
-                source.Row(area.y.src + row) + area.x.src, bytes);
+    std::memmove(target.Row(area.y.dst + row) + area.x.dst,
+                 source.Row(area.y.src + row) + area.x.src, bytes);
   }
 }
 
