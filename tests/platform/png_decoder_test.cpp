@@ -164,8 +164,8 @@ void AppendBe32(Bytes& out, uint32_t v) {
 Bytes Chunk(const std::string& type, const Bytes& data) {
   Bytes out;
   AppendBe32(out, static_cast<uint32_t>(data.size()));
-  out.insert(out.end(), type.begin(), type.end());
-  out.insert(out.end(), data.begin(), data.end());
+  for (const char ch : type) out.push_back(static_cast<uint8_t>(ch));
+  for (const uint8_t byte : data) out.push_back(byte);
   // crc32 over a null buffer would return the initial value, not the running CRC.
   AppendBe32(out, static_cast<uint32_t>(crc32(0, out.data() + 4, uInt(4 + data.size()))));
   return out;
