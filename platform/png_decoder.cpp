@@ -32,12 +32,19 @@ uint32_t ReadBe32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24U) | (uint32_t{p[1]} << 16U) | (uint32_t{p[2]} << 8U) | p[3];
 }
 
+bool IsLetter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 std::string ChunkName(const uint8_t* type) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string name;
   for (int i = 0; i < 4; ++i) {
-    const char ch = static_cast<char>(type[i]);
-    const bool letter = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-    name += letter ? std::string(1, ch) : "\\x" + std::to_string(type[i]);
+    if (IsLetter(type[i])) {
+      name += static_cast<char>(type[i]);
+    } else {
+      name += {'\\', 'x', kHex[type[i] >> 4U], kHex[type[i] & 15U]};
+    }
   }
   return name;
 }
@@ -112,6 +119,7 @@ ChunkLayout ScanChunks(std::span<const uint8_t> file) {
     const uint32_t crc = ReadBe32(data + length);
     if (crc32(crc32(0, type, 4), data, length) != crc) Fail("bad CRC in chunk " + ChunkName(type));
 
+    if (!std::all_of(type, type + 4, IsLetter)) Fail("bad chunk type " + ChunkName(type));
     if (!haveHeader && !IsType(type, "IHDR")) {
       Fail("missing IHDR: first chunk is " + ChunkName(type));
     }
@@ -143,8 +151,20 @@ struct Pass {
   uint32_t width, height;
 };
 
-std::vector<Pass> PassesOf(const Header& h) {
-  if (!h.interlaced) return {{0, 0, 1, 1, h.width, h.height}};
+struct Passes {
+  std::array<Pass, 7> list{};
+  size_t count = 0;
+  const Pass* begin() const { return list.data(); }
+  const Pass* end() const { return list.data() + count; }
+};
+
+// Passes with no pixels (narrow or short images) are absent from the data.
+Passes PassesOf(const Header& h) {
+  Passes passes;
+  if (!h.interlaced) {
+    passes.list[passes.count++] = {0, 0, 1, 1, h.width, h.height};
+    return passes;
+  }
   static constexpr std::array<std::array<uint32_t, 4>, 7> kAdam7 = {{
       {0, 0, 8, 8},
       {4, 0, 8, 8},
@@ -154,15 +174,15 @@ std::vector<Pass> PassesOf(const Header& h) {
       {1, 0, 2, 2},
       {0, 1, 1, 2},
   }};
-  std::vector<Pass> passes;
   for (const auto& [x0, y0, dx, dy] : kAdam7) {
     if (h.width <= x0 || h.height <= y0) continue;
-    passes.push_back({x0, y0, dx, dy, (h.width - x0 + dx - 1) / dx, (h.height - y0 + dy - 1) / dy});
+    passes.list[passes.count++] = {
+        x0, y0, dx, dy, (h.width - x0 + dx - 1) / dx, (h.height - y0 + dy - 1) / dy};
   }
   return passes;
 }
 
-uint64_t FilteredSize(const std::vector<Pass>& passes, int bytesPerPixel) {
+uint64_t FilteredSize(const Passes& passes, int bytesPerPixel) {
   uint64_t total = 0;
   for (const Pass& p : passes)
     total += uint64_t{p.height} * (1 + uint64_t{p.width} * bytesPerPixel);
@@ -302,7 +322,7 @@ void DecodePass(const Pass& pass, uint32_t& rowCount, Inflater& inflater,
 void Decode(std::span<const uint8_t> file, Picture& picture) {
   const ChunkLayout layout = ScanChunks(file);
   const Header& h = layout.header;
-  const std::vector<Pass> passes = PassesOf(h);
+  const Passes passes = PassesOf(h);
   if (FilteredSize(passes, h.bytesPerPixel) > layout.idatBytes * kMaxInflateRatio + 1024) {
     Fail("image data too short: " + std::to_string(layout.idatBytes) + " IDAT bytes for a " +
          std::to_string(h.width) + "x" + std::to_string(h.height) + " image");

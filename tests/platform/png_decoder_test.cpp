@@ -334,6 +334,11 @@ const BadInput kBadInputs[] = {
        return Png({IhdrChunk({}), Chunk("QGTE", {}), kIdat, kIend});
      },
      "unknown critical chunk QGTE"},
+    {"NonLetterInChunkType",
+     [] {
+       return Png({IhdrChunk({}), Chunk("ab1d", {}), kIdat, kIend});
+     },
+     "bad chunk type ab\\x31d"},
     {"TruncatedInIdat", [] { return Cut(ValidPng(), 33 + 20); }, "truncated chunk IDAT"},
     {"TruncatedInChunkHeader", [] { return Cut(ValidPng(), 33 + 5); }, "truncated file"},
     {"ChunkLengthBeyondFile", [] { return WithByte(ValidPng(), 33, 0xFF); },
