@@ -1,8 +1,9 @@
 #include <cstring>
 
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
 #include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 
 void ResetGameState() {
   gCellsX = MaxCellsX;
@@ -26,6 +27,7 @@ void ResetGameState() {
   for (auto& banker : gBankers) banker.reset();
   std::memset(gDrawOrder, 0, sizeof gDrawOrder);
   std::memset(gDepthKey, 0, sizeof gDepthKey);
+  ResetCharacterState();
   gHalfTick = 0;
   gFrameDirty = 0;
   gSchedulerTick = 0;

@@ -1,7 +1,8 @@
 // The six load steps that run between the title screen and the first game tick.
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
 #include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 #include "platform/random.h"
 
 uint8_t gLoadStep = 0;

@@ -1,7 +1,8 @@
 // Every 11th tick: the clock, the kill counter, the protagonist's target and the
 // appearance of bankers.
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 #include "platform/random.h"
 
 uint8_t gSchedulerTick = 0;

@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 
 uint8_t gHalfTick = 0;
 uint8_t gFrameDirty = 0;
