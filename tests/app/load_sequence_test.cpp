@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
 #include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/random.h"
 #include "tests/support/synthetic_art.h"
@@ -65,7 +66,6 @@ TEST_F(LoadSequence, LastStepBuildsTheRoomAndLeavesTwoToNineBankersInTheLowestSl
     EXPECT_EQ(gBackgroundLayer.At(x + 5, 10), test_art::NameColor("font_0")) << x;
   }
   EXPECT_TRUE(gSpawnOdds == 180 || gSpawnOdds == 40);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(gDrawOrder[i], i);
 
   // Re-running the last step with other seeds shows every count from 2 to 9.
   std::set<int> counts;

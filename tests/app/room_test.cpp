@@ -92,7 +92,9 @@ TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
               << x << "," << y << " d" << d;
           if (d == 2 || d == 3) rightOrDown = rightOrDown || gCellPassage[x][y][d] != 0;
         }
-        if (x != size.cellsX || y != size.cellsY) EXPECT_TRUE(rightOrDown) << x << "," << y;
+        if (x != size.cellsX || y != size.cellsY) {
+          EXPECT_TRUE(rightOrDown) << x << "," << y;
+        }
       }
     }
     EXPECT_EQ(ReachableCells(), size.cellsX * size.cellsY);
@@ -100,9 +102,9 @@ TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRoomSizes, RoomInvariants, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) {
-                           return std::to_string(info.param.cellsX) + "x" +
-                                  std::to_string(info.param.cellsY);
+                         [](const auto& sizeInfo) {
+                           return std::to_string(sizeInfo.param.cellsX) + "x" +
+                                  std::to_string(sizeInfo.param.cellsY);
                          });
 
 TEST(Room, ScreenSizesGiveTheRoomSizes) {
@@ -191,7 +193,9 @@ TEST_F(RoomPainting, LayersHoldTheRoomAndTheFrameBufferStartsAsTheBackground) {
     // not, the background carries the foreground's pixel.
     for (int y = 0; y < gSceneHeight; y += 7) {
       for (int x = 0; x < gSceneWidth; x += 7) {
-        if (F(x, y) != KeyColor) ASSERT_EQ(B(x, y), F(x, y)) << x << "," << y;
+        if (F(x, y) != KeyColor) {
+          ASSERT_EQ(B(x, y), F(x, y)) << x << "," << y;
+        }
         ASSERT_EQ(gFrameBuffer.At(x, y), B(x, y)) << x << "," << y;
       }
     }

@@ -3,8 +3,9 @@
 #include <initializer_list>
 
 #include "app/Quenbry_Unit.h"
-#include "app/pending_characters.h"
 #include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
 #include "platform/random.h"
 
 namespace {
