@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/shell.h"  // TimeOfDay
 
 class MyClassAbay;
 class MyClassBanker;
@@ -83,14 +85,9 @@ void CreateFrameLayers();
 // ---- Clock and kill counter --------------------------------------------------------
 extern uint16_t gTotalKill;  // 0..999
 
-struct TimeOfDay {
-  uint8_t hour = 0;  // 0..23
-  uint8_t minute = 0;
-  uint8_t second = 0;
-};
-using TimeOfDaySource = TimeOfDay (*)();
-// The clock reads the local time through this; tests and the renderer set a fixed one.
-// nullptr restores the system's local time.
+// The clock reads the local time through this; tests and the renderer set a fixed or
+// virtual one. An empty source restores the system's local time.
+using TimeOfDaySource = std::function<TimeOfDay()>;
 void SetTimeOfDaySource(TimeOfDaySource source);
 TimeOfDay CurrentTimeOfDay();
 

@@ -3,6 +3,7 @@
 // erasing a sprite box over a plaque restores the current digits).
 #include <ctime>
 #include <initializer_list>
+#include <utility>
 
 #include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
@@ -22,11 +23,13 @@ TimeOfDay SystemTimeOfDay() {
 #else
   localtime_r(&now, &local);
 #endif
-  return {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-          static_cast<uint8_t>(local.tm_sec)};
+  return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-TimeOfDaySource gTimeOfDaySource = SystemTimeOfDay;
+TimeOfDaySource& ClockSource() {
+  static TimeOfDaySource source = SystemTimeOfDay;
+  return source;
+}
 
 // A digit place is covered with the erase picture before its new digit is drawn.
 void Erase(Bitmap& layer, int x) {
@@ -61,11 +64,11 @@ void DrawPair(const DigitPair& pair) {
 }  // namespace
 
 void SetTimeOfDaySource(TimeOfDaySource source) {
-  gTimeOfDaySource = source != nullptr ? source : SystemTimeOfDay;
+  ClockSource() = source ? std::move(source) : TimeOfDaySource(SystemTimeOfDay);
 }
 
 TimeOfDay CurrentTimeOfDay() {
-  return gTimeOfDaySource();
+  return ClockSource()();
 }
 
 void UpdateClock() {

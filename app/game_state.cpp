@@ -20,7 +20,7 @@ void ResetGameState() {
   gFrameBuffer = Bitmap();
   gOccluderPatch = Bitmap();
   gTotalKill = 0;
-  SetTimeOfDaySource(nullptr);
+  SetTimeOfDaySource({});
   gLoadStep = 0;
   gBankerCount = 10;
   gAbay.reset();

@@ -1,6 +1,8 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "assets/Quenbry_Action.h"
 #include "platform/image_store.h"
@@ -32,9 +34,27 @@ Picture gImageFont[10];
 
 namespace {
 
+// Names that carry the same bytes in the store (many frames repeat a pose) share one
+// decoded picture. Keyed by the entry's bytes, which the store keeps for its lifetime.
+using DecodedByBytes = std::map<std::pair<const uint8_t*, size_t>, std::shared_ptr<const Picture>>;
+DecodedByBytes& DecodedPictures() {
+  static DecodedByBytes decoded;
+  return decoded;
+}
+
 std::shared_ptr<const Picture> Decode(std::string_view name) {
+  const ImageStore::Entry* entry = TheImageStore().Find(name);
+  const bool shareable = entry != nullptr && entry->type == "PNG";
+  const auto key = shareable ? std::make_pair(entry->value.data(), entry->value.size())
+                             : std::make_pair(static_cast<const uint8_t*>(nullptr), size_t{0});
+  if (shareable) {
+    if (const auto found = DecodedPictures().find(key); found != DecodedPictures().end()) {
+      return found->second;
+    }
+  }
   auto picture = std::make_shared<Picture>();
-  TheImageStore().LoadPicture(*picture, name);
+  TheImageStore().LoadPicture(*picture, name);  // a missing name throws the store's error
+  if (shareable) DecodedPictures().emplace(key, picture);
   return picture;
 }
 
@@ -159,6 +179,7 @@ void LoadFontImages() {
 }
 
 void ResetActionsAndPictures() {
+  DecodedPictures().clear();
   for (auto& action : gAction) action.reset();
   for (ActionSet* set : {&gSetActionBase, &gSetActionStay, &gSetActionTurn, &gSetActionWalk,
                          &gSetActionRand, &gSetActionGrab, &gSetActionKill, &gSetActionDie}) {
