@@ -132,6 +132,9 @@ TEST_F(Tick, BoxesPastTheSceneEdgeAreClippedAndTheRoomHeals) {
   GameControlTimer(output);
   // Move away: the next erase restores the background under the old box.
   const int oldLeft = gAbay->HeroX, oldTop = gAbay->HeroY;
+  // A tick erases the box where the previous tick left it, so the old box is erased
+  // before the protagonist is put elsewhere, as the next tick would before any move.
+  gAbay->EraseSprite();
   PlaceAbay(1, 1);
   GameControlTimer(output);
   for (int r = 0; r < 104 && oldTop + r < gSceneHeight; ++r) {
