@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,10 +59,12 @@ Picture Decoded(const Bytes& file) {
 void ExpectSamePixels(const Picture& expected, const Picture& actual) {
   ASSERT_EQ(expected.Width(), actual.Width());
   ASSERT_EQ(expected.Height(), actual.Height());
-  for (int y = 0; y < expected.Height(); ++y) {
-    for (int x = 0; x < expected.Width(); ++x) {
-      ASSERT_EQ(expected.At(x, y), actual.At(x, y)) << "at " << x << "," << y;
-    }
+  const size_t count = static_cast<size_t>(expected.Width()) * expected.Height();
+  const auto [want, got] = std::mismatch(expected.Data(), expected.Data() + count, actual.Data());
+  if (want != expected.Data() + count) {
+    const auto index = want - expected.Data();
+    FAIL() << "pixel " << index % expected.Width() << "," << index / expected.Width() << ": "
+           << std::hex << *got << " instead of " << *want;
   }
 }
 
