@@ -275,7 +275,7 @@ class Inflater {
 template <int Bpp>
 uint32_t ToArgb(const uint8_t* p) {
   // One 32-bit load (R in the low byte) and a swap of R and B vectorises well; for
-  // RGB the fourth byte read is the next pixel's, or the scratch buffer's padding.
+  // RGB the fourth byte read lies past the pixel (still inside the scratch buffer).
   static_assert(std::endian::native == std::endian::little);
   uint32_t rgba;
   std::memcpy(&rgba, p, 4);
