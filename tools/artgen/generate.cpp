@@ -13,7 +13,8 @@
 #include "tools/artgen/room_art.h"
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
-  const CatalogueEntry& entry = Catalogue()[static_cast<size_t>(entryIndex)];
+  const CatalogueEntry& named = Catalogue()[static_cast<size_t>(entryIndex)];
+  const CatalogueEntry& entry = named.sameAs < 0 ? named : Catalogue()[static_cast<size_t>(named.sameAs)];
   auto canvas = std::make_unique<Canvas>(entry.width, entry.height);
   if (entry.kind == PictureKind::kCharacter) {
     DrawCharacterFrame(canvas->Context(), entry.family, entry.frame == 0 ? 1 : entry.frame,

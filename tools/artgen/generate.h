@@ -17,5 +17,5 @@ struct GeneratedImages {
 
 GeneratedImages GenerateImages(int threads);
 
-// Draws one catalogue picture onto a fresh canvas of its size.
+// Draws one catalogue picture onto a fresh canvas of its size (a copy as its original).
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex);
