@@ -15,11 +15,16 @@ void DrawPicture(Bitmap& target, int x, int y, const Picture& picture);
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source);
 
 // Copies the source rectangle into the target rectangle, resampling when the sizes
-// differ. A picture is blended by its alpha; a layer is copied opaquely.
+// differ. A picture is blended by its alpha; a layer is copied opaquely (its transparency
+// is ignored). Rectangles of equal size give an exact copy. Otherwise each target pixel
+// averages the source area it covers; the mapping between the two rectangles is fixed
+// by their full extents, and target pixels whose covered area is centred outside the
+// source grid are left unchanged (a source rectangle reaching past the grid shrinks the
+// drawn part in proportion). Empty or inverted rectangles draw nothing, and so does a
+// resampling copy with a side longer than 2^20 pixels.
 void CopyRect(Bitmap& target, const Rect& targetRect, const Picture& source,
               const Rect& sourceRect);
-void CopyRect(Bitmap& target, const Rect& targetRect, const Bitmap& source,
-              const Rect& sourceRect);
+void CopyRect(Bitmap& target, const Rect& targetRect, const Bitmap& source, const Rect& sourceRect);
 
 // Fills the rectangle (clipped to the target) with an opaque colour.
 void FillRect(Bitmap& target, const Rect& rect, uint32_t color);

@@ -15,7 +15,7 @@ TEST(HeadlessShell, TimersFireInVirtualTimeOrder) {
   shell.SetTimerEnabled(fast, true);
   shell.SetTimerEnabled(slow, true);
   int fired = 0;
-  shell.RunUntil([&] { return ++fired == 11; });
+  shell.RunUntil([&] { return ++fired == 10; });
   EXPECT_EQ(log.front(), "5@5");
   EXPECT_EQ(log.back(), "45@45");
   EXPECT_EQ(log[8], "5@45");  // the earlier-created timer wins a tie

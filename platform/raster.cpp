@@ -1,0 +1,315 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000U;
+constexpr uint32_t kRgbMask = 0x00FFFFFFU;
+
+int64_t Width64(const Rect& r) {
+  return int64_t{r.right} - r.left;
+}
+int64_t Height64(const Rect& r) {
+  return int64_t{r.bottom} - r.top;
+}
+
+// One axis of a same-size copy after clipping: where it writes, where it reads, how far.
+struct Span {
+  int dst = 0;
+  int src = 0;
+  int length = 0;
+};
+
+// Clips the source range [srcLo, srcHi), placed with srcLo at dst, against both grids.
+// 64-bit arithmetic keeps coordinates near the int limits from overflowing.
+bool ClipSpan(int64_t dst, int64_t srcLo, int64_t srcHi, int srcSize, int dstSize, Span& out) {
+  if (srcLo < 0) {
+    dst -= srcLo;
+    srcLo = 0;
+  }
+  if (dst < 0) {
+    srcLo -= dst;
+    dst = 0;
+  }
+  srcHi = std::min({srcHi, int64_t{srcSize}, srcLo + (dstSize - dst)});
+  if (srcHi <= srcLo) return false;
+  out = {static_cast<int>(dst), static_cast<int>(srcLo), static_cast<int>(srcHi - srcLo)};
+  return true;
+}
+
+struct Area {
+  Span x;
+  Span y;
+};
+
+bool ClipArea(int x, int y, const Rect& sourceRect, const PixelGrid& source,
+              const PixelGrid& target, Area& out) {
+  return ClipSpan(x, sourceRect.left, sourceRect.right, source.Width(), target.Width(), out.x) &&
+         ClipSpan(y, sourceRect.top, sourceRect.bottom, source.Height(), target.Height(), out.y);
+}
+
+// out = round((src * a + dst * (255 - a)) / 255) per channel, exactly; red and blue share
+// one 32-bit multiply since each channel's sum stays below 2^16.
+inline uint32_t BlendPixel(uint32_t src, uint32_t dst) {
+  const uint32_t a = src >> 24U;
+  const uint32_t rest = 255U - a;
+  uint32_t rb = (src & 0x00FF00FFU) * a + (dst & 0x00FF00FFU) * rest + 0x00800080U;
+  rb = ((rb + ((rb >> 8U) & 0x00FF00FFU)) >> 8U) & 0x00FF00FFU;
+  uint32_t g = ((src >> 8U) & 0xFFU) * a + ((dst >> 8U) & 0xFFU) * rest + 0x80U;
+  g = (g + (g >> 8U)) >> 8U;
+  return kOpaque | rb | (g << 8U);
+}
+
+// Branch-free so that the compiler can vectorise it; alpha 0 keeps the target pixel as is.
+inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
+  for (int i = 0; i < length; ++i) {
+    const uint32_t s = src[i];
+    const uint32_t d = dst[i];
+    const uint32_t out = BlendPixel(s, d);
+    dst[i] = (s >> 24U) == 0 ? d : out;
+  }
+}
+
+// Sprites are mostly empty or opaque with a soft rim: runs of pixels that are all empty are
+// skipped and runs that are all opaque copied; the mixed runs between them are blended.
+void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
+  constexpr int kRun = 8;
+  int mixedFrom = 0;  // start of the mixed pixels not yet blended
+  int i = 0;
+  for (; i + kRun <= length; i += kRun) {
+    uint32_t any = 0;
+    uint32_t all = 0xFF000000U;
+    for (int k = 0; k < kRun; ++k) {
+      any |= src[i + k];
+      all &= src[i + k];
+    }
+    const bool empty = (any >> 24U) == 0;
+    const bool opaque = (all >> 24U) == 255;
+    if (!empty && !opaque) continue;
+    BlendRun(dst + mixedFrom, src + mixedFrom, i - mixedFrom);
+    if (opaque) std::memcpy(dst + i, src + i, kRun * sizeof(uint32_t));
+    mixedFrom = i + kRun;
+  }
+  BlendRun(dst + mixedFrom, src + mixedFrom, length - mixedFrom);
+}
+
+void BlendArea(Bitmap& target, int x, int y, const Picture& source, const Rect& sourceRect) {
+  Area area;
+  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
+  for (int row = 0; row < area.y.length; ++row) {
+    BlendRow(target.Row(area.y.dst + row) + area.x.dst, source.Row(area.y.src + row) + area.x.src,
+             area.x.length);
+  }
+}
+
+void CopyArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect) {
+  Area area;
+  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
+  const size_t bytes = static_cast<size_t>(area.x.length) * sizeof(uint32_t);
+  // memmove: a layer copied onto itself must not be undefined behaviour.
+  for (int row = 0; row < area.y.length; ++row) {
+    std::memmove(target.Row(area.y.dst + row) + area.x.dst,
+                 source.Row(area.y.src + row) + area.x.src, bytes);
+  }
+}
+
+void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, uint32_t key) {
+  Area area;
+  if (!ClipArea(x, y, source.Bounds(), source, target, area)) return;
+  for (int row = 0; row < area.y.length; ++row) {
+    const uint32_t* src = source.Row(area.y.src + row) + area.x.src;
+    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst;
+    for (int i = 0; i < area.x.length; ++i) {
+      const uint32_t s = src[i];
+      dst[i] = ((s ^ key) & kRgbMask) != 0 ? s : dst[i];
+    }
+  }
+}
+
+// Resampling. Destination pixel i of a stretched copy covers the source interval
+// [srcLo + i * srcLen / dstLen, srcLo + (i + 1) * srcLen / dstLen): clipping never changes
+// this mapping. A destination pixel is written only if the centre of its interval lies
+// inside the source grid; the part of the interval outside the grid is then dropped and
+// the rest renormalised, so a source rectangle reaching past the grid shrinks the
+// destination in proportion.
+constexpr int kWeightBits = 12;
+constexpr int64_t kWeightOne = int64_t{1} << kWeightBits;
+// Longer stretch spans would overflow the exact 64-bit interval arithmetic below.
+constexpr int64_t kMaxStretchSpan = int64_t{1} << 20;
+
+// The box filter of one axis: for each visible destination pixel, the run of source
+// pixels its interval covers and their shares, which sum exactly to kWeightOne.
+struct AxisFilter {
+  int dstFirst = 0;
+  std::vector<int> srcFirst;        // per destination pixel
+  std::vector<size_t> tapBegin{0};  // per destination pixel, plus one end entry
+  std::vector<uint32_t> weights;
+
+  int Count() const { return static_cast<int>(srcFirst.size()); }
+  int TapCount(int i) const { return static_cast<int>(tapBegin[i + 1] - tapBegin[i]); }
+};
+
+AxisFilter BuildAxis(int64_t dstLo, int64_t dstLen, int64_t srcLo, int64_t srcLen, int dstSize,
+                     int srcSize) {
+  AxisFilter filter;
+  // Positions in units of 1 / dstLen source pixel keep every interval end an integer.
+  const int64_t origin = srcLo * dstLen;
+  const int64_t limit = int64_t{srcSize} * dstLen;
+  const int64_t begin = std::max<int64_t>(0, -dstLo);
+  const int64_t end = std::min<int64_t>(dstLen, dstSize - dstLo);
+  for (int64_t i = begin; i < end; ++i) {
+    const int64_t centreTwice = 2 * origin + (2 * i + 1) * srcLen;
+    if (centreTwice < 0 || centreTwice >= 2 * limit) {
+      if (filter.srcFirst.empty()) continue;
+      break;  // centres grow with i: once past the grid, all later ones are too
+    }
+    if (filter.srcFirst.empty()) filter.dstFirst = static_cast<int>(dstLo + i);
+    const int64_t lo = std::max<int64_t>(origin + i * srcLen, 0);
+    const int64_t hi = std::min<int64_t>(origin + (i + 1) * srcLen, limit);
+    const int64_t first = lo / dstLen;
+    const int64_t last = (hi - 1) / dstLen;
+    size_t largest = filter.weights.size();
+    int64_t largestWeight = -1;
+    int64_t sum = 0;
+    for (int64_t j = first; j <= last; ++j) {
+      const int64_t overlap = std::min(hi, (j + 1) * dstLen) - std::max(lo, j * dstLen);
+      const int64_t weight = (overlap * kWeightOne + (hi - lo) / 2) / (hi - lo);
+      sum += weight;
+      if (weight > largestWeight) {
+        largest = filter.weights.size();
+        largestWeight = weight;
+      }
+      filter.weights.push_back(static_cast<uint32_t>(weight));
+    }
+    // Rounding leftovers go to the biggest share so that a solid colour stays exact.
+    filter.weights[largest] = static_cast<uint32_t>(filter.weights[largest] + kWeightOne - sum);
+    filter.srcFirst.push_back(static_cast<int>(first));
+    filter.tapBegin.push_back(filter.weights.size());
+  }
+  return filter;
+}
+
+// Weighted sums of premultiplied colour (red * alpha, green * alpha, blue * alpha) and alpha,
+// scaled by kWeightOne on each axis.
+constexpr uint64_t kFullCoverage = uint64_t{255} << (2 * kWeightBits);
+
+inline uint32_t ComposeResampled(const uint64_t sums[4], uint32_t dst) {
+  const uint64_t rest = kFullCoverage - sums[3];
+  auto channel = [&](int k, int shift) {
+    const uint64_t under = (dst >> shift) & 0xFFU;
+    return static_cast<uint32_t>((sums[k] + under * rest + kFullCoverage / 2) / kFullCoverage)
+           << shift;
+  };
+  return kOpaque | channel(0, 16) | channel(1, 8) | channel(2, 0);
+}
+
+// A picture is resampled by its alpha; a layer as if every pixel had alpha 255.
+template <bool kUseAlpha>
+void Resample(Bitmap& target, const Rect& targetRect, const PixelGrid& source,
+              const Rect& sourceRect) {
+  const AxisFilter cols = BuildAxis(targetRect.left, Width64(targetRect), sourceRect.left,
+                                    Width64(sourceRect), target.Width(), source.Width());
+  const AxisFilter rows = BuildAxis(targetRect.top, Height64(targetRect), sourceRect.top,
+                                    Height64(sourceRect), target.Height(), source.Height());
+  if (cols.Count() == 0 || rows.Count() == 0) return;
+  const int srcX0 = cols.srcFirst.front();
+  const int spanWidth = cols.srcFirst.back() + cols.TapCount(cols.Count() - 1) - srcX0;
+  // One destination row's vertical pass, four sums per source column.
+  std::vector<uint32_t> column(static_cast<size_t>(spanWidth) * 4);
+  for (int r = 0; r < rows.Count(); ++r) {
+    std::fill(column.begin(), column.end(), 0U);
+    for (int t = 0; t < rows.TapCount(r); ++t) {
+      const uint32_t wy = rows.weights[rows.tapBegin[r] + t];
+      const uint32_t* src = source.Row(rows.srcFirst[r] + t) + srcX0;
+      for (int x = 0; x < spanWidth; ++x) {
+        const uint32_t p = src[x];
+        const uint32_t a = kUseAlpha ? p >> 24U : 255U;
+        uint32_t* sums = &column[static_cast<size_t>(x) * 4];
+        sums[0] += wy * RedOf(p) * a;
+        sums[1] += wy * GreenOf(p) * a;
+        sums[2] += wy * BlueOf(p) * a;
+        sums[3] += wy * a;
+      }
+    }
+    uint32_t* dst = target.Row(rows.dstFirst + r) + cols.dstFirst;
+    for (int c = 0; c < cols.Count(); ++c) {
+      uint64_t sums[4] = {0, 0, 0, 0};
+      for (int t = 0; t < cols.TapCount(c); ++t) {
+        const uint64_t wx = cols.weights[cols.tapBegin[c] + t];
+        const uint32_t* v = &column[static_cast<size_t>(cols.srcFirst[c] + t - srcX0) * 4];
+        for (int k = 0; k < 4; ++k) sums[k] += wx * v[k];
+      }
+      dst[c] = ComposeResampled(sums, dst[c]);
+    }
+  }
+}
+
+enum class CopyKind { kNothing, kSameSize, kStretch };
+
+CopyKind ClassifyCopy(const Rect& targetRect, const Rect& sourceRect) {
+  const int64_t tw = Width64(targetRect);
+  const int64_t th = Height64(targetRect);
+  const int64_t sw = Width64(sourceRect);
+  const int64_t sh = Height64(sourceRect);
+  if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0) return CopyKind::kNothing;
+  if (tw == sw && th == sh) return CopyKind::kSameSize;
+  if (std::max({tw, th, sw, sh}) > kMaxStretchSpan) return CopyKind::kNothing;
+  return CopyKind::kStretch;
+}
+
+}  // namespace
+
+void DrawPicture(Bitmap& target, int x, int y, const Picture& picture) {
+  BlendArea(target, x, y, picture, picture.Bounds());
+}
+
+void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source) {
+  if (source.Transparent()) {
+    CopyKeyedArea(target, x, y, source, source.TransparentColor());
+  } else {
+    CopyArea(target, x, y, source, source.Bounds());
+  }
+}
+
+void CopyRect(Bitmap& target, const Rect& targetRect, const Picture& source,
+              const Rect& sourceRect) {
+  switch (ClassifyCopy(targetRect, sourceRect)) {
+    case CopyKind::kNothing:
+      return;
+    case CopyKind::kSameSize:
+      BlendArea(target, targetRect.left, targetRect.top, source, sourceRect);
+      return;
+    case CopyKind::kStretch:
+      Resample<true>(target, targetRect, source, sourceRect);
+      return;
+  }
+}
+
+void CopyRect(Bitmap& target, const Rect& targetRect, const Bitmap& source,
+              const Rect& sourceRect) {
+  switch (ClassifyCopy(targetRect, sourceRect)) {
+    case CopyKind::kNothing:
+      return;
+    case CopyKind::kSameSize:
+      CopyArea(target, targetRect.left, targetRect.top, source, sourceRect);
+      return;
+    case CopyKind::kStretch:
+      Resample<false>(target, targetRect, source, sourceRect);
+      return;
+  }
+}
+
+void FillRect(Bitmap& target, const Rect& rect, uint32_t color) {
+  const int left = std::max(rect.left, 0);
+  const int top = std::max(rect.top, 0);
+  const int right = std::min(rect.right, target.Width());
+  const int bottom = std::min(rect.bottom, target.Height());
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y) {
+    std::fill(target.Row(y) + left, target.Row(y) + right, color | kOpaque);
+  }
+}
