@@ -3,10 +3,11 @@
 #include "assets/embedded_images.h"
 #include "platform/image_store.h"
 
-void RegisterImages() {
-  ImageStore& store = TheImageStore();
+void RegisterImages(ImageStore& store) {
   for (const EmbeddedImage& image : EmbeddedImageIndex()) {
     // One piece each: the store keeps a view of the embedded bytes, nothing is copied.
     store.Register(image.name, "PNG", {EmbeddedImageBytes(image)});
   }
 }
+
+void RegisterImages() { RegisterImages(TheImageStore()); }

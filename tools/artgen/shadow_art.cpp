@@ -53,8 +53,11 @@ bool DrawShadowPicture(const Canvas& canvas, const CatalogueEntry& entry) {
     PaintShadow(canvas, area, [](double x, double y) { return Falloff(y) * Edge(y - x + 10); });
   } else if (name == "shadow_wall_right_angle" || name == "shadow_wall_right_angle1") {
     // Under the end of a wall strip, left of the band below it: placed 91 (or 90)
-    // columns right of the wall piece, so the strip ends over columns 3..8.
-    PaintShadow(canvas, area, [](double x, double y) {
+    // columns right of the wall piece, so the strip ends over columns 3..8. The spare
+    // picture (never placed by the room) is the same wedge one column further left.
+    const double shift = name.ends_with('1') ? 1.0 : 0.0;
+    PaintShadow(canvas, area, [shift](double x, double y) {
+      x += shift;
       return x > 9 ? 0.0 : Falloff(0) * Edge(x - y - 2) * Edge(2 * (9.5 - x));
     });
   } else if (name == "shadow_wall_bottom_angle") {
