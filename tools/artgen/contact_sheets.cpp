@@ -144,6 +144,7 @@ void WriteContactSheets(const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path root(directory);
   fs::create_directories(root);
+  Save(*DrawCataloguePicture(*FindCatalogueEntry("title_start_1")), root / "title.png");
   RoomPiecesSheet(root / "room_pieces.png");
   CharacterSheet(root / "abay_moves.png", {"abay_stay", "abay_walk", "abay_turn"});
   CharacterSheet(root / "abay_idles.png", {"abay_idle"});

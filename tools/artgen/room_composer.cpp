@@ -58,7 +58,7 @@ Wall RoomLayout::At(int x, int y) const {
   return walls[static_cast<size_t>((y - 1) * cellsX + (x - 1))];
 }
 
-RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
+RoomLayout EmptyRoomLayout(int cellsX, int cellsY) {
   RoomLayout room;
   room.cellsX = cellsX;
   room.cellsY = cellsY;
@@ -69,8 +69,14 @@ RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
   room.onOffsets.assign(cells, 0);
   room.nearItems.assign(cells, 0);
   room.nearOffsets.assign(cells, 0);
+  return room;
+}
+
+RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
+  RoomLayout room = EmptyRoomLayout(cellsX, cellsY);
+  const size_t cells = room.walls.size();
   Draws draw(seed);
-  auto at = [&](int x, int y) -> Wall& { return room.walls[static_cast<size_t>((y - 1) * cellsX + x - 1)]; };
+  auto at = [&](int x, int y) -> Wall& { return room.walls[room.Cell(x, y)]; };
   for (int x = 2; x <= cellsX - 1; ++x) {
     for (int y = 2; y <= cellsY - 1; ++y) at(x, y) = draw.Next(2) == 0 ? Wall::kRight : Wall::kBottom;
   }
@@ -113,7 +119,7 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
   const int height = room.cellsY * kCell;
   Canvas front(width, height);
   cairo_t* f = front.Context();
-  auto cell = [&](int x, int y) { return static_cast<size_t>((y - 1) * room.cellsX + x - 1); };
+  auto cell = [&](int x, int y) { return room.Cell(x, y); };
 
   for (int y = 1; y <= room.cellsY; ++y) {
     for (int x = 1; x <= room.cellsX; ++x) {

@@ -25,7 +25,11 @@ struct RoomLayout {
   std::vector<int> nearOffsets;
 
   Wall At(int x, int y) const;  // kNone outside the room
+  size_t Cell(int x, int y) const { return static_cast<size_t>((y - 1) * cellsX + (x - 1)); }
 };
+
+// A room of plain floor without walls or things in it.
+RoomLayout EmptyRoomLayout(int cellsX, int cellsY);
 
 // A room with walls placed as the program places them, from a seed.
 RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed);

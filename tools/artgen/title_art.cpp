@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kTitleRoomSeed = 7;
 constexpr char kTitle[] = "Quenbry Gate";
 
 struct Figure {
@@ -26,21 +25,47 @@ void DrawFigure(cairo_t* cr, PieceCache& pieces, const Figure& f) {
   // Shadow under the feet, as the program places it under every character.
   const Canvas& shadow = pieces.Get("shadow_hero");
   cairo_save(cr);
-  cairo_translate(cr, f.x + size * 0.27, f.y + size * 0.74);
+  cairo_translate(cr, f.x + size * 0.27, f.y + size * 0.58);
   cairo_scale(cr, f.scale, f.scale);
   cairo_set_source_surface(cr, shadow.Surface(), 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);
 
-  Canvas frame(kCharacterFrameSize, kCharacterFrameSize);
+  // The figure drawn at its enlarged size, so its outlines stay crisp.
+  const int pixels = static_cast<int>(std::ceil(size));
+  Canvas frame(pixels, pixels);
+  cairo_scale(frame.Context(), f.scale, f.scale);
   DrawCharacterFrame(frame.Context(), f.family, f.frame, f.count);
-  cairo_save(cr);
-  cairo_translate(cr, f.x, f.y);
-  cairo_scale(cr, f.scale, f.scale);
-  cairo_set_source_surface(cr, frame.Surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  cairo_set_source_surface(cr, frame.Surface(), f.x, f.y);
   cairo_paint(cr);
-  cairo_restore(cr);
+}
+
+// An open office: a partition with furniture at the back, half walls at the sides,
+// room in the middle for the bankers and in front for the hero.
+RoomLayout TitleRoom() {
+  RoomLayout room = EmptyRoomLayout(12, 8);
+  const struct {
+    int x, y;
+    Wall wall;
+    int on, near;
+  } kPlaces[] = {
+      {2, 1, Wall::kBottom, 9, 8},   {3, 1, Wall::kBottom, 4, 1},  {4, 1, Wall::kBottom, 6, 10},
+      {5, 1, Wall::kBottom, 0, 0},   {8, 1, Wall::kBottom, 3, 13}, {9, 1, Wall::kBottom, 10, 6},
+      {10, 1, Wall::kBottom, 11, 0}, {11, 1, Wall::kBottom, 0, 12}, {1, 4, Wall::kBottom, 7, 0},
+      {2, 4, Wall::kBottom, 0, 1},   {3, 3, Wall::kRight, 0, 0},   {10, 4, Wall::kBottom, 12, 0},
+      {11, 4, Wall::kBottom, 0, 3},  {12, 4, Wall::kBottom, 2, 0}, {9, 3, Wall::kRight, 0, 0},
+  };
+  for (const auto& p : kPlaces) {
+    const size_t c = room.Cell(p.x, p.y);
+    room.walls[c] = p.wall;
+    room.onItems[c] = p.on;
+    room.onOffsets[c] = 20;
+    room.nearItems[c] = p.near;
+    room.nearOffsets[c] = 30;
+  }
+  const int items[][3] = {{2, 6, 1}, {5, 3, 4}, {7, 7, 2}, {11, 6, 9}, {4, 8, 8}, {9, 2, 6}};
+  for (const auto& item : items) room.floorItems[room.Cell(item[0], item[1])] = item[2];
+  return room;
 }
 
 void Name(cairo_t* cr, double width) {
@@ -49,7 +74,7 @@ void Name(cairo_t* cr, double width) {
   cairo_text_extents_t extents;
   cairo_text_extents(cr, kTitle, &extents);
   const double x = (width - extents.width) / 2 - extents.x_bearing;
-  const double y = 300;
+  const double y = 250;
   cairo_move_to(cr, x + 6, y + 7);
   cairo_text_path(cr, kTitle);
   SetColour(cr, 0x000000, 0.45);
@@ -76,15 +101,10 @@ void DrawTitlePicture(const Canvas& canvas) {
   const double width = canvas.Width();
   const double height = canvas.Height();
   PieceCache pieces;
-  RoomLayout room = RandomRoomLayout(12, 8, kTitleRoomSeed);
-  // Keep the front of the room open so the hero has space.
-  for (int y = 6; y <= room.cellsY; ++y) {
-    for (int x = 1; x <= room.cellsX; ++x) room.walls[static_cast<size_t>((y - 1) * room.cellsX + x - 1)] = Wall::kNone;
-  }
-  ComposeRoom(cr, room, pieces, RoomStyle{.plaques = false, .furniture = true}, [&](cairo_t* c) {
-    DrawFigure(c, pieces, {"bankir_stay_down", 1, 1, 250, 380, 1.6});
-    DrawFigure(c, pieces, {"banker_grabs_head1_", 4, 10, 520, 350, 1.6});
-    DrawFigure(c, pieces, {"bankir_stay_left", 1, 1, 800, 390, 1.6});
+  ComposeRoom(cr, TitleRoom(), pieces, RoomStyle{.plaques = false, .furniture = true}, [&](cairo_t* c) {
+    DrawFigure(c, pieces, {"bankir_stay_down", 1, 1, 300, 330, 1.7});
+    DrawFigure(c, pieces, {"banker_grabs_head1_", 4, 10, 530, 300, 1.7});
+    DrawFigure(c, pieces, {"bankir_stay_left", 1, 1, 760, 340, 1.7});
   });
 
   // A soft darkening towards the edges lifts the middle where the name stands.
