@@ -24,20 +24,20 @@ struct AttackFamily {
 };
 
 constexpr std::array<const char*, 4> kStayViews = {"up", "right", "down", "left"};
-constexpr std::array<const char*, 8> kTurns = {
-    "down_to_left", "down_to_right", "left_to_down", "left_to_up",
-    "right_to_down", "right_to_up", "up_to_left", "up_to_right"};
+constexpr std::array<const char*, 8> kTurns = {"down_to_left", "down_to_right", "left_to_down",
+                                               "left_to_up",   "right_to_down", "right_to_up",
+                                               "up_to_left",   "up_to_right"};
 constexpr int kWalkFrames = 8;
 constexpr int kTurnFrames = 5;
 
 constexpr std::array<int, 8> kAbayIdleFrames = {6, 13, 13, 13, 18, 11, 18, 11};
 constexpr std::array<AttackFamily, 20> kAbayAttacks = {{
-    {"abay_kill1_up_", 40, 21},   {"abay_kill2_up_", 54, 28},   {"abay_kill3_up_", 59, 30},
-    {"abay_kill4_up_", 42, 22},   {"abay_kill5_up_", 59, 30},   {"abay_kill6_up_", 49, 25},
-    {"abay_kill7_up_", 40, 21},   {"abay_kill8_up_", 48, 25},   {"abay_kill9_up_", 41, 21},
-    {"abay_kill10_up_", 63, 32},  {"abay_kill1_left_", 40, 21}, {"abay_kill2_left_", 54, 28},
-    {"abay_kill3_left_", 59, 30}, {"abay_kill4_left_", 42, 22}, {"abay_kill5_left_", 61, 31},
-    {"abay_kill6_left_", 49, 25}, {"abay_kill7_left_", 40, 21}, {"abay_kill8_left_", 52, 27},
+    {"abay_kill1_up_", 40, 21},   {"abay_kill2_up_", 54, 28},    {"abay_kill3_up_", 59, 30},
+    {"abay_kill4_up_", 42, 22},   {"abay_kill5_up_", 59, 30},    {"abay_kill6_up_", 49, 25},
+    {"abay_kill7_up_", 40, 21},   {"abay_kill8_up_", 48, 25},    {"abay_kill9_up_", 41, 21},
+    {"abay_kill10_up_", 63, 32},  {"abay_kill1_left_", 40, 21},  {"abay_kill2_left_", 54, 28},
+    {"abay_kill3_left_", 59, 30}, {"abay_kill4_left_", 42, 22},  {"abay_kill5_left_", 61, 31},
+    {"abay_kill6_left_", 49, 25}, {"abay_kill7_left_", 40, 21},  {"abay_kill8_left_", 52, 27},
     {"abay_kill9_left_", 40, 21}, {"abay_kill10_left_", 70, 36},
 }};
 
@@ -56,7 +56,9 @@ struct RoomPicture {
   Opacity opacity = Opacity::kAny;
 };
 
-std::string Numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
+std::string Numbered(const char* prefix, int number) {
+  return prefix + std::to_string(number);
+}
 
 constexpr VisibleArea kDigitArea{0, 3, 10, 23};
 constexpr std::array<VisibleArea, 4> kFloorQuadrants = {
@@ -68,12 +70,24 @@ struct NearElement {
   VisibleArea area;
 };
 constexpr std::array<NearElement, 18> kNearElements = {{
-    {50, {3, 57, 46, 99}},   {27, {1, 73, 26, 99}},   {36, {4, 69, 32, 96}},
-    {100, {1, 60, 30, 99}},  {100, {65, 60, 93, 99}}, {100, {61, 56, 93, 99}},
-    {100, {0, 56, 35, 99}},  {100, {50, 30, 93, 99}}, {100, {0, 30, 75, 99}},
-    {100, {66, 34, 90, 99}}, {100, {0, 34, 25, 99}},  {100, {65, 35, 94, 99}},
-    {100, {2, 35, 31, 99}},  {50, {3, 57, 46, 99}},   {50, {3, 57, 46, 99}},
-    {27, {1, 73, 26, 99}},   {36, {4, 69, 32, 96}},   {36, {4, 69, 32, 96}},
+    {50, {3, 57, 46, 99}},
+    {27, {1, 73, 26, 99}},
+    {36, {4, 69, 32, 96}},
+    {100, {1, 60, 30, 99}},
+    {100, {65, 60, 93, 99}},
+    {100, {61, 56, 93, 99}},
+    {100, {0, 56, 35, 99}},
+    {100, {50, 30, 93, 99}},
+    {100, {0, 30, 75, 99}},
+    {100, {66, 34, 90, 99}},
+    {100, {0, 34, 25, 99}},
+    {100, {65, 35, 94, 99}},
+    {100, {2, 35, 31, 99}},
+    {50, {3, 57, 46, 99}},
+    {50, {3, 57, 46, 99}},
+    {27, {1, 73, 26, 99}},
+    {36, {4, 69, 32, 96}},
+    {36, {4, 69, 32, 96}},
 }};
 constexpr int kNearElementHeight = 100;
 
@@ -87,7 +101,8 @@ constexpr std::array<std::array<int, 2>, 20> kOnElementSizes = {{
 // registration order.
 std::vector<RoomPicture> RoomPictures() {
   const Opacity soft = Opacity::kNoOpaquePixel;
-  std::vector<RoomPicture> list = {{"floor", 100, 100, VisibleArea{0, 0, 99, 99}, Opacity::kOpaque}};
+  std::vector<RoomPicture> list = {
+      {"floor", 100, 100, VisibleArea{0, 0, 99, 99}, Opacity::kOpaque}};
   for (int i = 1; i <= 12; ++i) {
     list.push_back({Numbered("floor_element_", i), 100, 100, kFloorQuadrants[(i - 1) % 4]});
   }
@@ -95,28 +110,29 @@ std::vector<RoomPicture> RoomPictures() {
     list.push_back(d == 1 ? RoomPicture{"font_1", 9, 26, VisibleArea{2, 5, 8, 21}}
                           : RoomPicture{Numbered("font_", d), 11, 26, kDigitArea});
   }
-  list.insert(list.end(), {
-      {"font_erase", 11, 26, kDigitArea},
-      {"font_kills", 47, 26, VisibleArea{0, 3, 46, 23}},
-      {"font_colon", 8, 26, VisibleArea{0, 10, 7, 23}},
-      {"shadow_wall_right", 100, 100, VisibleArea{0, 0, 29, 99}, soft},
-      {"shadow_wall_right_2", 100, 100, VisibleArea{0, 0, 29, 29}, soft},
-      {"shadow_wall_right_angle", 100, 100, VisibleArea{0, 0, 39, 29}, soft},
-      {"shadow_wall_right_angle1", 100, 100, VisibleArea{0, 0, 38, 28}, soft},
-      {"shadow_wall_bottom", 100, 100, VisibleArea{0, 0, 99, 29}, soft},
-      {"shadow_wall_bottom_2", 100, 100, VisibleArea{0, 0, 29, 29}, soft},
-      {"shadow_wall_bottom_angle", 100, 100, VisibleArea{0, 0, 28, 38}, soft},
-      {"shadow_hero", 40, 40, VisibleArea{2, 2, 36, 37}, soft},
-      {"wall_main", 100, 100, VisibleArea{0, 0, 99, 99}, Opacity::kOpaque},
-      {"wall_right", 100, 100, VisibleArea{94, 0, 99, 99}},
-      {"wall_right_angle_up", 100, 100, VisibleArea{94, 40, 99, 99}},
-      {"wall_right_angle_bottom", 100, 100, VisibleArea{94, 40, 99, 99}},
-      {"wall_bottom", 100, 100, VisibleArea{0, 40, 99, 99}},
-      {"wall_bottom_angle_left", 100, 100, VisibleArea{94, 40, 99, 99}},
-      {"wall_bottom_angle_right", 100, 100, VisibleArea{99, 40, 99, 99}},
-      {"wall_clock", 150, 30, VisibleArea{9, 4, 140, 25}},
-      {"wall_table", 130, 30, VisibleArea{1, 0, 129, 29}},
-  });
+  list.insert(list.end(),
+              {
+                  {"font_erase", 11, 26, kDigitArea},
+                  {"font_kills", 47, 26, VisibleArea{0, 3, 46, 23}},
+                  {"font_colon", 8, 26, VisibleArea{0, 10, 7, 23}},
+                  {"shadow_wall_right", 100, 100, VisibleArea{0, 0, 29, 99}, soft},
+                  {"shadow_wall_right_2", 100, 100, VisibleArea{0, 0, 29, 29}, soft},
+                  {"shadow_wall_right_angle", 100, 100, VisibleArea{0, 0, 39, 29}, soft},
+                  {"shadow_wall_right_angle1", 100, 100, VisibleArea{0, 0, 38, 28}, soft},
+                  {"shadow_wall_bottom", 100, 100, VisibleArea{0, 0, 99, 29}, soft},
+                  {"shadow_wall_bottom_2", 100, 100, VisibleArea{0, 0, 29, 29}, soft},
+                  {"shadow_wall_bottom_angle", 100, 100, VisibleArea{0, 0, 28, 38}, soft},
+                  {"shadow_hero", 40, 40, VisibleArea{2, 2, 36, 37}, soft},
+                  {"wall_main", 100, 100, VisibleArea{0, 0, 99, 99}, Opacity::kOpaque},
+                  {"wall_right", 100, 100, VisibleArea{94, 0, 99, 99}},
+                  {"wall_right_angle_up", 100, 100, VisibleArea{94, 40, 99, 99}},
+                  {"wall_right_angle_bottom", 100, 100, VisibleArea{94, 40, 99, 99}},
+                  {"wall_bottom", 100, 100, VisibleArea{0, 40, 99, 99}},
+                  {"wall_bottom_angle_left", 100, 100, VisibleArea{94, 40, 99, 99}},
+                  {"wall_bottom_angle_right", 100, 100, VisibleArea{99, 40, 99, 99}},
+                  {"wall_clock", 150, 30, VisibleArea{9, 4, 140, 25}},
+                  {"wall_table", 130, 30, VisibleArea{1, 0, 129, 29}},
+              });
   for (int i = 1; i <= 18; ++i) {
     const NearElement& near = kNearElements[i - 1];
     list.push_back({Numbered("wall_near_element_", i), near.width, kNearElementHeight, near.area});
@@ -227,11 +243,13 @@ std::vector<CatalogueEntry> BuildCatalogue() {
   for (const char* view : kStayViews) {
     b.Family(std::string("abay_walk_") + view + "_", kWalkFrames, kAbayFigure);
   }
-  for (const char* turn : kTurns) b.Family(std::string("abay_turn_") + turn + "_", kTurnFrames, kAbayFigure);
+  for (const char* turn : kTurns)
+    b.Family(std::string("abay_turn_") + turn + "_", kTurnFrames, kAbayFigure);
   for (size_t k = 0; k < kAbayIdleFrames.size(); ++k) {
     b.Family("abay_idle" + std::to_string(k + 1) + "_", kAbayIdleFrames[k], std::nullopt);
   }
-  for (const AttackFamily& attack : kAbayAttacks) b.Family(attack.prefix, attack.count, std::nullopt);
+  for (const AttackFamily& attack : kAbayAttacks)
+    b.Family(attack.prefix, attack.count, std::nullopt);
 
   for (const char* view : kStayViews) b.Single(std::string("bankir_stay_") + view, kBankerFigure);
   for (const char* turn : kTurns) {

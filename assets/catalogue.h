@@ -20,9 +20,9 @@ struct VisibleArea {
 };
 
 enum class Opacity : uint8_t {
-  kAny,          // graded alpha allowed
-  kOpaque,       // every pixel has alpha 255
-  kNoOpaquePixel // soft shadows: no pixel reaches alpha 255
+  kAny,           // graded alpha allowed
+  kOpaque,        // every pixel has alpha 255
+  kNoOpaquePixel  // soft shadows: no pixel reaches alpha 255
 };
 
 enum class PictureKind : uint8_t { kCharacter, kTitle, kRoom };

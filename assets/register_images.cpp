@@ -10,4 +10,6 @@ void RegisterImages(ImageStore& store) {
   }
 }
 
-void RegisterImages() { RegisterImages(TheImageStore()); }
+void RegisterImages() {
+  RegisterImages(TheImageStore());
+}

@@ -57,7 +57,8 @@ TEST(Catalogue, NumberedFamiliesAreCompleteWithoutGaps) {
     const int first = family == "font_" ? 0 : 1;
     for (size_t i = 0; i < numbers.size(); ++i) {
       EXPECT_EQ(numbers[i], first + static_cast<int>(i)) << family;
-      EXPECT_EQ(Entry(family + std::to_string(numbers[i])).frameCount, static_cast<int>(numbers.size()));
+      EXPECT_EQ(Entry(family + std::to_string(numbers[i])).frameCount,
+                static_cast<int>(numbers.size()));
     }
   }
   EXPECT_EQ(frames.at("banker_die10_right_").size(), 79U);
@@ -106,21 +107,30 @@ TEST(Catalogue, SizesAndVisibleAreasOfRoomPictures) {
 
 TEST(Catalogue, CopiesPointAtTheirOriginal) {
   const std::pair<const char*, const char*> copies[] = {
-      {"abay_idle1_1", "abay_stay_down"},       {"abay_idle7_1", "abay_stay_down"},
-      {"abay_idle1_6", "abay_stay_down"},       {"abay_idle5_18", "abay_stay_down"},
-      {"abay_idle8_11", "abay_stay_down"},      {"banker_grabs_head1_1", "bankir_stay_down"},
-      {"banker_grabs_head3_14", "bankir_stay_down"}, {"banker_teleport1_out_17", "bankir_stay_down"},
-      {"banker_teleport2_out_16", "bankir_stay_down"}, {"abay_kill1_up_21", "abay_kill1_up_1"},
-      {"abay_kill1_up_40", "abay_kill1_up_1"},  {"abay_kill10_left_70", "abay_kill10_left_1"},
-      {"wall_near_element_15", "wall_near_element_1"}, {"wall_near_element_16", "wall_near_element_2"},
-      {"wall_near_element_18", "wall_near_element_3"}, {"wall_on_element_13", "wall_on_element_5"},
+      {"abay_idle1_1", "abay_stay_down"},
+      {"abay_idle7_1", "abay_stay_down"},
+      {"abay_idle1_6", "abay_stay_down"},
+      {"abay_idle5_18", "abay_stay_down"},
+      {"abay_idle8_11", "abay_stay_down"},
+      {"banker_grabs_head1_1", "bankir_stay_down"},
+      {"banker_grabs_head3_14", "bankir_stay_down"},
+      {"banker_teleport1_out_17", "bankir_stay_down"},
+      {"banker_teleport2_out_16", "bankir_stay_down"},
+      {"abay_kill1_up_21", "abay_kill1_up_1"},
+      {"abay_kill1_up_40", "abay_kill1_up_1"},
+      {"abay_kill10_left_70", "abay_kill10_left_1"},
+      {"wall_near_element_15", "wall_near_element_1"},
+      {"wall_near_element_16", "wall_near_element_2"},
+      {"wall_near_element_18", "wall_near_element_3"},
+      {"wall_on_element_13", "wall_on_element_5"},
       {"wall_on_element_17", "wall_on_element_12"},
   };
   for (const auto& [copy, original] : copies) {
     EXPECT_EQ(Entry(copy).sameAs, FindCatalogueEntry(original)) << copy;
   }
-  for (const char* own : {"abay_idle8_1", "abay_idle6_11", "abay_kill1_up_20", "banker_teleport1_out_1",
-                          "abay_stay_down", "wall_on_element_18", "shadow_wall_right_angle1"}) {
+  for (const char* own :
+       {"abay_idle8_1", "abay_idle6_11", "abay_kill1_up_20", "banker_teleport1_out_1",
+        "abay_stay_down", "wall_on_element_18", "shadow_wall_right_angle1"}) {
     EXPECT_EQ(Entry(own).sameAs, -1) << own;
   }
   const auto catalogue = Catalogue();
@@ -133,7 +143,8 @@ TEST(Catalogue, CopiesPointAtTheirOriginal) {
 }
 
 TEST(Catalogue, LooksUpWholeNamesOnly) {
-  EXPECT_NE(FindCatalogueEntry("shadow_wall_right_angle"), FindCatalogueEntry("shadow_wall_right_angle1"));
+  EXPECT_NE(FindCatalogueEntry("shadow_wall_right_angle"),
+            FindCatalogueEntry("shadow_wall_right_angle1"));
   EXPECT_FALSE(FindCatalogueEntry("abay_walk_up_").has_value());
   EXPECT_FALSE(FindCatalogueEntry("abay_walk_up_9").has_value());
   EXPECT_FALSE(FindCatalogueEntry("Floor").has_value());

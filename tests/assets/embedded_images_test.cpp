@@ -1,5 +1,7 @@
 // The store as the program sees it after start-up, held against the catalogue: any
 // drift between the catalogue, the drawn art and the embedding fails here.
+#include "assets/embedded_images.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "assets/catalogue.h"
-#include "assets/embedded_images.h"
 #include "assets/register_images.h"
 #include "platform/image_store.h"
 #include "platform/png_decoder.h"
@@ -15,8 +16,8 @@
 namespace {
 
 uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at) {
-  return uint32_t{bytes[at]} << 24U | uint32_t{bytes[at + 1]} << 16U | uint32_t{bytes[at + 2]} << 8U |
-         uint32_t{bytes[at + 3]};
+  return uint32_t{bytes[at]} << 24U | uint32_t{bytes[at + 1]} << 16U |
+         uint32_t{bytes[at + 2]} << 8U | uint32_t{bytes[at + 3]};
 }
 
 class RegisteredImages : public testing::Test {
@@ -96,7 +97,8 @@ Coverage Measure(const Picture& picture) {
       ++c.visible;
       if (AlphaOf(p) == 255) ++c.opaque;
       if ((p & 0xFFFFFFU) == (KeyColor & 0xFFFFFFU)) ++c.keyColoured;
-      c.box = {std::min(c.box.x0, x), std::min(c.box.y0, y), std::max(c.box.x1, x), std::max(c.box.y1, y)};
+      c.box = {std::min(c.box.x0, x), std::min(c.box.y0, y), std::max(c.box.x1, x),
+               std::max(c.box.y1, y)};
     }
   }
   return c;
@@ -158,7 +160,8 @@ TEST_F(RegisteredImages, ValuesAreViewsIntoTheEmbeddedBlob) {
   const auto blob = EmbeddedImageBlob();
   for (const CatalogueEntry& e : Catalogue()) {
     const auto value = Value(e.name);
-    EXPECT_TRUE(value.data() >= blob.data() && value.data() + value.size() <= blob.data() + blob.size())
+    EXPECT_TRUE(value.data() >= blob.data() &&
+                value.data() + value.size() <= blob.data() + blob.size())
         << e.name;
   }
 }

@@ -33,7 +33,9 @@ struct RgbaImage {
   int height = 0;
   std::vector<uint8_t> bytes;
 
-  const uint8_t* At(int x, int y) const { return bytes.data() + (static_cast<size_t>(y) * width + x) * 4; }
+  const uint8_t* At(int x, int y) const {
+    return bytes.data() + (static_cast<size_t>(y) * width + x) * 4;
+  }
 };
 
 // Reads the canvas back as straight alpha. A visible pixel that would come out as the

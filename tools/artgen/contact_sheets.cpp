@@ -91,7 +91,8 @@ void CharacterSheet(const std::filesystem::path& path, const std::vector<std::st
   Checkerboard(cr, sheet.Width(), sheet.Height());
   std::map<int, std::unique_ptr<Canvas>> drawn;
   for (size_t r = 0; r < rows.size(); ++r) {
-    Label(cr, 4, static_cast<double>(r * rowH) + 11, names[r] + " (" + std::to_string(rows[r].size()) + ")");
+    Label(cr, 4, static_cast<double>(r * rowH) + 11,
+          names[r] + " (" + std::to_string(rows[r].size()) + ")");
     for (size_t f = 0; f < rows[r].size(); ++f) {
       const CatalogueEntry& e = catalogue[static_cast<size_t>(rows[r][f])];
       const int source = e.sameAs >= 0 ? e.sameAs : rows[r][f];
@@ -111,7 +112,8 @@ void CharacterSheet(const std::filesystem::path& path, const std::vector<std::st
   Save(sheet, path);
 }
 
-// Every cell gets any of the three walls: all combinations of neighbours turn up.
+// Every cell gets any of the three walls, so that every combination of a cell's wall
+// with its right and lower neighbours' walls (27 in all) turns up somewhere.
 RoomLayout DenseRoom(uint32_t seed) {
   RoomLayout room = RandomRoomLayout(12, 8, seed);
   for (size_t i = 0; i < room.walls.size(); ++i) {
@@ -120,17 +122,31 @@ RoomLayout DenseRoom(uint32_t seed) {
   return room;
 }
 
+int MissingNeighbourCombinations(const std::vector<RoomLayout>& rooms) {
+  std::vector<bool> seen(27, false);
+  for (const RoomLayout& room : rooms) {
+    for (int y = 1; y < room.cellsY; ++y) {
+      for (int x = 1; x < room.cellsX; ++x) {
+        const auto code = [&](Wall w) { return static_cast<int>(w); };
+        seen[static_cast<size_t>(code(room.At(x, y)) * 9 + code(room.At(x + 1, y)) * 3 +
+                                 code(room.At(x, y + 1)))] = true;
+      }
+    }
+  }
+  return static_cast<int>(std::count(seen.begin(), seen.end(), false));
+}
+
+// The room at 1:1, and three times enlarged from (zoomX, zoomY), where seams are easy to judge.
 void RoomSheet(const std::filesystem::path& path, const RoomLayout& room, PieceCache& pieces,
-               bool furniture) {
+               bool furniture, double zoomX, double zoomY) {
   Canvas sheet(room.cellsX * 100, room.cellsY * 100);
   ComposeRoom(sheet.Context(), room, pieces, RoomStyle{.plaques = true, .furniture = furniture},
               [](cairo_t*) {});
   Save(sheet, path);
-  // A three-times enlargement of the top left part, where seams are easiest to judge.
   Canvas zoom(1200, 900);
   cairo_t* cr = zoom.Context();
   cairo_scale(cr, 3, 3);
-  cairo_set_source_surface(cr, sheet.Surface(), 0, 0);
+  cairo_set_source_surface(cr, sheet.Surface(), -zoomX, -zoomY);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   std::filesystem::path zoomed = path;
@@ -148,29 +164,33 @@ void WriteContactSheets(const std::string& directory) {
   RoomPiecesSheet(root / "room_pieces.png");
   CharacterSheet(root / "abay_moves.png", {"abay_stay", "abay_walk", "abay_turn"});
   CharacterSheet(root / "abay_idles.png", {"abay_idle"});
-  CharacterSheet(root / "abay_attacks_up.png", {"abay_kill1_up", "abay_kill2_up", "abay_kill3_up",
-                                                "abay_kill4_up", "abay_kill5_up", "abay_kill6_up",
-                                                "abay_kill7_up", "abay_kill8_up", "abay_kill9_up",
-                                                "abay_kill10_up"});
-  CharacterSheet(root / "abay_attacks_left.png", {"abay_kill1_left", "abay_kill2_left", "abay_kill3_left",
-                                                  "abay_kill4_left", "abay_kill5_left", "abay_kill6_left",
-                                                  "abay_kill7_left", "abay_kill8_left", "abay_kill9_left",
-                                                  "abay_kill10_left"});
+  CharacterSheet(
+      root / "abay_attacks_up.png",
+      {"abay_kill1_up", "abay_kill2_up", "abay_kill3_up", "abay_kill4_up", "abay_kill5_up",
+       "abay_kill6_up", "abay_kill7_up", "abay_kill8_up", "abay_kill9_up", "abay_kill10_up"});
+  CharacterSheet(root / "abay_attacks_left.png",
+                 {"abay_kill1_left", "abay_kill2_left", "abay_kill3_left", "abay_kill4_left",
+                  "abay_kill5_left", "abay_kill6_left", "abay_kill7_left", "abay_kill8_left",
+                  "abay_kill9_left", "abay_kill10_left"});
   CharacterSheet(root / "banker_moves.png", {"bankir_", "banker_grabs", "banker_teleport"});
   CharacterSheet(root / "banker_idles.png", {"banker_idle"});
-  CharacterSheet(root / "banker_deaths_right.png", {"banker_die1_right", "banker_die2_right", "banker_die3_right",
-                                                    "banker_die4_right", "banker_die5_right", "banker_die6_right",
-                                                    "banker_die7_right", "banker_die8_right", "banker_die9_right",
-                                                    "banker_die10_right"});
-  CharacterSheet(root / "banker_deaths_down.png", {"banker_die1_down", "banker_die2_down", "banker_die3_down",
-                                                   "banker_die4_down", "banker_die5_down", "banker_die6_down",
-                                                   "banker_die7_down", "banker_die8_down", "banker_die9_down",
-                                                   "banker_die10_down"});
+  CharacterSheet(
+      root / "banker_deaths_right.png",
+      {"banker_die1_right", "banker_die2_right", "banker_die3_right", "banker_die4_right",
+       "banker_die5_right", "banker_die6_right", "banker_die7_right", "banker_die8_right",
+       "banker_die9_right", "banker_die10_right"});
+  CharacterSheet(root / "banker_deaths_down.png",
+                 {"banker_die1_down", "banker_die2_down", "banker_die3_down", "banker_die4_down",
+                  "banker_die5_down", "banker_die6_down", "banker_die7_down", "banker_die8_down",
+                  "banker_die9_down", "banker_die10_down"});
   PieceCache pieces;
   for (uint32_t seed : {1U, 2U, 3U}) {
-    RoomSheet(root / ("room_random_" + std::to_string(seed) + ".png"), RandomRoomLayout(12, 8, seed), pieces, true);
+    RoomSheet(root / ("room_random_" + std::to_string(seed) + ".png"),
+              RandomRoomLayout(12, 8, seed), pieces, true,
+              0, 0);
   }
   for (uint32_t seed : {11U, 12U}) {
-    RoomSheet(root / ("room_walls_" + std::to_string(seed) + ".png"), DenseRoom(seed), pieces, false);
+    RoomSheet(root / ("room_walls_" + std::to_string(seed) + ".png"), DenseRoom(seed), pieces,
+              false);
   }
 }

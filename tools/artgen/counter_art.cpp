@@ -191,8 +191,10 @@ bool DrawCounterPicture(const Canvas& canvas, const CatalogueEntry& entry) {
   cairo_t* cr = canvas.Context();
   const std::string_view name = entry.name;
   if (entry.family == "font_") {
-    if (entry.frame == 1) DigitOne(cr);
-    else Digit(cr, entry.frame);
+    if (entry.frame == 1)
+      DigitOne(cr);
+    else
+      Digit(cr, entry.frame);
   } else if (name == "font_erase") {
     FillPixels(cr, 0, 3, 10, 23, kBrass);
   } else if (name == "font_colon") {

@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kBlock = 25;
 constexpr int kSlats = 5;
-constexpr uint32_t kWoodTones[] = {0xC99A63, 0xC3915A, 0xCFA26C, 0xC08C55};
+constexpr uint32_t kWoodTones[] = {0xC99A63, 0xC5945D, 0xCD9F68, 0xC28F58};
 constexpr uint32_t kJoint = 0x9A6B40;
 
 void Parquet(cairo_t* cr) {
@@ -21,7 +21,8 @@ void Parquet(cairo_t* cr) {
     for (int bx = 0; bx < 4; ++bx) {
       const bool across = (bx + by) % 2 == 0;
       for (int s = 0; s < kSlats; ++s) {
-        const uint32_t tone = kWoodTones[Hash(static_cast<uint32_t>(by * 4 + bx), static_cast<uint32_t>(s)) % 4];
+        const uint32_t tone =
+            kWoodTones[Hash(static_cast<uint32_t>(by * 4 + bx), static_cast<uint32_t>(s)) % 4];
         const int x0 = bx * kBlock + (across ? 0 : s * slat);
         const int y0 = by * kBlock + (across ? s * slat : 0);
         const int x1 = across ? x0 + kBlock - 1 : x0 + slat - 1;
@@ -30,17 +31,19 @@ void Parquet(cairo_t* cr) {
         // The lit edge of the slat (top or left) and its joint (bottom or right).
         if (across) {
           FillPixels(cr, x0, y0, x1, y0, Mix(tone, 0xFFFFFF, 0.12));
-          FillPixels(cr, x0, y1, x1, y1, Mix(tone, kJoint, 0.55));
+          FillPixels(cr, x0, y1, x1, y1, Mix(tone, kJoint, 0.42));
         } else {
           FillPixels(cr, x0, y0, x0, y1, Mix(tone, 0xFFFFFF, 0.12));
-          FillPixels(cr, x1, y0, x1, y1, Mix(tone, kJoint, 0.55));
+          FillPixels(cr, x1, y0, x1, y1, Mix(tone, kJoint, 0.42));
         }
         // One faint grain line along the slat.
-        const int offset = 1 + static_cast<int>(Hash(static_cast<uint32_t>(bx + 7 * by), static_cast<uint32_t>(s + 3)) % 3);
+        const int offset =
+            1 + static_cast<int>(
+                    Hash(static_cast<uint32_t>(bx + 7 * by), static_cast<uint32_t>(s + 3)) % 3);
         if (across) {
-          FillPixels(cr, x0 + 3 + offset, y0 + 2, x1 - 4, y0 + 2, Mix(tone, kJoint, 0.2));
+          FillPixels(cr, x0 + 3 + offset, y0 + 2, x1 - 4, y0 + 2, Mix(tone, kJoint, 0.13));
         } else {
-          FillPixels(cr, x0 + 2, y0 + 3 + offset, x0 + 2, y1 - 4, Mix(tone, kJoint, 0.2));
+          FillPixels(cr, x0 + 2, y0 + 3 + offset, x0 + 2, y1 - 4, Mix(tone, kJoint, 0.13));
         }
       }
     }
@@ -59,8 +62,10 @@ void CrumpledPaper(cairo_t* cr, double cx, double cy, double r) {
   for (int i = 0; i < 9; ++i) {
     const double a = i * 2 * kPi / 9;
     const double rr = r * (0.75 + 0.25 * ((Hash(static_cast<uint32_t>(i), 11) % 100) / 100.0));
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else
+      cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
   cairo_close_path(cr);
   FillAndOutline(cr, 0xF3F1EA, 1.0, 0x6F6A60);
@@ -102,7 +107,8 @@ void CoffeeRing(cairo_t* cr, double cx, double cy, double r) {
 void Scuff(cairo_t* cr, double cx, double cy) {
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, cx - 8 + i * 2, cy - 3 + i * 3);
-    cairo_curve_to(cr, cx - 2 + i, cy - 6 + i * 3, cx + 3, cy - 1 + i * 2, cx + 8 - i, cy - 3 + i * 3);
+    cairo_curve_to(cr, cx - 2 + i, cy - 6 + i * 3, cx + 3, cy - 1 + i * 2, cx + 8 - i,
+                   cy - 3 + i * 3);
   }
   cairo_set_line_width(cr, 1.3);
   SetColour(cr, 0x5E3E22, 0.3);
@@ -198,18 +204,43 @@ bool DrawFloorPicture(const Canvas& canvas, const CatalogueEntry& entry) {
   const double cx = (a.x0 + a.x1 + 1) / 2.0;
   const double cy = (a.y0 + a.y1 + 1) / 2.0;
   switch (entry.frame) {
-    case 1: Coin(cr, cx, cy, 4.5); break;
-    case 2: CrumpledPaper(cr, cx, cy, 7); break;
-    case 3: PaperClip(cr, cx, cy, 0.6); break;
-    case 4: CoffeeRing(cr, cx, cy, 7.5); break;
-    case 5: Scuff(cr, cx, cy); break;
-    case 6: Pencil(cr, cx, cy, -0.5); break;
-    case 7: Button(cr, cx, cy); break;
-    case 8: StickyNote(cr, cx, cy); break;
-    case 9: Coin(cr, cx - 3, cy + 2, 4); Coin(cr, cx + 3, cy - 1, 4); break;
-    case 10: RubberBand(cr, cx, cy); break;
-    case 11: Wrapper(cr, cx, cy); break;
-    default: DustBunny(cr, cx, cy); break;
+    case 1:
+      Coin(cr, cx, cy, 4.5);
+      break;
+    case 2:
+      CrumpledPaper(cr, cx, cy, 7);
+      break;
+    case 3:
+      PaperClip(cr, cx, cy, 0.6);
+      break;
+    case 4:
+      CoffeeRing(cr, cx, cy, 7.5);
+      break;
+    case 5:
+      Scuff(cr, cx, cy);
+      break;
+    case 6:
+      Pencil(cr, cx, cy, -0.5);
+      break;
+    case 7:
+      Button(cr, cx, cy);
+      break;
+    case 8:
+      StickyNote(cr, cx, cy);
+      break;
+    case 9:
+      Coin(cr, cx - 3, cy + 2, 4);
+      Coin(cr, cx + 3, cy - 1, 4);
+      break;
+    case 10:
+      RubberBand(cr, cx, cy);
+      break;
+    case 11:
+      Wrapper(cr, cx, cy);
+      break;
+    default:
+      DustBunny(cr, cx, cy);
+      break;
   }
   return true;
 }

@@ -185,7 +185,8 @@ void Bookcase(cairo_t* cr, const VisibleArea& a) {
     double bx = x + 4;
     for (int b = 0; bx < x + w - 6; ++b) {
       const double bw = 2.5 + Hash(static_cast<uint32_t>(s), static_cast<uint32_t>(b)) % 3;
-      const double bh = shelfH - 5 - Hash(static_cast<uint32_t>(b), static_cast<uint32_t>(s + 9)) % 4;
+      const double bh =
+          shelfH - 5 - Hash(static_cast<uint32_t>(b), static_cast<uint32_t>(s + 9)) % 4;
       cairo_rectangle(cr, bx, top + shelfH - 3 - bh, bw, bh);
       SetColour(cr, spines[Hash(static_cast<uint32_t>(b + s * 13), 5) % 6]);
       cairo_fill(cr);
@@ -485,8 +486,9 @@ void Abstract(cairo_t* cr, double w, double h) {
 
 void WorldMap(cairo_t* cr, double w, double h) {
   Frame(cr, w, h, kFrame, 0x9CCBE8);
-  const double blobs[][4] = {{0.25, 0.4, 0.13, 0.18}, {0.3, 0.7, 0.07, 0.14}, {0.55, 0.35, 0.1, 0.12},
-                             {0.58, 0.62, 0.08, 0.15}, {0.76, 0.4, 0.14, 0.14}, {0.82, 0.72, 0.06, 0.08}};
+  const double blobs[][4] = {{0.25, 0.4, 0.13, 0.18}, {0.3, 0.7, 0.07, 0.14},
+                             {0.55, 0.35, 0.1, 0.12}, {0.58, 0.62, 0.08, 0.15},
+                             {0.76, 0.4, 0.14, 0.14}, {0.82, 0.72, 0.06, 0.08}};
   for (const auto& b : blobs) {
     cairo_save(cr);
     cairo_translate(cr, w * b[0], h * b[1]);
@@ -502,7 +504,8 @@ void Dartboard(cairo_t* cr, double w, double h) {
   const double r = std::min(w, h) / 2 - 1;
   for (int ring = 0; ring < 4; ++ring) {
     cairo_arc(cr, w / 2, h / 2, r * (1 - ring * 0.24), 0, 2 * kPi);
-    if (ring == 0) FillAndOutline(cr, 0x2B2B2B, 1.2);
+    if (ring == 0)
+      FillAndOutline(cr, 0x2B2B2B, 1.2);
     else {
       SetColour(cr, ring % 2 ? 0xF1E6C8 : 0xC8443A);
       cairo_fill(cr);
@@ -553,18 +556,43 @@ bool DrawFurniturePicture(const Canvas& canvas, const CatalogueEntry& entry) {
     const VisibleArea a = *entry.visible;
     ClipTo(cr, a);
     switch (entry.frame) {
-      case 1: BushyPlant(cr, a); break;
-      case 2: Bin(cr, a); break;
-      case 3: Boxes(cr, a); break;
-      case 4: case 5: Chair(cr, a); break;
-      case 6: Cabinet(cr, a); break;
-      case 7: Safe(cr, a); break;
-      case 8: Bookcase(cr, a); break;
-      case 9: Sideboard(cr, a); break;
-      case 10: WaterCooler(cr, a); break;
-      case 11: FloorLamp(cr, a); break;
-      case 12: CoatStand(cr, a); break;
-      default: TallPlant(cr, a); break;
+      case 1:
+        BushyPlant(cr, a);
+        break;
+      case 2:
+        Bin(cr, a);
+        break;
+      case 3:
+        Boxes(cr, a);
+        break;
+      case 4:
+      case 5:
+        Chair(cr, a);
+        break;
+      case 6:
+        Cabinet(cr, a);
+        break;
+      case 7:
+        Safe(cr, a);
+        break;
+      case 8:
+        Bookcase(cr, a);
+        break;
+      case 9:
+        Sideboard(cr, a);
+        break;
+      case 10:
+        WaterCooler(cr, a);
+        break;
+      case 11:
+        FloorLamp(cr, a);
+        break;
+      case 12:
+        CoatStand(cr, a);
+        break;
+      default:
+        TallPlant(cr, a);
+        break;
     }
     return true;
   }
@@ -572,21 +600,51 @@ bool DrawFurniturePicture(const Canvas& canvas, const CatalogueEntry& entry) {
   const double w = entry.width;
   const double h = entry.height;
   switch (entry.frame) {
-    case 1: Shelf(cr, w, h); break;
-    case 2: Portrait(cr, w, h); break;
-    case 3: Landscape(cr, w, h); break;
-    case 4: Chart(cr, w, h); break;
-    case 5: Sign(cr, w, h); break;
-    case 6: RoundClock(cr, w, h); break;
-    case 7: Noticeboard(cr, w, h); break;
-    case 8: Mirror(cr, w, h); break;
-    case 9: Certificate(cr, w, h); break;
-    case 10: WorldMap(cr, w, h); break;
-    case 11: Calendar(cr, w, h); break;
-    case 12: Abstract(cr, w, h); break;
-    case 18: Dartboard(cr, w, h); break;
-    case 19: Chart(cr, w, h); break;
-    default: BoatPicture(cr, w, h); break;
+    case 1:
+      Shelf(cr, w, h);
+      break;
+    case 2:
+      Portrait(cr, w, h);
+      break;
+    case 3:
+      Landscape(cr, w, h);
+      break;
+    case 4:
+      Chart(cr, w, h);
+      break;
+    case 5:
+      Sign(cr, w, h);
+      break;
+    case 6:
+      RoundClock(cr, w, h);
+      break;
+    case 7:
+      Noticeboard(cr, w, h);
+      break;
+    case 8:
+      Mirror(cr, w, h);
+      break;
+    case 9:
+      Certificate(cr, w, h);
+      break;
+    case 10:
+      WorldMap(cr, w, h);
+      break;
+    case 11:
+      Calendar(cr, w, h);
+      break;
+    case 12:
+      Abstract(cr, w, h);
+      break;
+    case 18:
+      Dartboard(cr, w, h);
+      break;
+    case 19:
+      Chart(cr, w, h);
+      break;
+    default:
+      BoatPicture(cr, w, h);
+      break;
   }
   return true;
 }

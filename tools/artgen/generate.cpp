@@ -14,7 +14,8 @@
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   const CatalogueEntry& named = Catalogue()[static_cast<size_t>(entryIndex)];
-  const CatalogueEntry& entry = named.sameAs < 0 ? named : Catalogue()[static_cast<size_t>(named.sameAs)];
+  const CatalogueEntry& entry =
+      named.sameAs < 0 ? named : Catalogue()[static_cast<size_t>(named.sameAs)];
   auto canvas = std::make_unique<Canvas>(entry.width, entry.height);
   if (entry.kind == PictureKind::kCharacter) {
     DrawCharacterFrame(canvas->Context(), entry.family, entry.frame == 0 ? 1 : entry.frame,
@@ -56,7 +57,8 @@ GeneratedImages GenerateImages(int threads) {
   for (size_t i = 0; i < catalogue.size(); ++i) {
     const int original = catalogue[i].sameAs < 0 ? static_cast<int>(i) : catalogue[i].sameAs;
     if (catalogue[i].sameAs < 0) {
-      const auto [it, added] = fileOfBytes.try_emplace(encoded[i], static_cast<int>(result.files.size()));
+      const auto [it, added] =
+          fileOfBytes.try_emplace(encoded[i], static_cast<int>(result.files.size()));
       if (added) result.files.push_back(std::move(encoded[i]));
       result.fileOfEntry[i] = it->second;
       for (auto& line : faults[i]) result.faults.push_back(std::move(line));

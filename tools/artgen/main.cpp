@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
   std::string sheets;
   int threads = 2;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
-    else if (std::strcmp(argv[i], "--sheets") == 0) sheets = argv[i + 1];
-    else if (std::strcmp(argv[i], "--threads") == 0) threads = std::stoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--out") == 0)
+      out = argv[i + 1];
+    else if (std::strcmp(argv[i], "--sheets") == 0)
+      sheets = argv[i + 1];
+    else if (std::strcmp(argv[i], "--threads") == 0)
+      threads = std::stoi(argv[i + 1]);
   }
   if (out.empty() == sheets.empty()) {
     std::fprintf(stderr, "usage: artgen --out DIR [--threads N] | --sheets DIR\n");

@@ -41,16 +41,19 @@ void WriteOutputs(const GeneratedImages& images, const std::string& directory) {
     const auto& file = images.files[static_cast<size_t>(f)];
     if (!written[static_cast<size_t>(f)]) {
       // Each distinct file once, under the first name that carries it.
-      WriteBytes(root / "png" / (catalogue[i].name + ".png"), reinterpret_cast<const char*>(file.data()),
-                 file.size());
+      WriteBytes(root / "png" / (catalogue[i].name + ".png"),
+                 reinterpret_cast<const char*>(file.data()), file.size());
       written[static_cast<size_t>(f)] = true;
     }
-    index += "    {\"" + catalogue[i].name + "\", " + std::to_string(offsets[static_cast<size_t>(f)]) +
-             "U, " + std::to_string(file.size()) + "U},\n";
+    index += "    {\"" + catalogue[i].name + "\", " +
+             std::to_string(offsets[static_cast<size_t>(f)]) + "U, " + std::to_string(file.size()) +
+             "U},\n";
   }
-  index += "};\n\n}  // namespace\n\n"
-           "std::span<const EmbeddedImage> EmbeddedImageIndex() { return kIndex; }\n"
-           "size_t EmbeddedImageBlobSize() { return " + std::to_string(blob.size()) + "U; }\n";
+  index +=
+      "};\n\n}  // namespace\n\n"
+      "std::span<const EmbeddedImage> EmbeddedImageIndex() { return kIndex; }\n"
+      "size_t EmbeddedImageBlobSize() { return " +
+      std::to_string(blob.size()) + "U; }\n";
   WriteBytes(root / "images.bin", blob.data(), blob.size());
   WriteBytes(root / "image_index.cpp", index.data(), index.size());
 }

@@ -18,7 +18,8 @@ uint32_t Mix(uint32_t a, uint32_t b, double t);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // Fills the current path and strokes it with the soft outline colour.
-void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth = 1.2, uint32_t outline = 0x3C2E24);
+void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth = 1.2,
+                    uint32_t outline = 0x3C2E24);
 
 // Fills whole pixels x0..x1, y0..y1 (inclusive) with one colour: crisp edges for
 // pieces that must join their neighbours exactly.

@@ -15,8 +15,10 @@ std::vector<std::string> CheckPicture(const CatalogueEntry& entry, const RgbaIma
         ++translucent;
         continue;
       }
-      if (p[3] == 255) ++opaque;
-      else ++translucent;
+      if (p[3] == 255)
+        ++opaque;
+      else
+        ++translucent;
       if (p[0] == 0 && p[1] == 255 && p[2] == 0) ++keyColoured;
       const auto& a = entry.visible;
       if (a && (x < a->x0 || x > a->x1 || y < a->y0 || y > a->y1)) ++outside;

@@ -46,11 +46,20 @@ void FilterRow(std::span<const uint8_t> row, std::span<const uint8_t> above, siz
       const int upLeft = i >= bpp ? above[i - bpp] : 0;
       int predicted = 0;
       switch (filter) {
-        case 1: predicted = left; break;
-        case 2: predicted = up; break;
-        case 3: predicted = (left + up) / 2; break;
-        case 4: predicted = Paeth(left, up, upLeft); break;
-        default: break;
+        case 1:
+          predicted = left;
+          break;
+        case 2:
+          predicted = up;
+          break;
+        case 3:
+          predicted = (left + up) / 2;
+          break;
+        case 4:
+          predicted = Paeth(left, up, upLeft);
+          break;
+        default:
+          break;
       }
       line[i] = static_cast<uint8_t>(row[i] - predicted);
       costs[filter] += std::abs(static_cast<int8_t>(line[i]));

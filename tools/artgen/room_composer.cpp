@@ -49,7 +49,9 @@ void PaintStretched(cairo_t* cr, const Canvas& piece, double x, double y, double
   cairo_restore(cr);
 }
 
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string Numbered(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
   Draws draw(seed);
   auto at = [&](int x, int y) -> Wall& { return room.walls[room.Cell(x, y)]; };
   for (int x = 2; x <= cellsX - 1; ++x) {
-    for (int y = 2; y <= cellsY - 1; ++y) at(x, y) = draw.Next(2) == 0 ? Wall::kRight : Wall::kBottom;
+    for (int y = 2; y <= cellsY - 1; ++y)
+      at(x, y) = draw.Next(2) == 0 ? Wall::kRight : Wall::kBottom;
   }
   for (int x = 2; x <= cellsX - 1; ++x) at(x, 1) = draw.Next(2) == 0 ? Wall::kNone : Wall::kBottom;
   for (int y = 2; y <= cellsY - 1; ++y) at(1, y) = draw.Next(2) == 0 ? Wall::kNone : Wall::kRight;
@@ -153,7 +156,8 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
       if (w == Wall::kRight) {
         Paint(f, pieces.Get("wall_right"), px, py);
         Paint(cr, pieces.Get("shadow_wall_right"), px + 100, py);
-        if (room.At(x + 1, y) != Wall::kBottom) Paint(cr, pieces.Get("shadow_wall_right_2"), px + 100, py + 100);
+        if (room.At(x + 1, y) != Wall::kBottom)
+          Paint(cr, pieces.Get("shadow_wall_right_2"), px + 100, py + 100);
         if (room.At(x, y + 1) != Wall::kRight) {
           Paint(f, pieces.Get("wall_right_angle_bottom"), px, py);
           Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 91, py + 100);
@@ -161,7 +165,8 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
       } else if (w == Wall::kBottom) {
         Paint(f, pieces.Get("wall_bottom"), px, py);
         Paint(cr, pieces.Get("shadow_wall_bottom"), px, py + 100);
-        if (room.At(x, y + 1) != Wall::kRight) Paint(cr, pieces.Get("shadow_wall_bottom_2"), px + 100, py + 100);
+        if (room.At(x, y + 1) != Wall::kRight)
+          Paint(cr, pieces.Get("shadow_wall_bottom_2"), px + 100, py + 100);
         if (room.At(x + 1, y) != Wall::kBottom) {
           Paint(f, pieces.Get("wall_bottom_angle_right"), px, py);
           Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 91);
@@ -172,11 +177,13 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
       } else {
         if (x < room.cellsX && room.At(x + 1, y) == Wall::kBottom) {
           Paint(f, pieces.Get("wall_bottom_angle_left"), px, py);
-          if (room.At(x, y + 1) != Wall::kRight) Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 90, py + 100);
+          if (room.At(x, y + 1) != Wall::kRight)
+            Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 90, py + 100);
         }
         if (y < room.cellsY && room.At(x, y + 1) == Wall::kRight) {
           Paint(f, pieces.Get("wall_right_angle_up"), px, py);
-          if (room.At(x + 1, y) != Wall::kBottom) Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 90);
+          if (room.At(x + 1, y) != Wall::kBottom)
+            Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 90);
         }
       }
     }

@@ -21,7 +21,7 @@ struct RoomLayout {
   std::vector<int> floorItems;  // 0 none, 1..12 floor element
   std::vector<int> onItems;     // 0 none, 1..20 wall-on element, per cell
   std::vector<int> onOffsets;
-  std::vector<int> nearItems;   // 0 none, 1..18 wall-near element, per cell
+  std::vector<int> nearItems;  // 0 none, 1..18 wall-near element, per cell
   std::vector<int> nearOffsets;
 
   Wall At(int x, int y) const;  // kNone outside the room
@@ -44,8 +44,8 @@ class PieceCache {
 };
 
 struct RoomStyle {
-  bool plaques = true;     // the time and kills plaques in the top left corner
-  bool furniture = true;   // things on and against the walls
+  bool plaques = true;    // the time and kills plaques in the top left corner
+  bool furniture = true;  // things on and against the walls
 };
 
 // Draws the room onto cr (which covers the scene at its origin). Between the

@@ -49,11 +49,11 @@ RoomLayout TitleRoom() {
     Wall wall;
     int on, near;
   } kPlaces[] = {
-      {2, 1, Wall::kBottom, 9, 8},   {3, 1, Wall::kBottom, 4, 1},  {4, 1, Wall::kBottom, 6, 10},
-      {5, 1, Wall::kBottom, 0, 0},   {8, 1, Wall::kBottom, 3, 13}, {9, 1, Wall::kBottom, 10, 6},
+      {2, 1, Wall::kBottom, 9, 8},   {3, 1, Wall::kBottom, 4, 1},   {4, 1, Wall::kBottom, 6, 10},
+      {5, 1, Wall::kBottom, 0, 0},   {8, 1, Wall::kBottom, 3, 13},  {9, 1, Wall::kBottom, 10, 6},
       {10, 1, Wall::kBottom, 11, 0}, {11, 1, Wall::kBottom, 0, 12}, {1, 4, Wall::kBottom, 7, 0},
-      {2, 4, Wall::kBottom, 0, 1},   {3, 3, Wall::kRight, 0, 0},   {10, 4, Wall::kBottom, 12, 0},
-      {11, 4, Wall::kBottom, 0, 3},  {12, 4, Wall::kBottom, 2, 0}, {9, 3, Wall::kRight, 0, 0},
+      {2, 4, Wall::kBottom, 0, 1},   {3, 3, Wall::kRight, 0, 0},    {10, 4, Wall::kBottom, 12, 0},
+      {11, 4, Wall::kBottom, 0, 3},  {12, 4, Wall::kBottom, 2, 0},  {9, 3, Wall::kRight, 0, 0},
   };
   for (const auto& p : kPlaces) {
     const size_t c = room.Cell(p.x, p.y);
@@ -101,11 +101,12 @@ void DrawTitlePicture(const Canvas& canvas) {
   const double width = canvas.Width();
   const double height = canvas.Height();
   PieceCache pieces;
-  ComposeRoom(cr, TitleRoom(), pieces, RoomStyle{.plaques = false, .furniture = true}, [&](cairo_t* c) {
-    DrawFigure(c, pieces, {"bankir_stay_down", 1, 1, 300, 330, 1.7});
-    DrawFigure(c, pieces, {"banker_grabs_head1_", 4, 10, 530, 300, 1.7});
-    DrawFigure(c, pieces, {"bankir_stay_left", 1, 1, 760, 340, 1.7});
-  });
+  ComposeRoom(cr, TitleRoom(), pieces, RoomStyle{.plaques = false, .furniture = true},
+              [&](cairo_t* c) {
+                DrawFigure(c, pieces, {"bankir_stay_down", 1, 1, 300, 330, 1.7});
+                DrawFigure(c, pieces, {"banker_grabs_head1_", 4, 10, 530, 300, 1.7});
+                DrawFigure(c, pieces, {"bankir_stay_left", 1, 1, 760, 340, 1.7});
+              });
 
   // A soft darkening towards the edges lifts the middle where the name stands.
   cairo_pattern_t* vignette = cairo_pattern_create_radial(width / 2, height * 0.45, height * 0.25,

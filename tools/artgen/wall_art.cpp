@@ -25,7 +25,8 @@ void Face(cairo_t* cr, int x0, int x1) {
   FillPixels(cr, x0, kWallFaceTop, x1, kWallFaceTop, kFaceUnderCap);
   const int gradientRows = kSkirtingTop - kWallFaceTop - 1;
   for (int y = kWallFaceTop + 1; y < kSkirtingTop; ++y) {
-    FillPixels(cr, x0, y, x1, y, Mix(kFaceTop, kFaceBottom, (y - kWallFaceTop - 1.0) / gradientRows));
+    FillPixels(cr, x0, y, x1, y,
+               Mix(kFaceTop, kFaceBottom, (y - kWallFaceTop - 1.0) / gradientRows));
   }
   FillPixels(cr, x0, kSkirtingTop, x1, kSkirtingTop, kSkirtingLight);
   FillPixels(cr, x0, kSkirtingTop + 1, x1, kWallBaseRow - 1, kSkirting);

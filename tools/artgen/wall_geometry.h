@@ -10,4 +10,4 @@ inline constexpr int kSkirtingTop = 90;    // skirting board on the face
 inline constexpr int kWallBaseRow = 99;    // where the face meets the floor
 inline constexpr int kWallStripLeft = 94;  // the strip of a wall along the right edge
 inline constexpr int kWallStripRight = 99;
-inline constexpr int kShadowLength = 30;   // how far a wall's shadow reaches
+inline constexpr int kShadowLength = 30;  // how far a wall's shadow reaches
