@@ -186,11 +186,14 @@ void WriteContactSheets(const std::string& directory) {
   PieceCache pieces;
   for (uint32_t seed : {1U, 2U, 3U}) {
     RoomSheet(root / ("room_random_" + std::to_string(seed) + ".png"),
-              RandomRoomLayout(12, 8, seed), pieces, true,
-              0, 0);
+              RandomRoomLayout(12, 8, seed), pieces, true, 0, 0);
   }
-  for (uint32_t seed : {11U, 12U}) {
-    RoomSheet(root / ("room_walls_" + std::to_string(seed) + ".png"), DenseRoom(seed), pieces,
-              false);
+  const std::vector<RoomLayout> dense = {DenseRoom(11), DenseRoom(12)};
+  if (MissingNeighbourCombinations(dense) > 0) {
+    throw std::logic_error("the wall test rooms miss some combinations of neighbours");
+  }
+  for (size_t i = 0; i < dense.size(); ++i) {
+    RoomSheet(root / ("room_walls_" + std::to_string(i + 1) + ".png"), dense[i], pieces, false, 350,
+              250);
   }
 }
