@@ -530,6 +530,26 @@ void Noticeboard(cairo_t* cr, double w, double h) {
   }
 }
 
+void Whiteboard(cairo_t* cr, double w, double h) {
+  RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 4, 1.5);
+  FillAndOutline(cr, 0xFDFDFB, 1.2, 0x5A5F66);
+  cairo_move_to(cr, 8, 10);
+  cairo_line_to(cr, 30, 10);
+  cairo_move_to(cr, 8, 16);
+  cairo_line_to(cr, 24, 16);
+  cairo_set_line_width(cr, 1.4);
+  SetColour(cr, 0x3D6C9E);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 40, 8, 10, 16);
+  cairo_rectangle(cr, 52, 14, 10, 10);
+  cairo_rectangle(cr, 64, 5, 8, 19);
+  SetColour(cr, 0xC8443A);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  RoundedRect(cr, w * 0.2, h - 4, w * 0.6, 3, 1);
+  FillAndOutline(cr, 0x9AA4AE, 0.8);
+}
+
 void BoatPicture(cairo_t* cr, double w, double h) {
   Frame(cr, w, h, 0x3D6C9E, 0xCDE7F4);
   cairo_rectangle(cr, 4.5, h * 0.62, w - 9, h * 0.38 - 4.5);
@@ -640,7 +660,7 @@ bool DrawFurniturePicture(const Canvas& canvas, const CatalogueEntry& entry) {
       Dartboard(cr, w, h);
       break;
     case 19:
-      Chart(cr, w, h);
+      Whiteboard(cr, w, h);
       break;
     default:
       BoatPicture(cr, w, h);
