@@ -70,6 +70,60 @@ TEST(Catalogue, NumberedFamiliesAreCompleteWithoutGaps) {
   EXPECT_EQ(Entry("shadow_wall_right_angle1").frame, 0);
 }
 
+// The frame counts as the animation table expects them, family by family.
+TEST(Catalogue, FrameCountsOfEveryCharacterFamily) {
+  struct Group {
+    const char* pattern;  // "%" stands for the family number
+    std::vector<int> counts;
+  };
+  const Group groups[] = {
+      {"abay_idle%_", {6, 13, 13, 13, 18, 11, 18, 11}},
+      {"abay_kill%_up_", {40, 54, 59, 42, 59, 49, 40, 48, 41, 63}},
+      {"abay_kill%_left_", {40, 54, 59, 42, 61, 49, 40, 52, 40, 70}},
+      {"banker_grabs_head%_", {10, 14, 14}},
+      {"banker_teleport%_out_", {17, 16}},
+      {"banker_idle%_", {38, 12, 38, 20, 30, 30, 50, 54, 60, 14, 35, 17, 31, 37, 47, 25, 34, 27}},
+      {"banker_die%_right_", {40, 54, 59, 42, 61, 59, 66, 67, 69, 79}},
+      {"banker_die%_down_", {40, 54, 59, 42, 59, 59, 66, 65, 64, 69}},
+  };
+  for (const Group& group : groups) {
+    for (size_t k = 0; k < group.counts.size(); ++k) {
+      std::string prefix = group.pattern;
+      prefix.replace(prefix.find('%'), 1, std::to_string(k + 1));
+      const std::string last = prefix + std::to_string(group.counts[k]);
+      EXPECT_EQ(Entry(last).frameCount, group.counts[k]) << last;
+      EXPECT_FALSE(FindCatalogueEntry(prefix + std::to_string(group.counts[k] + 1))) << prefix;
+    }
+  }
+  for (const char* kind : {"abay_", "bankir_"}) {
+    for (const char* view : {"up", "right", "down", "left"}) {
+      EXPECT_EQ(Entry(std::string(kind) + "walk_" + view + "_1").frameCount, 8);
+      EXPECT_EQ(Entry(std::string(kind) + "stay_" + view).frameCount, 1);
+    }
+    for (const char* turn : {"down_to_left", "down_to_right", "left_to_down", "left_to_up",
+                             "right_to_down", "right_to_up", "up_to_left", "up_to_right"}) {
+      EXPECT_EQ(Entry(std::string(kind) + "turn_" + turn + "_5").frameCount, 5);
+    }
+  }
+}
+
+TEST(Catalogue, SizesOfTheThingsOnAndAgainstWalls) {
+  const int onSizes[20][2] = {{57, 24}, {27, 35}, {63, 45}, {54, 35}, {33, 24}, {45, 42}, {78, 36},
+                              {41, 43}, {56, 40}, {64, 44}, {39, 46}, {56, 40}, {33, 24}, {56, 40},
+                              {64, 44}, {39, 46}, {56, 40}, {45, 42}, {78, 36}, {41, 43}};
+  for (int i = 0; i < 20; ++i) {
+    const CatalogueEntry& e = Entry("wall_on_element_" + std::to_string(i + 1));
+    EXPECT_TRUE(e.width == onSizes[i][0] && e.height == onSizes[i][1]) << e.name;
+    EXPECT_TRUE(e.width <= 99 && e.height <= 53) << e.name;
+  }
+  const int nearWidths[18] = {50,  27,  36,  100, 100, 100, 100, 100, 100,
+                              100, 100, 100, 100, 50,  50,  27,  36,  36};
+  for (int i = 0; i < 18; ++i) {
+    const CatalogueEntry& e = Entry("wall_near_element_" + std::to_string(i + 1));
+    EXPECT_TRUE(e.width == nearWidths[i] && e.height == 100) << e.name;
+  }
+}
+
 TEST(Catalogue, SizesAndVisibleAreasOfRoomPictures) {
   struct Case {
     const char* name;
