@@ -120,7 +120,17 @@ void DrawTitlePicture(const Canvas& canvas) {
   DrawFigure(cr, pieces, {"abay_stay_up", 1, 1, 470, 450, 3.0});
   Name(cr, width);
 
-  // The bottom strip holds the loading caption: one calm, dark band.
+  // The loading caption stands in the top left corner and two labels in the bottom strip,
+  // all in white: both edges get a calm, dark band.
+  cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, 70);
+  cairo_pattern_add_color_stop_rgba(top, 0, 0.12, 0.08, 0.06, 0.88);
+  cairo_pattern_add_color_stop_rgba(top, 0.5, 0.12, 0.08, 0.06, 0.8);
+  cairo_pattern_add_color_stop_rgba(top, 1, 0.12, 0.08, 0.06, 0);
+  cairo_rectangle(cr, 0, 0, width, 70);
+  cairo_set_source(cr, top);
+  cairo_fill(cr);
+  cairo_pattern_destroy(top);
+
   cairo_pattern_t* band = cairo_pattern_create_linear(0, height - 70, 0, height - 40);
   cairo_pattern_add_color_stop_rgba(band, 0, 0.12, 0.08, 0.06, 0);
   cairo_pattern_add_color_stop_rgba(band, 1, 0.12, 0.08, 0.06, 1);
