@@ -1,0 +1,115 @@
+// The parts every character shares: legs and feet, neck, torso and arms.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tools/artgen/characters/figure.h"
+
+namespace character_art {
+namespace {
+
+// Legs sit under the coat or jacket unless raised high and thrust forward (kicks).
+constexpr double kLegDepthBias = -10;
+constexpr double kKickLift = 5;
+constexpr double kArmDepthBias = 1.5;
+constexpr int kFootSamples = 14;
+
+Outline Capsule(const Figure& f, const Vec3& a, double ra, const Vec3& b, double rb) {
+  return HullOfCircles({f.ProjectSphere(a, ra), f.ProjectSphere(b, rb)});
+}
+
+// A soft boot or shoe: the hull of an oval sole and a smaller oval instep above it.
+Outline Foot(const Figure& f, const Vec3& ankle) {
+  const Look& look = f.look();
+  const double sole_y = ankle.y - look.ankle_height;
+  std::vector<Point> points;
+  for (int i = 0; i < kFootSamples; ++i) {
+    const double a = 2.0 * std::numbers::pi * i / kFootSamples;
+    const double along = std::sin(a);
+    const double across = std::cos(a);
+    const double length = look.foot_length;
+    points.push_back(f.Project({ankle.x + across * look.foot_half_width, sole_y + 0.6,
+                                ankle.z + 0.15 * length + along * 0.5 * length}));
+    points.push_back(
+        f.Project({ankle.x + across * look.foot_half_width * 0.8, sole_y + look.ankle_height * 1.3,
+                   ankle.z + 0.05 * length + along * 0.3 * length}));
+  }
+  return HullOfPoints(std::move(points));
+}
+
+void AddLeg(const Figure& f, bool left, DrawList& list) {
+  const Limb& leg = f.leg(left);
+  const LegPose& pose = left ? f.pose().leg_left : f.pose().leg_right;
+  const double depth =
+      f.Depth(leg.joint) + kLegDepthBias + 1.5 * std::max(0.0, pose.lift - kKickLift);
+  list.push_back(
+      {depth, [&f, left](cairo_t* cr) {
+         const Look& look = f.look();
+         const Limb& l = f.leg(left);
+         PaintPart(cr,
+                   {Capsule(f, l.root, look.thigh_radius, l.joint, look.thigh_radius),
+                    Capsule(f, l.joint, look.thigh_radius * 0.95, l.end, look.shin_radius)},
+                   look.trousers, look.outline);
+         std::vector<Outline> foot{Foot(f, l.end)};
+         if (look.kind == Kind::kHero) {
+           // Soft boots reach halfway up the shin.
+           const Vec3 top = l.end + (l.joint - l.end) * 0.3;
+           foot.push_back(Capsule(f, l.end, look.shin_radius + 0.5, top, look.shin_radius + 0.7));
+         }
+         PaintPart(cr, foot, look.shoe, look.outline);
+       }});
+}
+
+void AddArm(const Figure& f, bool left, DrawList& list) {
+  const Limb& arm = f.arm(left);
+  const double depth = f.Depth((arm.joint + arm.end) * 0.5) + kArmDepthBias;
+  list.push_back(
+      {depth, [&f, left](cairo_t* cr) {
+         const Look& look = f.look();
+         const Limb& a = f.arm(left);
+         const Vec3 wrist = a.end + (a.joint - a.end) * (look.hand_radius / look.forearm);
+         PaintPart(cr,
+                   {Capsule(f, a.root, look.upper_arm_radius + 0.6, a.joint, look.upper_arm_radius),
+                    Capsule(f, a.joint, look.upper_arm_radius * 0.95, wrist, look.forearm_radius)},
+                   look.sleeve, look.outline);
+         if (look.kind == Kind::kBanker) {
+           const Vec3 cuff = wrist + (a.joint - wrist) * 0.12;
+           PaintPart(
+               cr,
+               {Capsule(f, cuff, look.forearm_radius * 0.85, wrist, look.forearm_radius * 0.85)},
+               {{0.96, 0.96, 0.94}, {0.78, 0.80, 0.84}, {1, 1, 1}}, look.outline);
+         }
+         PaintPart(cr, {HullOfCircles({f.ProjectSphere(a.end, look.hand_radius)})}, look.skin,
+                   look.outline);
+       }});
+}
+
+}  // namespace
+
+void AddBodyParts(const Figure& f, DrawList& list) {
+  AddLeg(f, true, list);
+  AddLeg(f, false, list);
+  AddArm(f, true, list);
+  AddArm(f, false, list);
+  list.push_back({-0.5, [&f](cairo_t* cr) {
+                    const Look& look = f.look();
+                    const Vec3 base = f.UpperBody({0, look.shoulder_height - 2, 0});
+                    const Vec3 top = f.HeadPoint({0, -0.55 * look.head_radius, -0.1});
+                    PaintPart(cr, {Capsule(f, base, look.neck_radius, top, look.neck_radius)},
+                              look.skin, look.outline);
+                  }});
+  list.push_back({0, [&f](cairo_t* cr) {
+                    const std::vector<Outline> torso = f.TorsoOutlines();
+                    PaintPart(cr, torso, f.look().torso_cloth, f.look().outline);
+                    cairo_save(cr);
+                    ClipToOutlines(cr, torso);
+                    if (f.look().kind == Kind::kHero) {
+                      DrawHeroTorsoDetails(cr, f);
+                    } else {
+                      DrawBankerTorsoDetails(cr, f);
+                    }
+                    cairo_restore(cr);
+                  }});
+}
+
+}  // namespace character_art

@@ -1,0 +1,208 @@
+#include "tools/artgen/characters/figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace character_art {
+namespace {
+
+// The room is seen from slightly above: what lies nearer to the viewer sits a little lower.
+constexpr double kDepthDrop = 0.25;
+constexpr int kRingSamples = 20;
+
+double Radians(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
+}
+
+}  // namespace
+
+Vec3 operator+(const Vec3& a, const Vec3& b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 operator-(const Vec3& a, const Vec3& b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3 operator*(const Vec3& a, double k) {
+  return {a.x * k, a.y * k, a.z * k};
+}
+double Dot(const Vec3& a, const Vec3& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double Length(const Vec3& a) {
+  return std::sqrt(Dot(a, a));
+}
+
+Vec3 Normalized(const Vec3& a) {
+  const double length = Length(a);
+  return length > 1e-9 ? a * (1.0 / length) : Vec3{0, 0, 1};
+}
+
+Vec3 Yawed(const Vec3& p, double degrees) {
+  const double c = std::cos(Radians(degrees));
+  const double s = std::sin(Radians(degrees));
+  return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
+}
+
+Vec3 Pitched(const Vec3& p, double degrees) {
+  const double c = std::cos(Radians(degrees));
+  const double s = std::sin(Radians(degrees));
+  return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+
+Vec3 Rolled(const Vec3& p, double degrees) {
+  const double c = std::cos(Radians(degrees));
+  const double s = std::sin(Radians(degrees));
+  return {p.x * c + p.y * s, -p.x * s + p.y * c, p.z};
+}
+
+Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) {
+  arm_left_ = ComputeArm(true);
+  arm_right_ = ComputeArm(false);
+  leg_left_ = ComputeLeg(true);
+  leg_right_ = ComputeLeg(false);
+  head_center_ = UpperBody({0, look.head_height, 0});
+
+  // Stand the lower of the two feet on the floor row whatever the view: soles nearer to
+  // the viewer would otherwise sink below it. Lifted feet do not count, so jumps rise.
+  double lowest = -1e9;
+  for (const LegPose* leg : {&pose.leg_left, &pose.leg_right}) {
+    for (double along : {-0.35 * look.foot_length, 0.65 * look.foot_length}) {
+      for (double across : {-look.foot_half_width, look.foot_half_width}) {
+        const bool left = leg == &pose.leg_left;
+        const double x = (left ? 1 : -1) * (look.hip_half_width + leg->side) + across;
+        lowest = std::max(lowest, Depth({x, 0, leg->forward + along}) * kDepthDrop);
+      }
+    }
+  }
+  screen_shift_y_ = -lowest;
+}
+
+Point Figure::Project(const Vec3& p) const {
+  const Vec3 view = Yawed(p, pose_.yaw);
+  return {look_.center_x + view.x, look_.floor_y - view.y + view.z * kDepthDrop + screen_shift_y_};
+}
+
+double Figure::Depth(const Vec3& p) const {
+  return Yawed(p, pose_.yaw).z;
+}
+
+Circle Figure::ProjectSphere(const Vec3& center, double radius) const {
+  return {Project(center), radius};
+}
+
+Vec3 Figure::UpperBody(const Vec3& p) const {
+  const Vec3 hip{0, look_.hip_height, 0};
+  const Vec3 turned = Pitched(Yawed(p - hip, pose_.twist), pose_.lean);
+  return turned + hip + Vec3{0, pose_.bob, 0};
+}
+
+Vec3 Figure::HeadDirection(const Vec3& d) const {
+  const Vec3 own = Pitched(Rolled(d, pose_.head_roll), pose_.head_pitch);
+  return Pitched(Yawed(own, pose_.head_yaw + pose_.twist), pose_.lean);
+}
+
+Vec3 Figure::HeadPoint(const Vec3& p) const {
+  return head_center_ + HeadDirection(p);
+}
+
+double Figure::HeadFacing(const Vec3& d) const {
+  return Yawed(HeadDirection(Normalized(d)), pose_.yaw).z;
+}
+
+Section Figure::TorsoSectionAt(double height) const {
+  const Section* sections = look_.torso;
+  if (height <= sections[0].height) return sections[0];
+  for (int i = 0; i < 3; ++i) {
+    const Section& a = sections[i];
+    const Section& b = sections[i + 1];
+    if (height <= b.height) {
+      const double t = (height - a.height) / (b.height - a.height);
+      return {height, a.half_width + (b.half_width - a.half_width) * t,
+              a.half_depth + (b.half_depth - a.half_depth) * t};
+    }
+  }
+  return sections[3];
+}
+
+Vec3 Figure::TorsoSurface(double x, double height, bool front) const {
+  const Section s = TorsoSectionAt(height);
+  const double u = std::clamp(x / s.half_width, -0.98, 0.98);
+  const double z = s.half_depth * std::sqrt(1 - u * u);
+  return UpperBody({u * s.half_width, height, front ? z : -z});
+}
+
+Outline Figure::RingBand(double low, const Section& low_section, double high,
+                         const Section& high_section, bool upper_body) const {
+  std::vector<Point> points;
+  points.reserve(2 * kRingSamples);
+  for (const auto& [height, s] : {std::pair{low, low_section}, std::pair{high, high_section}}) {
+    for (int i = 0; i < kRingSamples; ++i) {
+      const double a = 2.0 * std::numbers::pi * i / kRingSamples;
+      const Vec3 p{s.half_width * std::cos(a), height, s.half_depth * std::sin(a)};
+      points.push_back(Project(upper_body ? UpperBody(p) : p + Vec3{0, pose_.bob, 0}));
+    }
+  }
+  return HullOfPoints(std::move(points));
+}
+
+std::vector<Outline> Figure::TorsoOutlines() const {
+  std::vector<Outline> outlines;
+  for (int i = 0; i < 3; ++i) {
+    const Section& a = look_.torso[i];
+    const Section& b = look_.torso[i + 1];
+    outlines.push_back(RingBand(a.height, a, b.height, b, true));
+  }
+  return outlines;
+}
+
+std::vector<Outline> Figure::HeadOutlines() const {
+  const double r = look_.head_radius;
+  return {HullOfCircles({
+      ProjectSphere(head_center_, r),
+      ProjectSphere(HeadPoint({0, -0.4 * r, 0.16 * r}), 0.7 * r),
+      ProjectSphere(HeadPoint({0, -0.14 * r, 0.97 * r}), 0.15 * r),
+  })};
+}
+
+Limb Figure::ComputeArm(bool left) const {
+  const ArmPose& a = left ? pose_.arm_left : pose_.arm_right;
+  const double side = left ? 1 : -1;
+  auto direction = [&](double swing) {
+    const double sr = std::sin(Radians(a.raise));
+    const double cr = std::cos(Radians(a.raise));
+    return Vec3{side * sr, -cr * std::cos(Radians(swing)), cr * std::sin(Radians(swing))};
+  };
+  const Vec3 shoulder{side * look_.shoulder_half_width, look_.shoulder_height, 0};
+  const Vec3 elbow = shoulder + direction(a.swing) * look_.upper_arm;
+  const Vec3 hand = elbow + direction(a.swing + a.elbow) * look_.forearm;
+  return {UpperBody(shoulder), UpperBody(elbow), UpperBody(hand)};
+}
+
+Limb Figure::ComputeLeg(bool left) const {
+  const LegPose& l = left ? pose_.leg_left : pose_.leg_right;
+  const double side = left ? 1 : -1;
+  const Vec3 hip{side * look_.hip_half_width, look_.hip_height + pose_.bob, 0};
+  Vec3 ankle{side * (look_.hip_half_width + l.side), look_.ankle_height + l.lift, l.forward};
+  const double reach = look_.thigh + look_.shin;
+  Vec3 span = ankle - hip;
+  double length = Length(span);
+  if (length > reach * 0.999) {
+    // Out of reach: the straight leg points at the target and the foot falls short.
+    span = span * (reach * 0.999 / length);
+    ankle = hip + span;
+    length = reach * 0.999;
+  }
+  const Vec3 along = Normalized(span);
+  // The knee bends forwards, or upwards when the foot is thrust straight ahead.
+  Vec3 bend = Vec3{0, 0, 1} - along * along.z;
+  if (Length(bend) < 0.2) bend = Vec3{0, 1, 0} - along * along.y;
+  bend = Normalized(bend);
+  const double t = look_.thigh;
+  const double s = look_.shin;
+  const double a = (length * length + t * t - s * s) / (2 * length);
+  const double h = std::sqrt(std::max(0.0, t * t - a * a));
+  return {hip, hip + along * a + bend * h, ankle};
+}
+
+}  // namespace character_art

@@ -1,0 +1,83 @@
+// Standing, walking and turning: the finished poses of both kinds.
+#include <cmath>
+#include <numbers>
+
+#include "tools/artgen/characters/shot.h"
+
+namespace character_art {
+namespace {
+
+constexpr int kWalkFrames = 8;
+
+// A walk: how long the stride, how high the foot, how wide the arm swing.
+struct Gait {
+  double stride;
+  double foot_lift;
+  double arm_swing;
+  double elbow;
+  double elbow_pump;
+  double bob;
+  double lean;
+  double head_bounce;
+};
+
+// The hero strides out; the banker hurries along in short quick steps, elbows bent.
+constexpr Gait kHeroGait{6.5, 4.5, 30, 14, 14, 1.3, 4, 0};
+constexpr Gait kBankerGait{4.6, 2.6, 22, 38, 16, 1.0, 8, 2.5};
+
+double ShortestTurn(double from, double to) {
+  double d = std::fmod(to - from, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
+
+}  // namespace
+
+Pose StandPose(Kind kind, double yaw) {
+  Pose p;
+  p.yaw = yaw;
+  const bool hero = kind == Kind::kHero;
+  p.arm_left = {hero ? 4.0 : 3.0, hero ? 9.0 : 5.0, hero ? 12.0 : 14.0};
+  p.arm_right = p.arm_left;
+  p.leg_left = {0, 0, hero ? 0.8 : 0.3};
+  p.leg_right = p.leg_left;
+  return p;
+}
+
+Pose WalkPose(Kind kind, double yaw, int frame) {
+  const Gait& g = kind == Kind::kHero ? kHeroGait : kBankerGait;
+  Pose p = StandPose(kind, yaw);
+  const double phase = 2 * std::numbers::pi * ((frame - 1) % kWalkFrames) / kWalkFrames;
+  const double c = std::cos(phase);
+  const double s = std::sin(phase);
+  // The left foot is ahead at phase 0 and swings through while the sine is negative.
+  p.leg_left.forward = g.stride * c;
+  p.leg_left.lift = g.foot_lift * std::max(0.0, -s);
+  p.leg_right.forward = -g.stride * c;
+  p.leg_right.lift = g.foot_lift * std::max(0.0, s);
+  // The body is lowest while both feet are down and highest as the legs pass.
+  p.bob = -g.bob * std::abs(c);
+  p.lean = g.lean;
+  p.twist = -4 * c;
+  p.arm_left.swing = -g.arm_swing * c;
+  p.arm_right.swing = g.arm_swing * c;
+  p.arm_left.elbow = g.elbow + g.elbow_pump * std::max(0.0, -c);
+  p.arm_right.elbow = g.elbow + g.elbow_pump * std::max(0.0, c);
+  p.head_pitch = g.head_bounce * std::abs(s) - 2;
+  return p;
+}
+
+Pose TurnPose(Kind kind, double from_yaw, double to_yaw, int frame, int count) {
+  const double t = static_cast<double>(frame) / count;
+  Pose p = StandPose(kind, from_yaw + ShortestTurn(from_yaw, to_yaw) * t);
+  // The head leads the turn a little, and the body dips as the weight shifts.
+  const double mid = std::sin(std::numbers::pi * t);
+  p.head_yaw = 0.2 * ShortestTurn(from_yaw, to_yaw) * mid;
+  p.bob = -0.8 * mid;
+  p.leg_left.forward = 1.5 * mid;
+  p.leg_right.forward = -1.5 * mid;
+  return p;
+}
+
+}  // namespace character_art
