@@ -47,10 +47,10 @@ const Look& BankerLook() {
     l.ankle_height = 2.6;
     l.foot_length = 9.5;
     l.foot_half_width = 2.8;
-    l.torso[0] = {26, 7.8, 5.6};
-    l.torso[1] = {35, 7.8, 5.4};
-    l.torso[2] = {44, 9.2, 5.8};
-    l.torso[3] = {49.5, 8.6, 5.2};
+    l.torso[0] = {26, 8.0, 6.4};
+    l.torso[1] = {35, 7.9, 6.2};
+    l.torso[2] = {44, 9.3, 6.8};
+    l.torso[3] = {49.5, 8.7, 6.0};
     l.shoulder_height = 48;
     l.shoulder_half_width = 9.2;
     l.upper_arm = 10;

@@ -64,18 +64,19 @@ Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) {
   head_center_ = UpperBody({0, look.head_height, 0});
 
   // Stand the lower of the two feet on the floor row whatever the view: soles nearer to
-  // the viewer would otherwise sink below it. Lifted feet do not count, so jumps rise.
+  // the viewer would otherwise sink below it. When both feet are off the floor the
+  // figure rises by the lower lift, so jumps leave the floor.
   double lowest = -1e9;
   for (const LegPose* leg : {&pose.leg_left, &pose.leg_right}) {
     for (double along : {-0.35 * look.foot_length, 0.65 * look.foot_length}) {
       for (double across : {-look.foot_half_width, look.foot_half_width}) {
         const bool left = leg == &pose.leg_left;
         const double x = (left ? 1 : -1) * (look.hip_half_width + leg->side) + across;
-        lowest = std::max(lowest, Depth({x, 0, leg->forward + along}) * kDepthDrop);
+        lowest = std::max(lowest, Depth({x, 0, leg->forward + along}) * kDepthDrop - leg->lift);
       }
     }
   }
-  screen_shift_y_ = -lowest;
+  screen_shift_y_ = -lowest - std::min(pose.leg_left.lift, pose.leg_right.lift);
 }
 
 Point Figure::Project(const Vec3& p) const {

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kFaceSamples = 36;
 // The face reaches almost to the ears at the sides, to the hairline above, under the jaw.
-constexpr double kFaceSideDegrees = 80;
+constexpr double kFaceSideDegrees = 96;
 constexpr double kFaceUpDegrees = 52;
-constexpr double kFaceDownDegrees = 80;
+constexpr double kFaceDownDegrees = 84;
 const Vec3 kFaceCenter{0, -0.2, 1};
 constexpr Rgb kEyeColor{0.13, 0.09, 0.08};
 
@@ -49,7 +49,8 @@ Outline FaceOutline(const Figure& f) {
     points[i] = f.Project(f.HeadPoint(p * r));
   }
   if (visible_count == kFaceSamples) return points;
-  if (visible_count == 0) return {};
+  // Seen from behind only a sliver of cheek would show past the hair: leave it out.
+  if (visible_count == 0 || f.HeadFacing(c) < -0.55) return {};
 
   int start = 0;
   while (!(visible[start] && !visible[(start + kFaceSamples - 1) % kFaceSamples])) ++start;

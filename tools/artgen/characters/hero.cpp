@@ -11,8 +11,8 @@ constexpr Material kGold{{0.96, 0.74, 0.2}, {0.78, 0.52, 0.1}, {1.0, 0.9, 0.55}}
 constexpr double kSashLow = 36.2;
 constexpr double kSashHigh = 39.6;
 constexpr double kHemHeight = 14;
-constexpr Section kSkirtTop{37, 9.2, 6.4};
-constexpr Section kHem{kHemHeight, 12.5, 8.6};
+constexpr Section kSkirtTop{37, 9.4, 7.4};
+constexpr Section kHem{kHemHeight, 12.8, 9.8};
 
 Section Widened(Section s, double by) {
   s.half_width += by;
@@ -135,19 +135,19 @@ const Look& HeroLook() {
     l.ankle_height = 3;
     l.foot_length = 10;
     l.foot_half_width = 3.3;
-    l.torso[0] = {27, 8.6, 6.0};
-    l.torso[1] = {37, 9.0, 6.2};
-    l.torso[2] = {45, 11.2, 6.8};
-    l.torso[3] = {50, 10.2, 6.0};
+    l.torso[0] = {27, 8.8, 7.0};
+    l.torso[1] = {37, 9.2, 7.2};
+    l.torso[2] = {45, 11.6, 8.0};
+    l.torso[3] = {50, 10.6, 7.0};
     l.shoulder_height = 48.5;
-    l.shoulder_half_width = 11;
+    l.shoulder_half_width = 11.5;
     l.upper_arm = 10;
     l.forearm = 9.5;
     l.upper_arm_radius = 3.6;
     l.forearm_radius = 3.3;
     l.hand_radius = 3.2;
     l.neck_radius = 3.4;
-    l.head_height = 61;
+    l.head_height = 59.3;
     l.head_radius = 13.5;
     l.outline = {0.2, 0.07, 0.08};
     l.skin = {{0.96, 0.8, 0.64}, {0.86, 0.64, 0.5}, {1.0, 0.9, 0.78}};

@@ -70,9 +70,11 @@ Pose WalkPose(Kind kind, double yaw, int frame) {
 
 Pose TurnPose(Kind kind, double from_yaw, double to_yaw, int frame, int count) {
   const double t = static_cast<double>(frame) / count;
-  Pose p = StandPose(kind, from_yaw + ShortestTurn(from_yaw, to_yaw) * t);
-  // The head leads the turn a little, and the body dips as the weight shifts.
-  const double mid = std::sin(std::numbers::pi * t);
+  const double yaw = std::fmod(from_yaw + ShortestTurn(from_yaw, to_yaw) * t + 360, 360.0);
+  Pose p = StandPose(kind, yaw);
+  // The head leads the turn a little, and the body dips as the weight shifts; both are
+  // back to rest on the last frame, which shows the finished stay.
+  const double mid = 4 * t * (1 - t);
   p.head_yaw = 0.2 * ShortestTurn(from_yaw, to_yaw) * mid;
   p.bob = -0.8 * mid;
   p.leg_left.forward = 1.5 * mid;

@@ -1,7 +1,8 @@
 // Renders character families into a contact sheet: one row per family, frames from left
 // to right, on a light floor-coloured backdrop with the visible-area box marked.
-//   character-preview OUT.png [--scale N] FAMILY:COUNT [FAMILY:COUNT ...]
-// A single picture is given with count 1 ("abay_stay_down:1").
+//   character-preview OUT.png [--scale N] ROW [ROW ...]
+// A row is FAMILY:COUNT or several of them joined by commas; a single picture is given
+// with count 1 ("abay_stay_down:1,abay_stay_left:1").
 #include <cairo.h>
 
 #include <charconv>
@@ -17,18 +18,37 @@ namespace {
 constexpr int kFrame = 88;
 constexpr int kGap = 4;
 
-struct Row {
-  std::string family;
+struct Family {
+  std::string name;
   int count = 1;
 };
 
-bool ParseRow(std::string_view arg, Row& row) {
-  const size_t colon = arg.rfind(':');
+// The frames of one row: (family, frame, count) in order.
+struct Frame {
+  std::string family;
+  int frame;
+  int count;
+};
+using Row = std::vector<Frame>;
+
+bool ParseFamily(std::string_view text, Family& family) {
+  const size_t colon = text.rfind(':');
   if (colon == std::string_view::npos) return false;
-  row.family = std::string(arg.substr(0, colon));
-  const std::string_view number = arg.substr(colon + 1);
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), row.count);
-  return result.ec == std::errc() && row.count >= 1;
+  family.name = std::string(text.substr(0, colon));
+  const std::string_view number = text.substr(colon + 1);
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), family.count);
+  return result.ec == std::errc() && family.count >= 1;
+}
+
+bool ParseRow(std::string_view arg, Row& row) {
+  while (!arg.empty()) {
+    const size_t comma = arg.find(',');
+    Family family;
+    if (!ParseFamily(arg.substr(0, comma), family)) return false;
+    for (int f = 1; f <= family.count; ++f) row.push_back({family.name, f, family.count});
+    arg = comma == std::string_view::npos ? std::string_view() : arg.substr(comma + 1);
+  }
+  return !row.empty();
 }
 
 }  // namespace
@@ -49,13 +69,13 @@ int main(int argc, char** argv) {
     }
     Row row;
     if (!ParseRow(arg, row)) {
-      std::fprintf(stderr, "not FAMILY:COUNT: %s\n", argv[i]);
+      std::fprintf(stderr, "not FAMILY:COUNT[,FAMILY:COUNT...]: %s\n", argv[i]);
       return 2;
     }
     rows.push_back(row);
   }
   int columns = 1;
-  for (const Row& row : rows) columns = std::max(columns, row.count);
+  for (const Row& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
   const int cell = (kFrame + kGap) * scale;
   const int rows_count = static_cast<int>(rows.size());
   cairo_surface_t* sheet =
@@ -65,13 +85,13 @@ int main(int argc, char** argv) {
   cairo_paint(cr);
   for (int r = 0; r < rows_count; ++r) {
     const Row& row = rows[r];
-    for (int f = 1; f <= row.count; ++f) {
+    for (size_t c = 0; c < row.size(); ++c) {
       cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
       cairo_t* fcr = cairo_create(frame);
-      DrawCharacterFrame(fcr, row.family, f, row.count);
+      DrawCharacterFrame(fcr, row[c].family, row[c].frame, row[c].count);
       cairo_destroy(fcr);
       cairo_save(cr);
-      cairo_translate(cr, (f - 1) * cell, r * cell);
+      cairo_translate(cr, static_cast<double>(c) * cell, r * cell);
       cairo_scale(cr, scale, scale);
       cairo_rectangle(cr, 0, 0, kFrame, kFrame);
       cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);

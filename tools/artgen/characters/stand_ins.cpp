@@ -216,7 +216,7 @@ Shot BankerTeleportShot(int teleport, int frame, int count) {
   if (teleport % 2 == 1) {
     s.effect = Effect::kBeam;
     s.reveal = Ramp(u, 0.1, 0.85);
-    s.effect_strength = std::sin(kPi * std::min(1.0, u * 1.1));
+    s.effect_strength = 0.3 + 0.7 * std::sin(kPi * std::min(1.0, u * 1.1));
   } else {
     s.effect = Effect::kCoins;
     s.opacity = Ramp(u, 0.35, 0.95);
