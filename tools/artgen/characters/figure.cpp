@@ -111,6 +111,13 @@ double Figure::HeadFacing(const Vec3& d) const {
   return Yawed(HeadDirection(Normalized(d)), pose_.yaw).z;
 }
 
+Vec3 Figure::HeadRimDirection(double screen_angle) const {
+  const Vec3 view{std::cos(screen_angle), -std::sin(screen_angle), 0};
+  const Vec3 body =
+      Yawed(Pitched(Yawed(view, -pose_.yaw), -pose_.lean), -(pose_.head_yaw + pose_.twist));
+  return Rolled(Pitched(body, -pose_.head_pitch), -pose_.head_roll);
+}
+
 Section Figure::TorsoSectionAt(double height) const {
   const Section* sections = look_.torso;
   if (height <= sections[0].height) return sections[0];
@@ -145,6 +152,43 @@ Outline Figure::RingBand(double low, const Section& low_section, double high,
     }
   }
   return HullOfPoints(std::move(points));
+}
+
+Outline Figure::WrappedBand(double low, const Section& low_section, double high,
+                            const Section& high_section) const {
+  // Half of each ring, from its leftmost to its rightmost point on screen through the
+  // side nearer to the viewer.
+  auto front_half = [this](double height, const Section& s) {
+    std::vector<Point> points(kRingSamples);
+    std::vector<double> depths(kRingSamples);
+    int leftmost = 0;
+    int rightmost = 0;
+    for (int i = 0; i < kRingSamples; ++i) {
+      const double a = 2.0 * std::numbers::pi * i / kRingSamples;
+      const Vec3 p = UpperBody({s.half_width * std::cos(a), height, s.half_depth * std::sin(a)});
+      points[i] = Project(p);
+      depths[i] = Depth(p);
+      if (points[i].x < points[leftmost].x) leftmost = i;
+      if (points[i].x > points[rightmost].x) rightmost = i;
+    }
+    auto walk = [&](int step) {
+      std::vector<Point> arc;
+      double depth = 0;
+      for (int i = leftmost;; i = (i + kRingSamples + step) % kRingSamples) {
+        arc.push_back(points[i]);
+        depth += depths[i];
+        if (i == rightmost) break;
+      }
+      return std::pair{arc, depth / static_cast<double>(arc.size())};
+    };
+    auto [forward, forward_depth] = walk(1);
+    auto [backward, backward_depth] = walk(-1);
+    return forward_depth >= backward_depth ? forward : backward;
+  };
+  Outline band = front_half(high, high_section);
+  const std::vector<Point> lower = front_half(low, low_section);
+  band.insert(band.end(), lower.rbegin(), lower.rend());
+  return band;
 }
 
 std::vector<Outline> Figure::TorsoOutlines() const {

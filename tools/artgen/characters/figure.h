@@ -58,6 +58,9 @@ class Figure {
   Vec3 HeadDirection(const Vec3& d) const;
   // How much a head-frame direction faces the viewer: 1 straight at, 0 edge-on, < 0 away.
   double HeadFacing(const Vec3& d) const;
+  // Head-frame direction of the point of the skull's outline at a screen angle (radians,
+  // clockwise from the right as screen rows grow downwards).
+  Vec3 HeadRimDirection(double screen_angle) const;
 
   // Point on the torso surface at the given height and sideways offset, front or back.
   Vec3 TorsoSurface(double x, double height, bool front) const;
@@ -70,9 +73,13 @@ class Figure {
 
   std::vector<Outline> TorsoOutlines() const;
   std::vector<Outline> HeadOutlines() const;
-  // Outline of a horizontal ring band (e.g. a sash) around the body: rings at two heights.
+  // Outline of a horizontal ring band around the body: the hull of rings at two heights.
   Outline RingBand(double low, const Section& low_section, double high, const Section& high_section,
                    bool upper_body) const;
+  // The viewer's side of a band wrapped round the upper body (a sash, a belt): the strip
+  // between the front halves of its two rings.
+  Outline WrappedBand(double low, const Section& low_section, double high,
+                      const Section& high_section) const;
 
  private:
   Limb ComputeArm(bool left) const;

@@ -9,12 +9,22 @@
 namespace character_art {
 namespace {
 
-constexpr int kFaceSamples = 36;
+constexpr int kCapSamples = 36;
+
+// A patch of skin on the skull not covered by hair, bounded by an oval around a centre
+// direction (angular radii in degrees to the sides, upwards and downwards).
+struct SkinCap {
+  Vec3 center;
+  double side;
+  double up;
+  double down;
+  double jaw_stretch;  // how far the lower edge is pulled down over the jaw
+};
+
 // The face reaches almost to the ears at the sides, to the hairline above, under the jaw.
-constexpr double kFaceSideDegrees = 96;
-constexpr double kFaceUpDegrees = 52;
-constexpr double kFaceDownDegrees = 84;
-const Vec3 kFaceCenter{0, -0.2, 1};
+const SkinCap kFace{{0, -0.2, 1}, 96, 52, 84, 1.4};
+// The banker's nape under his short hair, seen from behind.
+const SkinCap kNape{{0, -0.62, -0.78}, 34, 10, 30, 1.0};
 constexpr Rgb kEyeColor{0.13, 0.09, 0.08};
 
 double WrapAngle(double a) {
@@ -27,48 +37,46 @@ double AngleAround(const Point& center, const Point& p) {
   return std::atan2(p.y - center.y, p.x - center.x);
 }
 
-// The face is the part of the skull within a cap around the front; its visible part is
-// the cap's visible boundary closed along the skull's rim on the side the cap lies.
-Outline FaceOutline(const Figure& f) {
+// The visible part of a skin cap: its visible boundary closed along the skull's rim on
+// the side the cap lies.
+Outline CapOutline(const Figure& f, const SkinCap& cap) {
   const double r = f.look().head_radius;
-  const Vec3 c = Normalized(kFaceCenter);
+  const Vec3 c = Normalized(cap.center);
   const Vec3 u{1, 0, 0};
   const Vec3 w{0, c.z, -c.y};
-  std::vector<Point> points(kFaceSamples);
-  std::vector<bool> visible(kFaceSamples);
+  std::vector<Point> points(kCapSamples);
+  std::vector<bool> visible(kCapSamples);
   int visible_count = 0;
-  for (int i = 0; i < kFaceSamples; ++i) {
-    const double t = 2 * std::numbers::pi * i / kFaceSamples;
-    const double vertical = std::sin(t) > 0 ? kFaceUpDegrees : kFaceDownDegrees;
+  for (int i = 0; i < kCapSamples; ++i) {
+    const double t = 2 * std::numbers::pi * i / kCapSamples;
+    const double vertical = std::sin(t) > 0 ? cap.up : cap.down;
     const double rho =
-        std::numbers::pi / 180 / std::hypot(std::cos(t) / kFaceSideDegrees, std::sin(t) / vertical);
+        std::numbers::pi / 180 / std::hypot(std::cos(t) / cap.side, std::sin(t) / vertical);
     Vec3 p = c * std::cos(rho) + (u * std::cos(t) + w * std::sin(t)) * std::sin(rho);
     visible[i] = f.HeadFacing(p) >= 0;
     visible_count += visible[i] ? 1 : 0;
-    if (p.y < 0) p.y *= 1.4;  // reach down over the jaw
+    if (p.y < 0) p.y *= cap.jaw_stretch;
     points[i] = f.Project(f.HeadPoint(p * r));
   }
-  if (visible_count == kFaceSamples) return points;
-  // Seen from behind only a sliver of cheek would show past the hair: leave it out.
+  if (visible_count == kCapSamples) return points;
+  // Seen from behind only a sliver of it would show past the hair: leave it out.
   if (visible_count == 0 || f.HeadFacing(c) < -0.55) return {};
 
   int start = 0;
-  while (!(visible[start] && !visible[(start + kFaceSamples - 1) % kFaceSamples])) ++start;
+  while (!(visible[start] && !visible[(start + kCapSamples - 1) % kCapSamples])) ++start;
   Outline face;
   int i = start;
   while (visible[i]) {
     face.push_back(points[i]);
-    i = (i + 1) % kFaceSamples;
+    i = (i + 1) % kCapSamples;
   }
+  // Close along the rim the way round that runs inside the cap.
   const Point center = f.Project(f.head_center());
   const double from = AngleAround(center, face.back());
-  const double to = AngleAround(center, face.front());
-  const double toward = AngleAround(center, f.Project(f.HeadPoint(c * r)));
-  const double ccw_span = WrapAngle(to - from);
-  // A face turned away shows only along the rim, on the short way round; a face turned
-  // towards the viewer closes along the rim on its own side.
-  const bool ccw =
-      f.HeadFacing(c) < 0 ? ccw_span < std::numbers::pi : WrapAngle(toward - from) < ccw_span;
+  const double ccw_span = WrapAngle(AngleAround(center, face.front()) - from);
+  const double widest = std::max({cap.side, cap.up, cap.down}) * std::numbers::pi / 180;
+  const Vec3 ccw_middle = f.HeadRimDirection(from + 0.5 * ccw_span);
+  const bool ccw = Dot(ccw_middle, c) > std::cos(widest);
   const double span = ccw ? ccw_span : ccw_span - 2 * std::numbers::pi;
   constexpr int kRimSamples = 16;
   for (int k = 0; k <= kRimSamples; ++k) {
@@ -80,29 +88,38 @@ Outline FaceOutline(const Figure& f) {
 
 void DrawEar(cairo_t* cr, const Figure& f, double side) {
   const double r = f.look().head_radius;
-  const Vec3 ear = f.HeadPoint({side * 0.95 * r, -0.16 * r, -0.04 * r});
-  PaintPart(cr, {HullOfCircles({f.ProjectSphere(ear, 0.17 * r)})}, f.look().skin, f.look().outline);
+  const Vec3 ear = f.HeadPoint({side * 0.97 * r, -0.16 * r, -0.04 * r});
+  PaintPart(cr, {HullOfCircles({f.ProjectSphere(ear, 0.19 * r)})}, f.look().skin, f.look().outline);
 }
 
 bool EarInFront(const Figure& f, double side) {
   return f.HeadFacing({side, 0, 0}) > 0.35;
 }
 
-void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
-  const Look& look = f.look();
-  const double r = look.head_radius;
-  const Outline face = FaceOutline(f);
-  if (face.empty()) return;
+// Skin where the cap shows, shaded like the rest of the head.
+void DrawSkin(cairo_t* cr, const Figure& f, const std::vector<Outline>& head, const Outline& cap) {
   cairo_save(cr);
   ClipToOutlines(cr, head);
-  ClipToOutlines(cr, {face});
-  SetColor(cr, look.skin.shade);
+  ClipToOutlines(cr, {cap});
+  SetColor(cr, f.look().skin.shade);
   cairo_paint(cr);
   cairo_translate(cr, -1.6, -1.6);
   AppendOutlines(cr, head);
-  SetColor(cr, look.skin.base);
+  SetColor(cr, f.look().skin.base);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
+  const Look& look = f.look();
+  const double r = look.head_radius;
+  if (look.kind == Kind::kBanker) {
+    const Outline nape = CapOutline(f, kNape);
+    if (!nape.empty()) DrawSkin(cr, f, head, nape);
+  }
+  const Outline face = CapOutline(f, kFace);
+  if (face.empty()) return;
+  DrawSkin(cr, f, head, face);
 
   cairo_save(cr);
   ClipToOutlines(cr, head);

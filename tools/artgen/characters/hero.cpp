@@ -82,8 +82,8 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
 
 void DrawSash(cairo_t* cr, const Figure& f) {
   const Look& look = f.look();
-  const Outline band = f.RingBand(kSashLow, Widened(f.TorsoSectionAt(kSashLow), 0.7), kSashHigh,
-                                  Widened(f.TorsoSectionAt(kSashHigh), 0.7), true);
+  const Outline band = f.WrappedBand(kSashLow, Widened(f.TorsoSectionAt(kSashLow), 0.5), kSashHigh,
+                                     Widened(f.TorsoSectionAt(kSashHigh), 0.5));
   PaintPart(cr, {band}, kGold, look.outline);
   // A knot at the left hip with two short tails.
   const Vec3 knot =
