@@ -41,7 +41,7 @@ void AddLeg(const Figure& f, bool left, DrawList& list) {
   const Limb& leg = f.leg(left);
   const LegPose& pose = left ? f.pose().leg_left : f.pose().leg_right;
   const double depth =
-      f.Depth(leg.joint) + kLegDepthBias + 1.5 * std::max(0.0, pose.lift - kKickLift);
+      0.3 * f.Depth(leg.joint) + kLegDepthBias + 1.5 * std::max(0.0, pose.lift - kKickLift);
   list.push_back(
       {depth, [&f, left](cairo_t* cr) {
          const Look& look = f.look();
@@ -72,12 +72,11 @@ void AddArm(const Figure& f, bool left, DrawList& list) {
                    {Capsule(f, a.root, look.upper_arm_radius + 0.6, a.joint, look.upper_arm_radius),
                     Capsule(f, a.joint, look.upper_arm_radius * 0.95, wrist, look.forearm_radius)},
                    look.sleeve, look.outline);
-         if (look.kind == Kind::kBanker) {
-           const Vec3 cuff = wrist + (a.joint - wrist) * 0.12;
+         if (look.cuff) {
+           const Vec3 cuff = wrist + (a.joint - wrist) * 0.14;
            PaintPart(
-               cr,
-               {Capsule(f, cuff, look.forearm_radius * 0.85, wrist, look.forearm_radius * 0.85)},
-               {{0.96, 0.96, 0.94}, {0.78, 0.80, 0.84}, {1, 1, 1}}, look.outline);
+               cr, {Capsule(f, cuff, look.forearm_radius * 0.9, wrist, look.forearm_radius * 0.9)},
+               *look.cuff, look.outline);
          }
          PaintPart(cr, {HullOfCircles({f.ProjectSphere(a.end, look.hand_radius)})}, look.skin,
                    look.outline);

@@ -37,6 +37,13 @@ double AngleAround(const Point& center, const Point& p) {
   return std::atan2(p.y - center.y, p.x - center.x);
 }
 
+// Angular radius of the cap's oval (radians) in the direction t around its centre
+// (0 towards the character's left, a quarter turn upwards).
+double CapRadius(const SkinCap& cap, double t) {
+  const double vertical = std::sin(t) > 0 ? cap.up : cap.down;
+  return std::numbers::pi / 180 / std::hypot(std::cos(t) / cap.side, std::sin(t) / vertical);
+}
+
 // The visible part of a skin cap: its visible boundary closed along the skull's rim on
 // the side the cap lies.
 Outline CapOutline(const Figure& f, const SkinCap& cap) {
@@ -49,9 +56,7 @@ Outline CapOutline(const Figure& f, const SkinCap& cap) {
   int visible_count = 0;
   for (int i = 0; i < kCapSamples; ++i) {
     const double t = 2 * std::numbers::pi * i / kCapSamples;
-    const double vertical = std::sin(t) > 0 ? cap.up : cap.down;
-    const double rho =
-        std::numbers::pi / 180 / std::hypot(std::cos(t) / cap.side, std::sin(t) / vertical);
+    const double rho = CapRadius(cap, t);
     Vec3 p = c * std::cos(rho) + (u * std::cos(t) + w * std::sin(t)) * std::sin(rho);
     visible[i] = f.HeadFacing(p) >= 0;
     visible_count += visible[i] ? 1 : 0;
@@ -74,9 +79,9 @@ Outline CapOutline(const Figure& f, const SkinCap& cap) {
   const Point center = f.Project(f.head_center());
   const double from = AngleAround(center, face.back());
   const double ccw_span = WrapAngle(AngleAround(center, face.front()) - from);
-  const double widest = std::max({cap.side, cap.up, cap.down}) * std::numbers::pi / 180;
-  const Vec3 ccw_middle = f.HeadRimDirection(from + 0.5 * ccw_span);
-  const bool ccw = Dot(ccw_middle, c) > std::cos(widest);
+  const Vec3 middle = f.HeadRimDirection(from + 0.5 * ccw_span);
+  const double middle_angle = std::acos(std::clamp(Dot(middle, c), -1.0, 1.0));
+  const bool ccw = middle_angle < CapRadius(cap, std::atan2(Dot(middle, w), Dot(middle, u)));
   const double span = ccw ? ccw_span : ccw_span - 2 * std::numbers::pi;
   constexpr int kRimSamples = 16;
   for (int k = 0; k <= kRimSamples; ++k) {

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <optional>
+
 #include "tools/artgen/characters/paint.h"
 
 namespace character_art {
@@ -86,6 +88,7 @@ struct Look {
   Material hair;
   Material torso_cloth;
   Material sleeve;
+  std::optional<Material> cuff;  // a band at the wrist
   Material trousers;
   Material shoe;
 };

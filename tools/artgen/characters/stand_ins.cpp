@@ -245,9 +245,8 @@ Shot BankerDeathShot(int death, bool facing_right, int frame, int count) {
   if (facing_right) {
     // Struck from the right: tips over backwards to the left.
     s.rotation = -82 * fall * fall;
-    s.pivot_x = 44 + 18 * fall;
-    s.shift_x = 18 * fall;
-    s.shift_y = -4 * fall;
+    s.shift_x = 34 * fall;
+    s.shift_y = -12 * fall;
   } else {
     // Struck from below: falls away up the screen, seen foreshortened.
     s.squash = 1 - 0.55 * fall * fall;
