@@ -125,7 +125,7 @@ TEST_P(MoveFramesTest, StayInsideVisibleAreaWithFeetOnBottomRows) {
       EXPECT_GE(box.top, k.area.top);
       EXPECT_LE(box.right, k.area.right);
       EXPECT_LE(box.bottom, k.area.bottom);
-      EXPECT_GE(box.bottom, 85) << "feet above the bottom rows";
+      EXPECT_GE(box.bottom, 83) << "feet above the bottom rows";
     }
   }
 }

@@ -47,6 +47,7 @@ const Look& BankerLook() {
     l.ankle_height = 2.6;
     l.foot_length = 9.5;
     l.foot_half_width = 2.8;
+    l.stride = 4.6;
     l.torso[0] = {26, 8.0, 6.4};
     l.torso[1] = {35, 7.9, 6.2};
     l.torso[2] = {44, 9.3, 6.8};
@@ -59,7 +60,7 @@ const Look& BankerLook() {
     l.forearm_radius = 2.9;
     l.hand_radius = 2.8;
     l.neck_radius = 3.1;
-    l.head_height = 60.5;
+    l.head_height = 60;
     l.head_radius = 12.8;
     l.outline = {0.12, 0.13, 0.17};
     l.skin = {{0.96, 0.8, 0.66}, {0.85, 0.64, 0.52}, {1.0, 0.9, 0.8}};

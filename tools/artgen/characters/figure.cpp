@@ -8,7 +8,7 @@ namespace character_art {
 namespace {
 
 // The room is seen from slightly above: what lies nearer to the viewer sits a little lower.
-constexpr double kDepthDrop = 0.25;
+constexpr double kDepthDrop = 0.3;
 constexpr int kRingSamples = 20;
 
 double Radians(double degrees) {
@@ -63,16 +63,17 @@ Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) {
   leg_right_ = ComputeLeg(false);
   head_center_ = UpperBody({0, look.head_height, 0});
 
-  // Stand the lower of the two feet on the floor row whatever the view: soles nearer to
-  // the viewer would otherwise sink below it. When both feet are off the floor the
-  // figure rises by the lower lift, so jumps leave the floor.
+  // The body keeps its place in the frame whatever the feet do, as the frame box itself
+  // carries the walk: the floor row is where the lowest sole lands anywhere within a
+  // step, seen from this side. When both feet are off the floor the figure rises.
   double lowest = -1e9;
-  for (const LegPose* leg : {&pose.leg_left, &pose.leg_right}) {
-    for (double along : {-0.35 * look.foot_length, 0.65 * look.foot_length}) {
-      for (double across : {-look.foot_half_width, look.foot_half_width}) {
-        const bool left = leg == &pose.leg_left;
-        const double x = (left ? 1 : -1) * (look.hip_half_width + leg->side) + across;
-        lowest = std::max(lowest, Depth({x, 0, leg->forward + along}) * kDepthDrop - leg->lift);
+  for (double side : {-1.0, 1.0}) {
+    for (double step : {-look.stride, look.stride}) {
+      for (double along : {-0.35 * look.foot_length, 0.65 * look.foot_length}) {
+        for (double across : {-look.foot_half_width, look.foot_half_width}) {
+          const Vec3 sole{side * look.hip_half_width + across, 0, step + along};
+          lowest = std::max(lowest, Depth(sole) * kDepthDrop);
+        }
       }
     }
   }
@@ -95,7 +96,7 @@ Circle Figure::ProjectSphere(const Vec3& center, double radius) const {
 Vec3 Figure::UpperBody(const Vec3& p) const {
   const Vec3 hip{0, look_.hip_height, 0};
   const Vec3 turned = Pitched(Yawed(p - hip, pose_.twist), pose_.lean);
-  return turned + hip + Vec3{0, pose_.bob, 0};
+  return turned + hip + Vec3{pose_.sway, pose_.bob, 0};
 }
 
 Vec3 Figure::HeadDirection(const Vec3& d) const {
@@ -148,7 +149,7 @@ Outline Figure::RingBand(double low, const Section& low_section, double high,
     for (int i = 0; i < kRingSamples; ++i) {
       const double a = 2.0 * std::numbers::pi * i / kRingSamples;
       const Vec3 p{s.half_width * std::cos(a), height, s.half_depth * std::sin(a)};
-      points.push_back(Project(upper_body ? UpperBody(p) : p + Vec3{0, pose_.bob, 0}));
+      points.push_back(Project(upper_body ? UpperBody(p) : p + Vec3{pose_.sway, pose_.bob, 0}));
     }
   }
   return HullOfPoints(std::move(points));
@@ -227,7 +228,7 @@ Limb Figure::ComputeArm(bool left) const {
 Limb Figure::ComputeLeg(bool left) const {
   const LegPose& l = left ? pose_.leg_left : pose_.leg_right;
   const double side = left ? 1 : -1;
-  const Vec3 hip{side * look_.hip_half_width, look_.hip_height + pose_.bob, 0};
+  const Vec3 hip{side * look_.hip_half_width + pose_.sway, look_.hip_height + pose_.bob, 0};
   Vec3 ankle{side * (look_.hip_half_width + l.side), look_.ankle_height + l.lift, l.forward};
   const double reach = look_.thigh + look_.shin;
   Vec3 span = ankle - hip;

@@ -43,8 +43,8 @@ std::vector<Outline> SkirtOutlines(const Figure& f) {
   constexpr int kSamples = 24;
   for (int i = 0; i < kSamples; ++i) {
     const double a = 2.0 * 3.14159265358979 * i / kSamples;
-    points.push_back(f.Project(
-        {hem.half_width * std::cos(a), hem_y + p.bob, hem_z + hem.half_depth * std::sin(a)}));
+    points.push_back(f.Project({hem.half_width * std::cos(a) + p.sway, hem_y + p.bob,
+                                hem_z + hem.half_depth * std::sin(a)}));
   }
   return {HullOfPoints(std::move(points))};
 }
@@ -70,7 +70,8 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
     // The front edge of the wrap runs down to the hem.
     const double z = f.pose().leg_left.forward * 0.3 + f.pose().leg_right.forward * 0.3;
     const Point top = f.Project(f.TorsoSurface(4.5, 36, true));
-    const Point low = f.Project({4.8, kHemHeight + f.pose().bob, kHem.half_depth * 0.85 + z});
+    const Point low =
+        f.Project({4.8 + f.pose().sway, kHemHeight + f.pose().bob, kHem.half_depth * 0.85 + z});
     cairo_move_to(cr, top.x, top.y);
     cairo_line_to(cr, low.x, low.y + 2);
     SetColor(cr, kGold.shade);
@@ -135,6 +136,7 @@ const Look& HeroLook() {
     l.ankle_height = 3;
     l.foot_length = 10;
     l.foot_half_width = 3.3;
+    l.stride = 6.5;
     l.torso[0] = {27, 8.8, 7.0};
     l.torso[1] = {37, 9.2, 7.2};
     l.torso[2] = {45, 11.6, 8.0};
@@ -147,7 +149,7 @@ const Look& HeroLook() {
     l.forearm_radius = 3.3;
     l.hand_radius = 3.2;
     l.neck_radius = 3.4;
-    l.head_height = 59.3;
+    l.head_height = 57.6;
     l.head_radius = 13.5;
     l.outline = {0.2, 0.07, 0.08};
     l.skin = {{0.96, 0.8, 0.64}, {0.86, 0.64, 0.5}, {1.0, 0.9, 0.78}};

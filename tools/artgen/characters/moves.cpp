@@ -11,19 +11,19 @@ constexpr int kWalkFrames = 8;
 
 // A walk: how long the stride, how high the foot, how wide the arm swing.
 struct Gait {
-  double stride;
   double foot_lift;
   double arm_swing;
   double elbow;
   double elbow_pump;
   double bob;
+  double sway;
   double lean;
   double head_bounce;
 };
 
 // The hero strides out; the banker hurries along in short quick steps, elbows bent.
-constexpr Gait kHeroGait{6.5, 4.5, 30, 14, 14, 1.3, 4, 0};
-constexpr Gait kBankerGait{4.6, 2.6, 22, 38, 16, 1.0, 8, 2.5};
+constexpr Gait kHeroGait{4.5, 30, 14, 14, 1.3, 1.0, 4, 0};
+constexpr Gait kBankerGait{2.6, 22, 38, 16, 1.0, 0.8, 8, 2.5};
 
 double ShortestTurn(double from, double to) {
   double d = std::fmod(to - from, 360.0);
@@ -47,17 +47,20 @@ Pose StandPose(Kind kind, double yaw) {
 
 Pose WalkPose(Kind kind, double yaw, int frame) {
   const Gait& g = kind == Kind::kHero ? kHeroGait : kBankerGait;
+  const double stride = (kind == Kind::kHero ? HeroLook() : BankerLook()).stride;
   Pose p = StandPose(kind, yaw);
   const double phase = 2 * std::numbers::pi * ((frame - 1) % kWalkFrames) / kWalkFrames;
   const double c = std::cos(phase);
   const double s = std::sin(phase);
   // The left foot is ahead at phase 0 and swings through while the sine is negative.
-  p.leg_left.forward = g.stride * c;
+  p.leg_left.forward = stride * c;
   p.leg_left.lift = g.foot_lift * std::max(0.0, -s);
-  p.leg_right.forward = -g.stride * c;
+  p.leg_right.forward = -stride * c;
   p.leg_right.lift = g.foot_lift * std::max(0.0, s);
   // The body is lowest while both feet are down and highest as the legs pass.
   p.bob = -g.bob * std::abs(c);
+  // The weight shifts over the foot that carries it.
+  p.sway = g.sway * s;
   p.lean = g.lean;
   p.twist = -4 * c;
   p.arm_left.swing = -g.arm_swing * c;

@@ -25,6 +25,7 @@ Pose Lerp(const Pose& a, const Pose& b, double t) {
   Pose p;
   p.yaw = Mix(a.yaw, b.yaw, t);
   p.bob = Mix(a.bob, b.bob, t);
+  p.sway = Mix(a.sway, b.sway, t);
   p.lean = Mix(a.lean, b.lean, t);
   p.twist = Mix(a.twist, b.twist, t);
   p.head_yaw = Mix(a.head_yaw, b.head_yaw, t);

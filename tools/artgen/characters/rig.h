@@ -33,6 +33,7 @@ struct LegPose {
 struct Pose {
   double yaw = kFacingDown;
   double bob = 0;    // px the body rises (negative: crouches)
+  double sway = 0;   // px the body shifts towards the character's left over the feet
   double lean = 0;   // degrees the upper body pitches forward
   double twist = 0;  // degrees the upper body turns against the hips
   double head_yaw = 0;
@@ -72,6 +73,7 @@ struct Look {
   double ankle_height = 3;
   double foot_length = 10;
   double foot_half_width = 3.2;
+  double stride = 6;  // px a foot moves ahead of or behind the hip in a walk
   Section torso[4];
   double shoulder_height = 51;
   double shoulder_half_width = 11;
