@@ -51,6 +51,17 @@ bool ParseRow(std::string_view arg, Row& row) {
   return !row.empty();
 }
 
+// The area that stays, walks and turns must keep to, as a faint box behind the frame.
+void MarkVisibleArea(cairo_t* cr, std::string_view family) {
+  const bool hero = family.starts_with("abay_");
+  const double left = hero ? 13 : 21;
+  const double top = hero ? 6 : 7;
+  const double right = hero ? 75 : 66;
+  cairo_rectangle(cr, left, top, right + 1 - left, 88 - top);
+  cairo_set_source_rgb(cr, 0.9, 0.81, 0.68);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +107,7 @@ int main(int argc, char** argv) {
       cairo_rectangle(cr, 0, 0, kFrame, kFrame);
       cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);
       cairo_fill(cr);
+      MarkVisibleArea(cr, row[c].family);
       cairo_set_source_surface(cr, frame, 0, 0);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
       cairo_paint(cr);

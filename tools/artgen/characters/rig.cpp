@@ -40,6 +40,20 @@ Pose Lerp(const Pose& a, const Pose& b, double t) {
   return p;
 }
 
+Pose PoseAt(std::span<const PoseKey> keys, double frame) {
+  if (keys.empty()) return Pose{};
+  if (frame <= keys.front().frame) return keys.front().pose;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const PoseKey& a = keys[i - 1];
+    const PoseKey& b = keys[i];
+    if (frame < b.frame) {
+      const double t = (frame - a.frame) / (b.frame - a.frame);
+      return Lerp(a.pose, b.pose, t * t * (3 - 2 * t));
+    }
+  }
+  return keys.back().pose;
+}
+
 void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose) {
   const Figure figure(look, pose);
   DrawList list;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <optional>
+#include <span>
 
 #include "tools/artgen/characters/paint.h"
 
@@ -49,6 +50,16 @@ struct Pose {
 
 // Blends every field of two poses; t = 0 gives a, t = 1 gives b.
 Pose Lerp(const Pose& a, const Pose& b, double t);
+
+// One key of a keyframed animation: the pose held at a frame number.
+struct PoseKey {
+  double frame;
+  Pose pose;
+};
+
+// The pose at a frame of a keyframed animation (keys in frame order): eased in and out
+// between the surrounding keys, the first key's pose before it, the last key's after it.
+Pose PoseAt(std::span<const PoseKey> keys, double frame);
 
 enum class Kind { kHero, kBanker };
 

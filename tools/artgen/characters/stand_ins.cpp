@@ -120,23 +120,6 @@ Pose BankerIdleKey(int idle, double u) {
   return k;
 }
 
-// An attack acts over its first frames and then holds the first frame again, as the
-// family ends on copies of it; the blow lands on the tenth frame.
-struct AttackTiming {
-  double windup;  // 0..1
-  double strike;  // 0..1
-};
-
-AttackTiming Timing(int frame, int count) {
-  const int active = std::min(count, 20);
-  const double f = std::min(frame, active);
-  const double scale = active / 20.0;
-  const double windup = Ramp(f, 1, 1 + 6 * scale) * (1 - Ramp(f, 7 * scale, 10 * scale));
-  double strike = Ramp(f, 7 * scale, 10 * scale) * (1 - Ramp(f, 14 * scale, active));
-  if (frame >= active) strike = 0;
-  return {frame >= active ? 0 : windup, strike};
-}
-
 }  // namespace
 
 Shot HeroIdleShot(int idle, int frame, int count) {
@@ -146,35 +129,85 @@ Shot HeroIdleShot(int idle, int frame, int count) {
   return {Kind::kHero, Blend(stand, HeroIdleKey(idle, u), weight), {}};
 }
 
-Shot HeroAttackShot(int attack, bool facing_up, int frame, int count) {
-  const double yaw = facing_up ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
-  const AttackTiming t = Timing(frame, count);
-  const bool kick = attack % 2 == 0;
-  Pose windup = stand;
-  Pose strike = stand;
-  if (kick) {
-    windup.bob = -3;
-    windup.leg_left.forward = 3;
-    windup.arm_left = windup.arm_right = {40, 30, 60};
-    strike.leg_right = {16, facing_up ? 12.0 : 17.0, 0};
-    strike.lean = -12;
-    strike.arm_left = {-30, 50, 20};
-    strike.arm_right = {40, 50, 20};
-  } else {
-    windup.arm_left = {-35, 10, 100};
-    windup.twist = -20;
-    windup.bob = -2;
-    strike.arm_left = {facing_up ? 165.0 : 90.0, 0, 0};
-    strike.arm_right = {-20, 10, 90};
-    strike.twist = 20;
-    strike.lean = 10;
-    strike.leg_left.forward = 5;
-    strike.leg_right.forward = -3;
+namespace {
+
+// The blow of an attack, struck from a wind-up; both are keys of the animation.
+struct Blow {
+  Pose windup;
+  Pose strike;
+};
+
+Blow HeroBlow(int attack, bool facing_up, const Pose& stand) {
+  Blow b{stand, stand};
+  Pose& w = b.windup;
+  Pose& s = b.strike;
+  const double reach = facing_up ? 160 : 90;  // where "forward" points at the victim
+  switch ((attack - 1) % 10) {
+    case 1:  // roundhouse kick
+    case 3:  // flying kick
+    case 8:  // low sweep
+      w.bob = -3;
+      w.arm_left = w.arm_right = {40, 30, 60};
+      s.leg_right = {16, attack == 9 ? 3.0 : (facing_up ? 12.0 : 17.0), attack == 9 ? 6.0 : 0};
+      s.lean = -12;
+      s.arm_left = {-30, 50, 20};
+      s.arm_right = {40, 50, 20};
+      if (attack == 4) s.leg_left.lift = 6;
+      if (attack == 9) s.bob = -8;
+      break;
+    case 2:  // overhead smash
+    case 7:  // side swing
+      w.arm_left = w.arm_right = {175, attack == 8 ? 40.0 : 5.0, 40};
+      w.lean = -8;
+      s.arm_left = s.arm_right = {reach - 40, 5, 10};
+      s.lean = 14;
+      s.bob = -3;
+      break;
+    case 4:  // whirlwind spin
+      w.arm_left = w.arm_right = {20, 80, 10};
+      s.arm_left = s.arm_right = {10, 85, 0};
+      s.yaw = stand.yaw + 360;
+      s.leg_left.lift = s.leg_right.lift = 4;
+      break;
+    case 9:  // two-handed push of a charged ball
+      w.arm_left = w.arm_right = {30, -20, 100};
+      w.bob = -3;
+      s.arm_left = s.arm_right = {reach, -12, 0};
+      s.lean = 8;
+      s.leg_left.forward = 5;
+      s.leg_right.forward = -4;
+      break;
+    default:  // punches: jab, palm strike, uppercut
+      w.arm_left = {-35, 10, 100};
+      w.twist = -20;
+      w.bob = -2;
+      s.arm_left = {attack == 7 ? reach + 10 : reach, 0, attack == 7 ? 30.0 : 0};
+      s.arm_right = {-20, 10, 90};
+      s.twist = 20;
+      s.lean = 10;
+      s.leg_left.forward = 5;
+      s.leg_right.forward = -3;
+      break;
   }
-  Pose pose = Lerp(stand, windup, t.windup);
-  pose = Lerp(pose, strike, t.strike);
-  return {Kind::kHero, pose, {}};
+  return b;
+}
+
+}  // namespace
+
+Shot HeroAttackShot(int attack, bool facing_up, int frame, int count) {
+  // The attack acts over its first twenty frames and then holds the first frame, as the
+  // family ends on copies of it; the blow lands on the tenth.
+  const Pose stand = StandPose(Kind::kHero, facing_up ? kFacingUp : kFacingLeft);
+  const int active = std::min(count, 20);
+  if (frame >= active) return {Kind::kHero, stand, {}};
+  const Blow blow = HeroBlow(attack, facing_up, stand);
+  const double scale = (active - 1) / 19.0;
+  const PoseKey keys[] = {{1, stand},
+                          {1 + 5 * scale, blow.windup},
+                          {1 + 9 * scale, blow.strike},
+                          {1 + 13 * scale, blow.strike},
+                          {1 + 19 * scale, stand}};
+  return {Kind::kHero, PoseAt(keys, frame), {}};
 }
 
 Shot BankerIdleShot(int idle, int frame, int count) {
