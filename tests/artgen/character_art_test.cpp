@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/characters/rig.h"
+
 namespace {
 
 constexpr int kSize = 88;
@@ -227,6 +229,31 @@ TEST(CharacterArtTest, FrameNumbersOutsideTheFamilyAreClamped) {
   EXPECT_EQ(Render("abay_walk_up_", 0, 8), Render("abay_walk_up_", 1, 8));
   EXPECT_EQ(Render("abay_walk_up_", 99, 8), Render("abay_walk_up_", 8, 8));
   EXPECT_EQ(Render("banker_die3_down_", -4, 0), Render("banker_die3_down_", 1, 1));
+}
+
+// Animations are built from keys: each key's pose must be met exactly on its frame (so
+// that animations join their stays), held outside the keys, and eased in between.
+TEST(CharacterRigTest, KeyedPosesMeetTheirKeys) {
+  using character_art::Pose;
+  using character_art::PoseKey;
+  Pose stand;
+  Pose reach;
+  reach.arm_left.swing = 90;
+  reach.bob = -4;
+  const PoseKey keys[] = {{3, stand}, {7, reach}, {11, stand}};
+  struct Case {
+    double frame;
+    double swing;
+    double bob;
+  };
+  for (const Case& c : {Case{1, 0, 0}, Case{3, 0, 0}, Case{5, 45, -2}, Case{7, 90, -4},
+                        Case{9, 45, -2}, Case{11, 0, 0}, Case{20, 0, 0}}) {
+    const Pose p = character_art::PoseAt(keys, c.frame);
+    EXPECT_DOUBLE_EQ(p.arm_left.swing, c.swing) << c.frame;
+    EXPECT_DOUBLE_EQ(p.bob, c.bob) << c.frame;
+  }
+  // Eased: a quarter of the way in time is less than a quarter of the way in pose.
+  EXPECT_LT(character_art::PoseAt(keys, 4).arm_left.swing, 22.5);
 }
 
 }  // namespace
