@@ -62,6 +62,7 @@ const Look& BankerLook() {
     l.neck_radius = 3.1;
     l.head_height = 60;
     l.head_radius = 12.8;
+    l.hairline = 57;
     l.outline = {0.12, 0.13, 0.17};
     l.skin = {{0.96, 0.8, 0.66}, {0.85, 0.64, 0.52}, {1.0, 0.9, 0.8}};
     l.hair = {{0.72, 0.72, 0.74}, {0.56, 0.56, 0.6}, {0.88, 0.88, 0.9}};
@@ -123,6 +124,15 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
+  // Pocket square on the left breast.
+  MoveTo(cr, at(3.6, 41.6));
+  LineTo(cr, at(6.8, 41.6));
+  LineTo(cr, at(6.2, 43.4));
+  LineTo(cr, at(5.2, 42.5));
+  LineTo(cr, at(4.2, 43.4));
+  cairo_close_path(cr);
+  SetColor(cr, kShirt.base);
+  cairo_fill(cr);
   // Buttons.
   for (double y : {35.5, 31.0}) {
     const Point b = at(0.4, y);

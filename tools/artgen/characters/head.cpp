@@ -22,7 +22,9 @@ struct SkinCap {
 };
 
 // The face reaches almost to the ears at the sides, to the hairline above, under the jaw.
-const SkinCap kFace{{0, -0.2, 1}, 96, 52, 84, 1.4};
+SkinCap FaceCap(const Look& look) {
+  return {{0, -0.2, 1}, 96, look.hairline, 84, 1.4};
+}
 // The banker's nape under his short hair, seen from behind.
 const SkinCap kNape{{0, -0.62, -0.78}, 34, 10, 30, 1.0};
 constexpr Rgb kEyeColor{0.13, 0.09, 0.08};
@@ -94,7 +96,7 @@ Outline CapOutline(const Figure& f, const SkinCap& cap) {
 void DrawEar(cairo_t* cr, const Figure& f, double side) {
   const double r = f.look().head_radius;
   const Vec3 ear = f.HeadPoint({side * 0.97 * r, -0.16 * r, -0.04 * r});
-  PaintPart(cr, {HullOfCircles({f.ProjectSphere(ear, 0.19 * r)})}, f.look().skin, f.look().outline);
+  PaintPart(cr, {HullOfCircles({f.ProjectSphere(ear, 0.16 * r)})}, f.look().skin, f.look().outline);
 }
 
 bool EarInFront(const Figure& f, double side) {
@@ -122,7 +124,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     const Outline nape = CapOutline(f, kNape);
     if (!nape.empty()) DrawSkin(cr, f, head, nape);
   }
-  const Outline face = CapOutline(f, kFace);
+  const Outline face = CapOutline(f, FaceCap(look));
   if (face.empty()) return;
   DrawSkin(cr, f, head, face);
 

@@ -96,6 +96,7 @@ struct Look {
   double neck_radius = 3.5;
   double head_height = 65;  // centre of the skull
   double head_radius = 12;
+  double hairline = 52;  // degrees the forehead reaches up from the middle of the face
   Rgb outline;
   Material skin;
   Material hair;
