@@ -11,6 +11,9 @@ constexpr Material kGold{{0.96, 0.74, 0.2}, {0.78, 0.52, 0.1}, {1.0, 0.9, 0.55}}
 constexpr double kSashLow = 36.2;
 constexpr double kSashHigh = 39.6;
 constexpr double kHemHeight = 14;
+// Seen edge-on the topknot stays behind the skull, so that it does not flicker in front
+// of it as the head sways.
+constexpr double kTopknotBehind = 2.5;
 constexpr Section kSkirtTop{37, 9.4, 7.4};
 constexpr Section kHem{kHemHeight, 12.8, 9.8};
 
@@ -168,8 +171,8 @@ void AddHeroParts(const Figure& f, DrawList& list) {
   list.push_back({-0.2, [&f](cairo_t* cr) { DrawSkirt(cr, f); }});
   list.push_back({0.3, [&f](cairo_t* cr) { DrawSash(cr, f); }});
   list.push_back({0.1, [&f](cairo_t* cr) { DrawCollar(cr, f); }});
-  list.push_back(
-      {kHeadDepthBias + f.Depth(TopknotCenter(f)), [&f](cairo_t* cr) { DrawTopknot(cr, f); }});
+  list.push_back({kHeadDepthBias + f.Depth(TopknotCenter(f)) - kTopknotBehind,
+                  [&f](cairo_t* cr) { DrawTopknot(cr, f); }});
 }
 
 void DrawHeroTorsoDetails(cairo_t* cr, const Figure& f) {

@@ -67,6 +67,9 @@ Pose WalkPose(Kind kind, double yaw, int frame) {
   p.arm_right.swing = g.arm_swing * c;
   p.arm_left.elbow = g.elbow + g.elbow_pump * std::max(0.0, -c);
   p.arm_right.elbow = g.elbow + g.elbow_pump * std::max(0.0, c);
+  // The arm swinging forward also swings a little wide, which reads from the front too.
+  p.arm_left.raise += 9 * std::max(0.0, -c);
+  p.arm_right.raise += 9 * std::max(0.0, c);
   p.head_pitch = g.head_bounce * std::abs(s) - 2;
   return p;
 }
