@@ -16,17 +16,14 @@ double Progress(int frame, int count) {
   return count > 1 ? static_cast<double>(frame - 1) / (count - 1) : 0;
 }
 
-// Rises from 0 on the first frame to 1 and back to 0 on the last.
+// Rises from exactly 0 on the first frame to 1 and back to exactly 0 on the last.
 double Arch(int frame, int count) {
-  return std::sin(kPi * Progress(frame, count));
+  const double u = Progress(frame, count);
+  return 4 * u * (1 - u);
 }
 
 double Ramp(double x, double from, double to) {
   return std::clamp((x - from) / (to - from), 0.0, 1.0);
-}
-
-Pose Blend(const Pose& stand, const Pose& key, double weight) {
-  return Lerp(stand, key, weight);
 }
 
 Pose HeroIdleKey(int idle, double u) {
@@ -120,17 +117,6 @@ Pose BankerIdleKey(int idle, double u) {
   return k;
 }
 
-}  // namespace
-
-Shot HeroIdleShot(int idle, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, kFacingDown);
-  const double u = Progress(frame, count);
-  const double weight = std::min(1.0, 2.5 * Arch(frame, count));
-  return {Kind::kHero, Blend(stand, HeroIdleKey(idle, u), weight), {}};
-}
-
-namespace {
-
 // The blow of an attack, struck from a wind-up; both are keys of the animation.
 struct Blow {
   Pose windup;
@@ -194,6 +180,13 @@ Blow HeroBlow(int attack, bool facing_up, const Pose& stand) {
 
 }  // namespace
 
+Shot HeroIdleShot(int idle, int frame, int count) {
+  const Pose stand = StandPose(Kind::kHero, kFacingDown);
+  const double u = Progress(frame, count);
+  const double weight = std::min(1.0, 2.5 * Arch(frame, count));
+  return {Kind::kHero, Lerp(stand, HeroIdleKey(idle, u), weight), {}};
+}
+
 Shot HeroAttackShot(int attack, bool facing_up, int frame, int count) {
   // The attack acts over its first twenty frames and then holds the first frame, as the
   // family ends on copies of it; the blow lands on the tenth.
@@ -214,7 +207,7 @@ Shot BankerIdleShot(int idle, int frame, int count) {
   const Pose stand = StandPose(Kind::kBanker, kFacingDown);
   const double u = Progress(frame, count);
   const double weight = std::min(1.0, 3.0 * Arch(frame, count));
-  return {Kind::kBanker, Blend(stand, BankerIdleKey(idle, u), weight), {}};
+  return {Kind::kBanker, Lerp(stand, BankerIdleKey(idle, u), weight), {}};
 }
 
 Shot BankerGrabShot(int grab, int frame, int count) {
@@ -271,10 +264,11 @@ Shot BankerDeathShot(int death, bool facing_right, int frame, int count) {
   hit.eyes_closed = 1;
   hit.leg_left.forward = 4;
   hit.leg_left.lift = 2 + 0.3 * (death % 3);
-  const double u = Progress(frame, count);
-  Shot shot{Kind::kBanker, Lerp(stand, hit, Ramp(u, 0, 0.15)), {}};
+  // The matching attack lands its blow on the tenth frame: flinch, fall, then fade away.
+  const double pace = std::min(1.0, count / 40.0);
+  Shot shot{Kind::kBanker, Lerp(stand, hit, Ramp(frame, 8 * pace, 11 * pace)), {}};
   Staging& s = shot.staging;
-  const double fall = Ramp(u, 0.15, 0.35);
+  const double fall = Ramp(frame, 11 * pace, 20 * pace);
   if (facing_right) {
     // Struck from the right: tips over backwards to the left.
     s.rotation = -82 * fall * fall;
@@ -285,7 +279,7 @@ Shot BankerDeathShot(int death, bool facing_right, int frame, int count) {
     s.squash = 1 - 0.55 * fall * fall;
     s.shift_y = -10 * fall;
   }
-  s.opacity = 1 - Ramp(u, 0.6, 1);
+  s.opacity = 1 - Ramp(Progress(frame, count), 0.6, 1);
   return shot;
 }
 
