@@ -13,10 +13,6 @@ constexpr Rgb kTie{0.16, 0.34, 0.78};
 constexpr Rgb kTieShade{0.1, 0.22, 0.55};
 constexpr Rgb kFrame{0.12, 0.12, 0.14};
 
-bool FrontVisible(const Figure& f, double height) {
-  return f.Depth(f.TorsoSurface(0, height, true)) - f.Depth(f.UpperBody({0, height, 0})) > 0.8;
-}
-
 void MoveTo(cairo_t* cr, const Point& p) {
   cairo_move_to(cr, p.x, p.y);
 }
@@ -84,7 +80,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const Look& look = f.look();
-  if (!FrontVisible(f, 44)) {
+  if (!f.FrontFacesViewer(44)) {
     // The back seam of the jacket.
     MoveTo(cr, f.Project(f.TorsoSurface(0, 49, false)));
     LineTo(cr, f.Project(f.TorsoSurface(0, 27, false)));

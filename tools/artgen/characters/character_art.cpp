@@ -1,5 +1,7 @@
 #include "tools/artgen/characters/character_art.h"
 
+#include <numbers>
+
 #include "tools/artgen/characters/effects.h"
 #include "tools/artgen/characters/rig.h"
 #include "tools/artgen/characters/shot.h"
@@ -17,7 +19,7 @@ const character_art::Look& LookOf(Kind kind) {
 void PlaceFigure(cairo_t* cr, const Staging& s) {
   cairo_translate(cr, s.shift_x, s.shift_y);
   cairo_translate(cr, s.pivot_x, s.pivot_y);
-  cairo_rotate(cr, s.rotation * 3.14159265358979323846 / 180);
+  cairo_rotate(cr, s.rotation * std::numbers::pi / 180);
   cairo_scale(cr, 1, s.squash);
   cairo_translate(cr, -s.pivot_x, -s.pivot_y);
 }

@@ -134,6 +134,10 @@ Section Figure::TorsoSectionAt(double height) const {
   return sections[3];
 }
 
+bool Figure::FrontFacesViewer(double height) const {
+  return Depth(TorsoSurface(0, height, true)) - Depth(UpperBody({0, height, 0})) > 0.8;
+}
+
 Vec3 Figure::TorsoSurface(double x, double height, bool front) const {
   const Section s = TorsoSectionAt(height);
   const double u = std::clamp(x / s.half_width, -0.98, 0.98);

@@ -62,6 +62,8 @@ class Figure {
   // clockwise from the right as screen rows grow downwards).
   Vec3 HeadRimDirection(double screen_angle) const;
 
+  // Whether the front of the torso at this height is turned towards the viewer.
+  bool FrontFacesViewer(double height) const;
   // Point on the torso surface at the given height and sideways offset, front or back.
   Vec3 TorsoSurface(double x, double height, bool front) const;
   // Half width and half depth of the torso at a height, blended between its sections.

@@ -1,6 +1,8 @@
 // The hero: red knee-length wrap coat with golden trim and sash, dark trousers, soft
 // boots, black hair tied in a topknot.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "tools/artgen/characters/figure.h"
 
@@ -23,11 +25,6 @@ Section Widened(Section s, double by) {
   return s;
 }
 
-// True when the front of the body at this height turns towards the viewer.
-bool FrontVisible(const Figure& f, double height) {
-  return f.Depth(f.TorsoSurface(0, height, true)) - f.Depth(f.UpperBody({0, height, 0})) > 0.8;
-}
-
 // The skirt hangs from the waist and follows the stride: its hem swings towards the
 // forward foot and opens as the legs part.
 std::vector<Outline> SkirtOutlines(const Figure& f) {
@@ -45,7 +42,7 @@ std::vector<Outline> SkirtOutlines(const Figure& f) {
   points.insert(points.end(), top.begin(), top.end());
   constexpr int kSamples = 24;
   for (int i = 0; i < kSamples; ++i) {
-    const double a = 2.0 * 3.14159265358979 * i / kSamples;
+    const double a = 2.0 * std::numbers::pi * i / kSamples;
     points.push_back(f.Project({hem.half_width * std::cos(a) + p.sway, hem_y + p.bob,
                                 hem_z + hem.half_depth * std::sin(a)}));
   }
@@ -59,17 +56,14 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
   cairo_save(cr);
   ClipToOutlines(cr, skirt);
   // Golden hem: the lowest rows of the skirt.
-  double bottom = 0;
-  for (const Point& p : skirt.front()) bottom = std::max(bottom, p.y);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_translate(cr, 0, -2.2);
   AppendOutlines(cr, skirt);
   cairo_translate(cr, 0, 2.2);
-  cairo_rectangle(cr, 0, 0, 88, 88);
+  cairo_rectangle(cr, -100, -100, 300, 300);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   SetColor(cr, kGold.base);
   cairo_fill(cr);
-  if (FrontVisible(f, 30)) {
+  if (f.FrontFacesViewer(30)) {
     // The front edge of the wrap runs down to the hem.
     const double z = f.pose().leg_left.forward * 0.3 + f.pose().leg_right.forward * 0.3;
     const Point top = f.Project(f.TorsoSurface(4.5, 36, true));
@@ -176,7 +170,7 @@ void AddHeroParts(const Figure& f, DrawList& list) {
 }
 
 void DrawHeroTorsoDetails(cairo_t* cr, const Figure& f) {
-  if (!FrontVisible(f, 44)) return;
+  if (!f.FrontFacesViewer(44)) return;
   // The wrap's golden edge crosses from the collar to the left hip.
   const Point a = f.Project(f.TorsoSurface(-1.5, 50, true));
   const Point b = f.Project(f.TorsoSurface(3.5, 43, true));

@@ -68,10 +68,6 @@ void SetColor(cairo_t* cr, const Rgb& color) {
   cairo_set_source_rgb(cr, color.r, color.g, color.b);
 }
 
-void AppendOutline(cairo_t* cr, const Outline& outline) {
-  AppendShifted(cr, {outline}, 0, 0);
-}
-
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
   AppendShifted(cr, outlines, 0, 0);
 }

@@ -41,7 +41,6 @@ Outline HullOfCircles(const std::vector<Circle>& circles);
 Outline HullOfPoints(std::vector<Point> points);
 
 void SetColor(cairo_t* cr, const Rgb& color);
-void AppendOutline(cairo_t* cr, const Outline& outline);
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 
 // Draws the union of the outlines as one cartoon part: outline, shade, base, highlight.
