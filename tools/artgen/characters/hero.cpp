@@ -104,7 +104,7 @@ void DrawCollar(cairo_t* cr, const Figure& f) {
 
 Vec3 TopknotCenter(const Figure& f) {
   const double r = f.look().head_radius;
-  return f.HeadPoint({0, 0.8 * r, -0.5 * r});
+  return f.HeadPoint({0, 0.74 * r, -0.66 * r});
 }
 
 void DrawTopknot(cairo_t* cr, const Figure& f) {
@@ -112,7 +112,7 @@ void DrawTopknot(cairo_t* cr, const Figure& f) {
   const double r = look.head_radius;
   PaintPart(cr, {HullOfCircles({f.ProjectSphere(TopknotCenter(f), 0.34 * r)})}, look.hair,
             look.outline);
-  const Vec3 tie = f.HeadPoint({0, 0.68 * r, -0.42 * r});
+  const Vec3 tie = f.HeadPoint({0, 0.6 * r, -0.56 * r});
   PaintPart(cr, {HullOfCircles({f.ProjectSphere(tie, 0.19 * r)})}, kGold, look.outline);
 }
 
