@@ -62,7 +62,13 @@ void AddLeg(const Figure& f, bool left, DrawList& list) {
 
 void AddArm(const Figure& f, bool left, DrawList& list) {
   const Limb& arm = f.arm(left);
-  const double depth = f.Depth((arm.joint + arm.end) * 0.5) + kArmDepthBias;
+  double depth = f.Depth((arm.joint + arm.end) * 0.5) + kArmDepthBias;
+  // A hand raised in front of the face (a phone, a cup, glasses) passes before the head.
+  const double head_radius = f.look().head_radius;
+  const bool raised = arm.end.y > f.look().head_height - 1.2 * head_radius;
+  if (raised && f.Depth(arm.end) > f.Depth(f.head_center()) + 0.6 * head_radius) {
+    depth += kHeadDepthBias + 1;
+  }
   list.push_back(
       {depth, [&f, left](cairo_t* cr) {
          const Look& look = f.look();

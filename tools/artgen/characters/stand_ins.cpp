@@ -39,7 +39,7 @@ Pose HeroIdleKey(int idle, double u) {
       k.head_yaw = 55 * std::sin(2 * kPi * u);
       break;
     case 2:  // crack knuckles
-      k.arm_left = k.arm_right = {55, -18, 75};
+      k.arm_left = k.arm_right = {30, -20, 60};
       k.head_pitch = 8 + 5 * wave;
       break;
     case 3:  // shadow-box
@@ -78,7 +78,7 @@ Pose BankerIdleKey(int idle, double u) {
   const double wave = std::sin(2 * kPi * 3 * u);
   switch ((idle - 1) % 8) {
     case 0:  // check the wristwatch
-      k.arm_left = {75, -25, 85};
+      k.arm_left = {25, -20, 65};
       k.head_pitch = 20;
       k.head_yaw = 15;
       break;
@@ -88,11 +88,11 @@ Pose BankerIdleKey(int idle, double u) {
       k.mouth_open = 0.3 * std::max(0.0, wave);
       break;
     case 2:  // straighten the tie
-      k.arm_left = k.arm_right = {60, -30, 110};
+      k.arm_left = k.arm_right = {30, -25, 70};
       k.head_pitch = 12;
       break;
     case 3:  // read
-      k.arm_left = k.arm_right = {55, -15, 60};
+      k.arm_left = k.arm_right = {35, -15, 50};
       k.head_pitch = 22;
       break;
     case 4:  // stretch
