@@ -136,10 +136,10 @@ const Look& HeroLook() {
     l.stride = 6.5;
     l.torso[0] = {27, 8.8, 7.0};
     l.torso[1] = {37, 9.2, 7.2};
-    l.torso[2] = {45, 11.6, 8.0};
-    l.torso[3] = {50, 10.6, 7.0};
+    l.torso[2] = {45, 12.2, 8.0};
+    l.torso[3] = {50, 11.4, 7.0};
     l.shoulder_height = 48.5;
-    l.shoulder_half_width = 11.5;
+    l.shoulder_half_width = 12.2;
     l.upper_arm = 10;
     l.forearm = 9.5;
     l.upper_arm_radius = 3.6;
