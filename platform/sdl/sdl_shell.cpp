@@ -1,0 +1,311 @@
+#include "platform/sdl/sdl_shell.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "platform/sdl/embedded_fonts.h"
+
+namespace {
+
+// Scene changes are found by comparing tiles with what is on the screen, so only
+// the boxes the characters touched are sent to the X server.
+constexpr int kTile = 32;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return {0, 0, 0, 0};
+  return out;
+}
+
+}  // namespace
+
+class SdlShell::LabelRenderer {
+ public:
+  LabelRenderer() {
+    if (TTF_Init() != 0) Fail("TTF_Init");
+  }
+  ~LabelRenderer() {
+    for (auto& [key, surface] : cache_) SDL_FreeSurface(surface);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+  LabelRenderer(const LabelRenderer&) = delete;
+  LabelRenderer& operator=(const LabelRenderer&) = delete;
+
+  // The label's text as a surface, or nullptr for an empty caption.
+  SDL_Surface* Render(const Label& label) {
+    if (label.caption.empty()) return nullptr;
+    const int wrap = label.wordWrap && !label.autoSize ? std::max(label.width, 1) : 0;
+    auto key = std::make_tuple(label.caption, label.bold, label.pixelHeight, label.color, wrap);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    TTF_Font* font = Font(label.bold, label.pixelHeight);
+    const SDL_Color color{RedOf(label.color), GreenOf(label.color), BlueOf(label.color), 255};
+    SDL_Surface* text = wrap > 0
+                            ? TTF_RenderUTF8_Blended_Wrapped(font, label.caption.c_str(), color,
+                                                             static_cast<Uint32>(wrap))
+                            : TTF_RenderUTF8_Blended(font, label.caption.c_str(), color);
+    if (text == nullptr) Fail("TTF_RenderUTF8");
+    cache_.emplace(std::move(key), text);
+    return text;
+  }
+
+ private:
+  TTF_Font* Font(bool bold, int pixelHeight) {
+    const auto key = std::make_pair(bold, pixelHeight);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const auto data = bold ? EmbeddedFontBold() : EmbeddedFontRegular();
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    // A point size at 72 dpi is a size in pixels: the character height asked for.
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelHeight);
+    if (font == nullptr) Fail("TTF_OpenFontRW");
+    fonts_.emplace(key, font);
+    return font;
+  }
+
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, bool, int, uint32_t, int>, SDL_Surface*> cache_;
+};
+
+SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("SDL_Init");
+  labelRenderer_ = std::make_unique<LabelRenderer>();
+}
+
+SdlShell::~SdlShell() {
+  labelRenderer_.reset();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+ScreenSize SdlShell::Screen() const {
+  if (window_ != nullptr && options_.kind == SdlWindowOptions::Kind::Foreign) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) Fail("SDL_GetDesktopDisplayMode");
+  return {mode.w, mode.h};
+}
+
+void SdlShell::OpenWindow(const ShellEvents& events) {
+  events_ = events;
+  const ScreenSize screen = Screen();
+  switch (options_.kind) {
+    case SdlWindowOptions::Kind::Foreign:
+      window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(options_.foreignWindow));
+      break;
+    case SdlWindowOptions::Kind::Windowed:
+      window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::min(screen.width, 1280), std::min(screen.height, 860), 0);
+      break;
+    case SdlWindowOptions::Kind::FullScreen:
+      window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                 SDL_WINDOWPOS_CENTERED_DISPLAY(0), screen.width, screen.height,
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      break;
+  }
+  if (window_ == nullptr) Fail("SDL_CreateWindow");
+  if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
+  Repaint();
+}
+
+void SdlShell::CopyScene(SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(lastScene_.Data()), lastScene_.Width(), lastScene_.Height(), 32,
+      lastScene_.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (source == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom");
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& rect : rects) {
+    SDL_Rect from{rect.x - sceneLeft_, rect.y - sceneTop_, rect.w, rect.h};
+    SDL_Rect to = rect;
+    SDL_BlitSurface(source, &from, surface, &to);
+  }
+  SDL_FreeSurface(source);
+}
+
+void SdlShell::Present(const Bitmap& scene, int left, int top) {
+  if (window_ == nullptr) return;
+  const bool sameFrame = lastScene_.Width() == scene.Width() &&
+                         lastScene_.Height() == scene.Height() && left == sceneLeft_ &&
+                         top == sceneTop_;
+  if (!sameFrame) {
+    lastScene_ = Bitmap(scene.Width(), scene.Height());
+    std::memcpy(lastScene_.Data(), scene.Data(), scene.Width() * scene.Height() * 4UL);
+    sceneLeft_ = left;
+    sceneTop_ = top;
+    Repaint();
+    return;
+  }
+  std::vector<SDL_Rect> changed;
+  for (int ty = 0; ty < scene.Height(); ty += kTile) {
+    const int rows = std::min(kTile, scene.Height() - ty);
+    for (int tx = 0; tx < scene.Width(); tx += kTile) {
+      const int cols = std::min(kTile, scene.Width() - tx);
+      bool differs = false;
+      for (int y = ty; y < ty + rows; ++y) {
+        uint32_t* shown = lastScene_.Row(y) + tx;
+        const uint32_t* fresh = scene.Row(y) + tx;
+        if (std::memcmp(shown, fresh, cols * 4UL) != 0) {
+          std::memcpy(shown, fresh, cols * 4UL);
+          differs = true;
+        }
+      }
+      if (differs) changed.push_back({left + tx, top + ty, cols, rows});
+    }
+  }
+  if (changed.empty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) Fail("SDL_GetWindowSurface");
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  std::vector<SDL_Rect> visible;
+  for (const SDL_Rect& rect : changed) {
+    const SDL_Rect clipped = Intersect(rect, bounds);
+    if (clipped.w > 0 && clipped.h > 0) visible.push_back(clipped);
+  }
+  CopyScene(surface, visible);
+  // Labels lie over the scene: put back any that a changed tile touched.
+  for (const Label& label : labels_) {
+    SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
+    if (text == nullptr) continue;
+    SDL_Rect area{label.left, label.top, text->w, text->h};
+    if (!label.autoSize) area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
+    const bool touched = std::any_of(visible.begin(), visible.end(), [&](const SDL_Rect& r) {
+      return Intersect(r, area).w > 0;
+    });
+    if (!touched) continue;
+    SDL_Rect from{0, 0, area.w, area.h};
+    SDL_BlitSurface(text, &from, surface, &area);
+    visible.push_back(Intersect(area, bounds));
+  }
+  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
+}
+
+void SdlShell::Repaint() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) Fail("SDL_GetWindowSurface");
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (!lastScene_.Empty()) {
+    CopyScene(surface, {SDL_Rect{sceneLeft_, sceneTop_, lastScene_.Width(), lastScene_.Height()}});
+  }
+  for (const Label& label : labels_) {
+    SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
+    if (text == nullptr) continue;
+    SDL_Rect area{label.left, label.top, text->w, text->h};
+    if (!label.autoSize) area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
+    SDL_Rect from{0, 0, area.w, area.h};
+    SDL_BlitSurface(text, &from, surface, &area);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
+  labels_.clear();
+  for (const Label* label : labels) labels_.push_back(*label);
+  if (window_ != nullptr) Repaint();
+}
+
+void SdlShell::MessageBox(const std::string& text, const std::string& caption) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_);
+}
+
+Shell::TimerId SdlShell::AddTimer(int intervalMs, std::function<void()> handler) {
+  timers_.push_back(Timer{std::max(intervalMs, 1), std::move(handler)});
+  return static_cast<TimerId>(timers_.size() - 1);
+}
+
+void SdlShell::SetTimerEnabled(TimerId timer, bool enabled) {
+  Timer& t = timers_.at(static_cast<size_t>(timer));
+  if (enabled && !t.enabled) t.dueMs = TickCount() + static_cast<uint64_t>(t.intervalMs);
+  t.enabled = enabled;
+}
+
+uint64_t SdlShell::TickCount() const { return SDL_GetTicks64(); }
+
+TimeOfDay SdlShell::LocalTime() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void SdlShell::FireDueTimers() {
+  for (Timer& t : timers_) {
+    if (terminated_) return;
+    const uint64_t now = TickCount();
+    if (!t.enabled || now < t.dueMs) continue;
+    // Keep the cadence without drift; after a stall, skip the missed firings rather
+    // than running them in a burst.
+    t.dueMs += static_cast<uint64_t>(t.intervalMs);
+    if (t.dueMs <= now) t.dueMs = now + static_cast<uint64_t>(t.intervalMs);
+    t.handler();
+  }
+}
+
+void SdlShell::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      if (events_.close) events_.close();
+      break;
+    case SDL_KEYDOWN:
+      if (events_.keyDown) events_.keyDown(event.key.keysym.sym);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (events_.mouseDown) events_.mouseDown(event.button.button, event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (events_.mouseMove) events_.mouseMove(event.motion.x, event.motion.y);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (events_.activate) events_.activate();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (events_.close) events_.close();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Repaint();
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlShell::Run() {
+  // A host's window never gains focus from us; it counts as activated once shown.
+  if (options_.kind == SdlWindowOptions::Kind::Foreign && events_.activate) events_.activate();
+  while (!terminated_) {
+    uint64_t wait = 1000;
+    const uint64_t now = TickCount();
+    for (const Timer& t : timers_) {
+      if (t.enabled) wait = std::min(wait, t.dueMs > now ? t.dueMs - now : 0);
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+      HandleEvent(event);
+      while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
+    }
+    if (!terminated_) FireDueTimers();
+  }
+}

@@ -1,0 +1,65 @@
+// The Linux window backend: SDL2 drawing through the window surface (no GPU
+// renderer: far cheaper for a mostly still picture), labels with SDL2_ttf.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+struct SdlWindowOptions {
+  enum class Kind { FullScreen, Windowed, Foreign };
+  Kind kind = Kind::FullScreen;
+  uint64_t foreignWindow = 0;  // an X window id to draw into (Kind::Foreign)
+};
+
+class SdlShell : public Shell {
+ public:
+  explicit SdlShell(SdlWindowOptions options);
+  ~SdlShell() override;
+  SdlShell(const SdlShell&) = delete;
+  SdlShell& operator=(const SdlShell&) = delete;
+
+  ScreenSize Screen() const override;
+  void OpenWindow(const ShellEvents& events) override;
+  void Present(const Bitmap& scene, int left, int top) override;
+  void ShowLabels(const std::vector<const Label*>& labels) override;
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void Run() override;
+  void Terminate() override { terminated_ = true; }
+  uint64_t TickCount() const override;
+  TimeOfDay LocalTime() const override;
+
+ private:
+  struct Timer {
+    int intervalMs;
+    std::function<void()> handler;
+    bool enabled = false;
+    uint64_t dueMs = 0;
+  };
+  class LabelRenderer;
+
+  void HandleEvent(const union SDL_Event& event);
+  void FireDueTimers();
+  void Repaint();
+  void CopyScene(SDL_Surface* surface, const std::vector<struct SDL_Rect>& rects);
+
+  SdlWindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  ShellEvents events_;
+  std::vector<Timer> timers_;
+  std::vector<Label> labels_;
+  std::unique_ptr<LabelRenderer> labelRenderer_;
+  Bitmap lastScene_;
+  int sceneLeft_ = 0;
+  int sceneTop_ = 0;
+  bool terminated_ = false;
+};
