@@ -171,6 +171,22 @@ Picture Frame(const std::string& name) {
   return picture;
 }
 
+// A character-like frame: an opaque body inside x 13..75, y 6..87 with a soft rim.
+Picture Sprite(const std::string& name) {
+  Picture picture(88, 88, 0);
+  const uint32_t color = NameColor(name) & 0x00FFFFFFU;
+  for (int y = 6; y <= 87; ++y) {
+    for (int x = 13; x <= 75; ++x) {
+      const double dx = (x - 44) / 31.0, dy = (y - 47) / 41.0;
+      const double r = dx * dx + dy * dy;
+      if (r > 1.0) continue;
+      const auto alpha = static_cast<uint32_t>(r > 0.85 ? (1.0 - r) / 0.15 * 255 : 255);
+      picture.Set(x, y, alpha << 24U | (color ^ static_cast<uint32_t>(y * 3)));
+    }
+  }
+  return picture;
+}
+
 // A small frame whose only job is to name itself: thousands of these are encoded.
 Picture Mark(const std::string& name) {
   return Picture(2, 2, NameColor(name));
@@ -217,7 +233,10 @@ void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut, Fr
     }
     return names;
   };
-  static std::vector<Named> perName, shared, rooms;
+  static std::vector<Named> perName, shared, sprites, rooms;
+  if (marks == FrameMarks::Sprites && sprites.empty()) {
+    for (const std::string& name : frameNames()) sprites.push_back({name, keep(Sprite(name))});
+  }
   if (marks == FrameMarks::PerName && perName.empty()) {
     for (const std::string& name : frameNames()) {
       KeptBytes().push_back(StoredPng(Mark(name)));
@@ -231,7 +250,9 @@ void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut, Fr
   if (rooms.empty()) {
     for (const RoomPicture& room : RoomPictures()) rooms.push_back({room.name, keep(Draw(room))});
   }
-  const std::vector<Named>& frames = marks == FrameMarks::PerName ? perName : shared;
+  const std::vector<Named>& frames = marks == FrameMarks::PerName   ? perName
+                                     : marks == FrameMarks::Sprites ? sprites
+                                                                    : shared;
   auto wanted = [&](const std::string& name) {
     return std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end();
   };

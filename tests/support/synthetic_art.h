@@ -29,7 +29,9 @@ Picture Solid(int width, int height, uint32_t color);
 
 // Whether each character frame is a small picture in its own name colour (to tell slots
 // apart) or all frames share one sprite-sized picture (for tests that run the game).
-enum class FrameMarks { PerName, Shared };
+// Sprites: every frame its own sprite-like picture (a body with soft edges), as costly to
+// decode and draw as real art; for benchmarks.
+enum class FrameMarks { PerName, Shared, Sprites };
 
 // Registers every loadable name except those in `leaveOut`. Encoded once per process.
 void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut = {},
