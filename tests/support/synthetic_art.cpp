@@ -248,6 +248,8 @@ void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut, Fr
     for (const std::string& name : frameNames()) shared.push_back({name, bytes});
   }
   if (rooms.empty()) {
+    KeptBytes().push_back(EncodePng(Solid(1200, 800, Rgb(30, 40, 90)), false));
+    rooms.push_back({"title_start_1", std::span<const uint8_t>(KeptBytes().back())});
     for (const RoomPicture& room : RoomPictures()) rooms.push_back({room.name, keep(Draw(room))});
   }
   const std::vector<Named>& frames = marks == FrameMarks::PerName   ? perName
