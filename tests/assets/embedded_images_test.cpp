@@ -1,0 +1,169 @@
+// The store as the program sees it after start-up, held against the catalogue: any
+// drift between the catalogue, the drawn art and the embedding fails here.
+#include "assets/embedded_images.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "assets/catalogue.h"
+#include "assets/register_images.h"
+#include "platform/image_store.h"
+#include "platform/png_decoder.h"
+
+namespace {
+
+uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at) {
+  return uint32_t{bytes[at]} << 24U | uint32_t{bytes[at + 1]} << 16U |
+         uint32_t{bytes[at + 2]} << 8U | uint32_t{bytes[at + 3]};
+}
+
+class RegisteredImages : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TheImageStore().Clear();
+    RegisterImages();
+  }
+  static const ImageStore& Store() { return TheImageStore(); }
+  static std::span<const uint8_t> Value(const std::string& name) {
+    const ImageStore::Entry* entry = Store().Find(name);
+    if (entry == nullptr) throw std::out_of_range("not registered: " + name);
+    return entry->value;
+  }
+};
+
+TEST_F(RegisteredImages, EveryCataloguedNameInRegistrationOrder) {
+  const auto catalogue = Catalogue();
+  ASSERT_EQ(Store().Size(), catalogue.size());
+  ASSERT_EQ(Store().Size(), 3182U);
+  for (size_t i = 0; i < catalogue.size(); ++i) {
+    EXPECT_EQ(Store().Names()[i], catalogue[i].name);
+    const ImageStore::Entry* entry = Store().Find(catalogue[i].name);
+    ASSERT_NE(entry, nullptr) << catalogue[i].name;
+    EXPECT_EQ(entry->type, "PNG");
+  }
+}
+
+TEST_F(RegisteredImages, EveryValueIsAWholePngOfTheCataloguedSizeAndColourType) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr uint8_t kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  for (const CatalogueEntry& e : Catalogue()) {
+    const auto value = Value(e.name);
+    ASSERT_GT(value.size(), 33U + sizeof(kEnd)) << e.name;
+    EXPECT_TRUE(std::equal(std::begin(kSignature), std::end(kSignature), value.begin())) << e.name;
+    EXPECT_EQ(BigEndian(value, 12), 0x49484452U) << e.name;  // IHDR
+    EXPECT_EQ(BigEndian(value, 16), static_cast<uint32_t>(e.width)) << e.name;
+    EXPECT_EQ(BigEndian(value, 20), static_cast<uint32_t>(e.height)) << e.name;
+    EXPECT_EQ(value[24], 8) << e.name;
+    EXPECT_EQ(value[25], e.colourType) << e.name;
+    EXPECT_TRUE(std::equal(std::begin(kEnd), std::end(kEnd), value.end() - sizeof(kEnd))) << e.name;
+  }
+}
+
+TEST_F(RegisteredImages, CopiesCarryTheSameBytesAsTheirOriginal) {
+  const auto catalogue = Catalogue();
+  int copies = 0;
+  for (const CatalogueEntry& e : catalogue) {
+    if (e.sameAs < 0) continue;
+    ++copies;
+    const auto copy = Value(e.name);
+    const auto original = Value(catalogue[static_cast<size_t>(e.sameAs)].name);
+    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), original.begin(), original.end())) << e.name;
+  }
+  EXPECT_GT(copies, 0);
+  const auto first = Value("abay_kill1_up_1");
+  for (int frame = 21; frame <= 40; ++frame) {
+    const auto later = Value("abay_kill1_up_" + std::to_string(frame));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), later.begin(), later.end())) << frame;
+  }
+}
+
+// Bounding box of the pixels with alpha above 0, and how many are fully opaque.
+struct Coverage {
+  VisibleArea box{INT32_MAX, INT32_MAX, -1, -1};
+  int visible = 0;
+  int opaque = 0;
+  int keyColoured = 0;
+};
+
+Coverage Measure(const Picture& picture) {
+  Coverage c;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const uint32_t p = picture.At(x, y);
+      if (AlphaOf(p) == 0) continue;
+      ++c.visible;
+      if (AlphaOf(p) == 255) ++c.opaque;
+      if ((p & 0xFFFFFFU) == (KeyColor & 0xFFFFFFU)) ++c.keyColoured;
+      c.box = {std::min(c.box.x0, x), std::min(c.box.y0, y), std::max(c.box.x1, x),
+               std::max(c.box.y1, y)};
+    }
+  }
+  return c;
+}
+
+TEST_F(RegisteredImages, DecodedPicturesKeepToTheirVisibleAreaAndOpacity) {
+  std::map<const uint8_t*, Coverage> measured;  // copies share their bytes: decode once
+  for (const CatalogueEntry& e : Catalogue()) {
+    const auto value = Value(e.name);
+    auto found = measured.find(value.data());
+    if (found == measured.end()) {
+      Picture picture;
+      Store().LoadPicture(picture, e.name);
+      ASSERT_EQ(picture.Width(), e.width) << e.name;
+      ASSERT_EQ(picture.Height(), e.height) << e.name;
+      found = measured.emplace(value.data(), Measure(picture)).first;
+    }
+    const Coverage& c = found->second;
+    EXPECT_EQ(c.keyColoured, 0) << e.name;
+    if (e.visible) {
+      EXPECT_GE(c.box.x0, e.visible->x0) << e.name;
+      EXPECT_GE(c.box.y0, e.visible->y0) << e.name;
+      EXPECT_LE(c.box.x1, e.visible->x1) << e.name;
+      EXPECT_LE(c.box.y1, e.visible->y1) << e.name;
+    }
+    const int pixels = e.width * e.height;
+    if (e.opacity == Opacity::kOpaque) {
+      EXPECT_EQ(c.opaque, pixels) << e.name;
+    }
+    if (e.opacity == Opacity::kNoOpaquePixel) {
+      EXPECT_EQ(c.opaque, 0) << e.name;
+      EXPECT_GT(c.visible, 0) << e.name;
+    }
+    // Wall pieces join their neighbours only if they fill their area exactly.
+    if (e.name.starts_with("wall_") && e.family == e.name) {
+      EXPECT_EQ(c.box, *e.visible) << e.name;
+      if (e.name != "wall_clock" && e.name != "wall_table") {
+        EXPECT_EQ(c.opaque, c.visible) << e.name;
+      }
+    }
+  }
+}
+
+TEST_F(RegisteredImages, LookupFindsTheWholeNameNeverAPrefix) {
+  const auto angle = Value("shadow_wall_right_angle");
+  const auto angle1 = Value("shadow_wall_right_angle1");
+  EXPECT_FALSE(std::equal(angle.begin(), angle.end(), angle1.begin(), angle1.end()));
+  for (const EmbeddedImage& image : EmbeddedImageIndex()) {
+    if (image.name == "shadow_wall_right_angle") {
+      EXPECT_EQ(angle.data(), EmbeddedImageBytes(image).data());
+    }
+  }
+  EXPECT_EQ(Store().Find("shadow_wall_right_angl"), nullptr);
+  EXPECT_EQ(Store().Find("shadow_wall_right_angle12"), nullptr);
+  EXPECT_EQ(Store().Find("font_"), nullptr);
+}
+
+TEST_F(RegisteredImages, ValuesAreViewsIntoTheEmbeddedBlob) {
+  const auto blob = EmbeddedImageBlob();
+  for (const CatalogueEntry& e : Catalogue()) {
+    const auto value = Value(e.name);
+    EXPECT_TRUE(value.data() >= blob.data() &&
+                value.data() + value.size() <= blob.data() + blob.size())
+        << e.name;
+  }
+}
+
+}  // namespace

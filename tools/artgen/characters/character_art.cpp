@@ -1,0 +1,51 @@
+#include "tools/artgen/characters/character_art.h"
+
+#include <numbers>
+
+#include "tools/artgen/characters/effects.h"
+#include "tools/artgen/characters/rig.h"
+#include "tools/artgen/characters/shot.h"
+
+namespace {
+
+using character_art::Kind;
+using character_art::Shot;
+using character_art::Staging;
+
+const character_art::Look& LookOf(Kind kind) {
+  return kind == Kind::kHero ? character_art::HeroLook() : character_art::BankerLook();
+}
+
+void PlaceFigure(cairo_t* cr, const Staging& s) {
+  cairo_translate(cr, s.shift_x, s.shift_y);
+  cairo_translate(cr, s.pivot_x, s.pivot_y);
+  cairo_rotate(cr, s.rotation * std::numbers::pi / 180);
+  cairo_scale(cr, 1, s.squash);
+  cairo_translate(cr, -s.pivot_x, -s.pivot_y);
+}
+
+}  // namespace
+
+void DrawCharacterFrame(cairo_t* cr, std::string_view family, int frame, int count) {
+  const std::optional<Shot> shot = character_art::FindShot(family, frame, count);
+  if (!shot) return;
+  const Staging& s = shot->staging;
+  const character_art::Look& look = LookOf(shot->kind);
+  cairo_save(cr);
+  character_art::DrawEffectBehind(cr, s, look);
+  if (s.opacity > 0 && s.reveal > 0) {
+    // Drawn whole first, so that a fading figure does not show its parts through each other.
+    cairo_push_group(cr);
+    PlaceFigure(cr, s);
+    if (s.reveal < 1) {
+      const double top = look.floor_y - (look.floor_y - 4) * s.reveal;
+      cairo_rectangle(cr, 0, top, 88, 88 - top);
+      cairo_clip(cr);
+    }
+    character_art::DrawFigure(cr, look, shot->pose);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, s.opacity);
+  }
+  character_art::DrawEffectInFront(cr, s, look);
+  cairo_restore(cr);
+}

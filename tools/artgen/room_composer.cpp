@@ -1,0 +1,212 @@
+#include "tools/artgen/room_composer.h"
+
+#include <stdexcept>
+
+#include "assets/catalogue.h"
+#include "tools/artgen/paint.h"
+#include "tools/artgen/room_art.h"
+
+namespace {
+
+constexpr int kCell = 100;
+constexpr int kWallShiftY = 30;
+
+class Draws {
+ public:
+  explicit Draws(uint32_t seed) : state_(seed) {}
+  int Next(int n) {
+    state_ = Hash(state_, ++count_);
+    return n <= 0 ? 0 : static_cast<int>(state_ % static_cast<uint32_t>(n));
+  }
+
+ private:
+  uint32_t state_;
+  uint32_t count_ = 0;
+};
+
+void Paint(cairo_t* cr, const Canvas& piece, double x, double y) {
+  cairo_set_source_surface(cr, piece.Surface(), x, y);
+  cairo_paint(cr);
+}
+
+// Copies rows top..bottom-1 of the piece to the same rows below (x, y).
+void PaintRows(cairo_t* cr, const Canvas& piece, double x, double y, int top, int bottom) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y + top, piece.Width(), bottom - top);
+  cairo_clip(cr);
+  Paint(cr, piece, x, y);
+  cairo_restore(cr);
+}
+
+// Copies the whole piece into the rectangle, squeezed or stretched.
+void PaintStretched(cairo_t* cr, const Canvas& piece, double x, double y, double w, double h) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, w / piece.Width(), h / piece.Height());
+  cairo_set_source_surface(cr, piece.Surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+std::string Numbered(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
+
+}  // namespace
+
+Wall RoomLayout::At(int x, int y) const {
+  if (x < 1 || y < 1 || x > cellsX || y > cellsY) return Wall::kNone;
+  return walls[static_cast<size_t>((y - 1) * cellsX + (x - 1))];
+}
+
+RoomLayout EmptyRoomLayout(int cellsX, int cellsY) {
+  RoomLayout room;
+  room.cellsX = cellsX;
+  room.cellsY = cellsY;
+  const size_t cells = static_cast<size_t>(cellsX * cellsY);
+  room.walls.assign(cells, Wall::kNone);
+  room.floorItems.assign(cells, 0);
+  room.onItems.assign(cells, 0);
+  room.onOffsets.assign(cells, 0);
+  room.nearItems.assign(cells, 0);
+  room.nearOffsets.assign(cells, 0);
+  return room;
+}
+
+RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
+  RoomLayout room = EmptyRoomLayout(cellsX, cellsY);
+  const size_t cells = room.walls.size();
+  Draws draw(seed);
+  auto at = [&](int x, int y) -> Wall& { return room.walls[room.Cell(x, y)]; };
+  for (int x = 2; x <= cellsX - 1; ++x) {
+    for (int y = 2; y <= cellsY - 1; ++y)
+      at(x, y) = draw.Next(2) == 0 ? Wall::kRight : Wall::kBottom;
+  }
+  for (int x = 2; x <= cellsX - 1; ++x) at(x, 1) = draw.Next(2) == 0 ? Wall::kNone : Wall::kBottom;
+  for (int y = 2; y <= cellsY - 1; ++y) at(1, y) = draw.Next(2) == 0 ? Wall::kNone : Wall::kRight;
+  for (size_t i = 0; i < cells; ++i) {
+    if (draw.Next(3) == 0) room.floorItems[i] = draw.Next(13);
+  }
+  for (size_t i = 0; i < cells; ++i) {
+    if (room.walls[i] == Wall::kBottom && draw.Next(3) <= 1) {
+      room.onItems[i] = draw.Next(20) + 1;
+      room.onOffsets[i] = draw.Next(100);
+    }
+  }
+  const int nearChance = draw.Next(2) + 3;
+  for (size_t i = 0; i < cells; ++i) {
+    if (room.walls[i] == Wall::kBottom && draw.Next(nearChance) <= 1) {
+      room.nearItems[i] = draw.Next(18) + 1;
+      room.nearOffsets[i] = draw.Next(100);
+    }
+  }
+  return room;
+}
+
+const Canvas& PieceCache::Get(const std::string& name) {
+  auto& slot = pieces_[name];
+  if (!slot) {
+    const auto index = FindCatalogueEntry(name);
+    if (!index) throw std::logic_error("no picture " + name);
+    const CatalogueEntry& entry = Catalogue()[static_cast<size_t>(*index)];
+    slot = std::make_unique<Canvas>(entry.width, entry.height);
+    DrawRoomPicture(*slot, entry);
+  }
+  return *slot;
+}
+
+void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const RoomStyle& style,
+                 const std::function<void(cairo_t*)>& betweenLayers) {
+  const int width = room.cellsX * kCell;
+  const int height = room.cellsY * kCell;
+  Canvas front(width, height);
+  cairo_t* f = front.Context();
+  auto cell = [&](int x, int y) { return room.Cell(x, y); };
+
+  for (int y = 1; y <= room.cellsY; ++y) {
+    for (int x = 1; x <= room.cellsX; ++x) {
+      Paint(cr, pieces.Get("floor"), (x - 1) * kCell, (y - 1) * kCell);
+      if (const int k = room.floorItems[cell(x, y)]; k > 0) {
+        Paint(cr, pieces.Get(Numbered("floor_element_", k)), (x - 1) * kCell, (y - 1) * kCell);
+      }
+    }
+  }
+  for (int x = 1; x <= room.cellsX; ++x) Paint(cr, pieces.Get("wall_main"), (x - 1) * kCell, -47);
+  Paint(cr, pieces.Get("wall_clock"), width / 2 - 75, 0);
+  if (style.plaques) {
+    PaintStretched(cr, pieces.Get("wall_table"), 10, 2, 103, 30);
+    Paint(cr, pieces.Get("font_colon"), 41, 3);
+    Paint(cr, pieces.Get("font_colon"), 74, 3);
+    PaintStretched(cr, pieces.Get("wall_table"), 150, 2, 112, 30);
+    Paint(cr, pieces.Get("font_kills"), 160, 5);
+    const int digits[] = {1, 2, 3, 4, 5, 6, 0, 0, 7};
+    const int xs[] = {17, 29, 50, 62, 82, 94, 215, 227, 239};
+    for (int i = 0; i < 9; ++i) {
+      Paint(cr, pieces.Get("font_erase"), xs[i], 5);
+      Paint(cr, pieces.Get(Numbered("font_", digits[i])), xs[i], 5);
+    }
+  }
+
+  for (int y = 1; y <= room.cellsY; ++y) {
+    for (int x = 1; x <= room.cellsX; ++x) {
+      const double px = (x - 1) * kCell;
+      const double py = (y - 1) * kCell + kWallShiftY;
+      const Wall w = room.At(x, y);
+      if (w == Wall::kRight) {
+        Paint(f, pieces.Get("wall_right"), px, py);
+        Paint(cr, pieces.Get("shadow_wall_right"), px + 100, py);
+        if (room.At(x + 1, y) != Wall::kBottom)
+          Paint(cr, pieces.Get("shadow_wall_right_2"), px + 100, py + 100);
+        if (room.At(x, y + 1) != Wall::kRight) {
+          Paint(f, pieces.Get("wall_right_angle_bottom"), px, py);
+          Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 91, py + 100);
+        }
+      } else if (w == Wall::kBottom) {
+        Paint(f, pieces.Get("wall_bottom"), px, py);
+        Paint(cr, pieces.Get("shadow_wall_bottom"), px, py + 100);
+        if (room.At(x, y + 1) != Wall::kRight)
+          Paint(cr, pieces.Get("shadow_wall_bottom_2"), px + 100, py + 100);
+        if (room.At(x + 1, y) != Wall::kBottom) {
+          Paint(f, pieces.Get("wall_bottom_angle_right"), px, py);
+          Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 91);
+        }
+        if (y < room.cellsY && room.At(x, y + 1) == Wall::kRight) {
+          Paint(f, pieces.Get("wall_right_angle_up"), px, py);
+        }
+      } else {
+        if (x < room.cellsX && room.At(x + 1, y) == Wall::kBottom) {
+          Paint(f, pieces.Get("wall_bottom_angle_left"), px, py);
+          if (room.At(x, y + 1) != Wall::kRight)
+            Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 90, py + 100);
+        }
+        if (y < room.cellsY && room.At(x, y + 1) == Wall::kRight) {
+          Paint(f, pieces.Get("wall_right_angle_up"), px, py);
+          if (room.At(x + 1, y) != Wall::kBottom)
+            Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 90);
+        }
+      }
+    }
+  }
+  if (style.furniture) {
+    for (int y = 1; y <= room.cellsY; ++y) {
+      for (int x = 1; x <= room.cellsX; ++x) {
+        const double px = (x - 1) * kCell;
+        const double py = (y - 1) * kCell + kWallShiftY;
+        if (const int k = room.onItems[cell(x, y)]; k > 0) {
+          const Canvas& item = pieces.Get(Numbered("wall_on_element_", k));
+          Paint(f, item, px + room.onOffsets[cell(x, y)] % (100 - item.Width()), py + 46);
+        }
+        if (const int k = room.nearItems[cell(x, y)]; k > 0) {
+          const Canvas& item = pieces.Get(Numbered("wall_near_element_", k));
+          const int room_for_it = 100 - item.Width();
+          const double ox = px + (room_for_it > 0 ? room.nearOffsets[cell(x, y)] % room_for_it : 0);
+          PaintRows(f, item, ox, py + 18, 0, 82);
+          PaintRows(cr, item, ox, py + 18, 82, 100);
+        }
+      }
+    }
+  }
+  betweenLayers(cr);
+  Paint(cr, front, 0, 0);
+}
