@@ -79,6 +79,10 @@ class SdlShell::LabelRenderer {
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL drops a click that it reads within a few milliseconds of reading the focus
+  // change, as the click that focused the window; during a long load step both wait in
+  // the queue together, and every click must end the saver.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("SDL_Init");
   labelRenderer_ = std::make_unique<LabelRenderer>();
 }
@@ -260,6 +264,12 @@ void SdlShell::FireDueTimers() {
 }
 
 void SdlShell::HandleEvent(const SDL_Event& event) {
+  // In a host's window (xscreensaver's, or the root) the host ends the process; input
+  // there is not ours to act on.
+  const bool hosted = options_.kind == SdlWindowOptions::Kind::Foreign;
+  const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+                     event.type == SDL_MOUSEMOTION;
+  if (hosted && input) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
