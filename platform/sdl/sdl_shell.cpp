@@ -78,6 +78,9 @@ class SdlShell::LabelRenderer {
 
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
+  // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SDL drops a click that it reads within a few milliseconds of reading the focus
   // change, as the click that focused the window; during a long load step both wait in

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,11 +139,14 @@ TEST_F(SaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
   }
 
   WaitForGameStart();
+  // The first game tick comes one interval after the caption goes.
+  EXPECT_TRUE(WaitUntil([&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; },
+                        5s, 20ms))
+      << "the room never replaced the title";
   const Screenshot first = X().Capture(X().Root());
   std::this_thread::sleep_for(1s);
   const Screenshot later = X().Capture(X().Root());
   // The room is a different picture from the title, and only the characters move in it.
-  EXPECT_GT(ChangedShare(title, first, kScene), 0.5);
   EXPECT_GE(Statistics(first, kScene).distinctColours, 32);
   const double moving = ChangedShare(first, later, kScene);
   EXPECT_GT(moving, 0.0);
@@ -164,6 +168,9 @@ struct EndingInput {
   int firstX, firstY;
   void (*send)(XClient&);
 };
+void PrintTo(const EndingInput& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SaverEndsOnInput : public SaverProgram, public ::testing::WithParamInterface<EndingInput> {};
 
@@ -222,6 +229,9 @@ struct BoxCloser {
   const char* name;
   void (*close)(XClient&, Window);
 };
+void PrintTo(const BoxCloser& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ConfigurationMode : public SaverProgram, public ::testing::WithParamInterface<BoxCloser> {};
 
@@ -270,6 +280,9 @@ struct HostWindowCase {
   const char* name;
   bool byEnvironment;
 };
+void PrintTo(const HostWindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class HostWindow : public SaverProgram, public ::testing::WithParamInterface<HostWindowCase> {
  protected:
@@ -312,8 +325,10 @@ TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
 
   saver->Signal(SIGTERM);
   const auto signalledAt = Clock::now();
-  EXPECT_TRUE(saver->WaitForExit(2s)) << "ignored SIGTERM";
-  EXPECT_LT(Milliseconds(Clock::now() - signalledAt), 500.0);
+  const std::optional<int> status = saver->WaitForExit(2s);
+  ASSERT_TRUE(status) << "ignored SIGTERM";
+  EXPECT_LT(Milliseconds(Clock::now() - signalledAt), 200.0);
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, HostWindow,
@@ -340,7 +355,7 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
   ASSERT_TRUE(saver->Running()) << "ended on its own, status "
                                 << saver->WaitForExit(0ms).value_or(-1);
   saver->Signal(SIGTERM);
-  EXPECT_TRUE(saver->WaitForExit(2s)) << "ignored SIGTERM";
+  EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
 }
 
 }  // namespace
