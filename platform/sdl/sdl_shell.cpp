@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_shell.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +23,19 @@ constexpr int kTile = 32;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Adds full screen to the window states the window manager reads when the window is
+// mapped (the X11 convention for a window that covers the whole screen).
+void AskForFullScreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeAppend,
+                  reinterpret_cast<const unsigned char*>(&fullScreen), 1);
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -120,10 +136,16 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
                                  std::min(screen.width, 1280), std::min(screen.height, 860), 0);
       break;
     case SdlWindowOptions::Kind::FullScreen:
-      window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                 SDL_WINDOWPOS_CENTERED_DISPLAY(0), screen.width, screen.height,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
+      // A borderless window the size of the screen, which asks the window manager for
+      // full screen itself. SDL's own full-screen mode waits up to 100 ms for a window
+      // manager when the window is destroyed, and the saver must be gone at once.
+      window_ = SDL_CreateWindow("Quenbry Gate", 0, 0, screen.width, screen.height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
                                      SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      if (window_ != nullptr) {
+        AskForFullScreen(window_);
+        SDL_ShowWindow(window_);
+      }
       break;
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
@@ -258,10 +280,12 @@ void SdlShell::FireDueTimers() {
     if (terminated_) return;
     const uint64_t now = TickCount();
     if (!t.enabled || now < t.dueMs) continue;
-    // Keep the cadence without drift; after a stall, skip the missed firings rather
-    // than running them in a burst.
-    t.dueMs += static_cast<uint64_t>(t.intervalMs);
-    if (t.dueMs <= now) t.dueMs = now + static_cast<uint64_t>(t.intervalMs);
+    // Keep the cadence without drift. A firing that came late is not made up by a quick
+    // one: when the next due time is less than half an interval away (after a stall,
+    // already past), the cadence starts again from now, skipping what was missed.
+    const auto interval = static_cast<uint64_t>(t.intervalMs);
+    t.dueMs += interval;
+    if (t.dueMs < now + interval / 2) t.dueMs = now + interval;
     t.handler();
   }
 }

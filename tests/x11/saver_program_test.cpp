@@ -185,6 +185,7 @@ TEST_P(SaverEndsOnInput, WithinAFrameAndCleanly) {
   const auto inputAt = Clock::now();
   GetParam().send(X());
   const double elapsed = MillisecondsToExit(*saver, inputAt);
+  RecordProperty("milliseconds_to_exit", std::to_string(elapsed));
   EXPECT_LT(elapsed, 200.0);
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
 }
