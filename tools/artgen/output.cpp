@@ -19,6 +19,7 @@ void WriteBytes(const std::filesystem::path& path, const char* data, size_t size
 void WriteOutputs(const GeneratedImages& images, const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path root(directory);
+  fs::remove_all(root / "png");  // no file of an earlier run may linger among the new ones
   fs::create_directories(root / "png");
   const auto catalogue = Catalogue();
 
