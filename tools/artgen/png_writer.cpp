@@ -73,9 +73,9 @@ void FilterRow(std::span<const uint8_t> row, std::span<const uint8_t> above, siz
   out.insert(out.end(), candidates[best].begin(), candidates[best].end());
 }
 
-std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw, int strategy) {
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw) {
   z_stream stream{};
-  if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, strategy) != Z_OK) {
+  if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("PNG writer: deflate unavailable");
   }
   std::vector<uint8_t> packed(deflateBound(&stream, static_cast<uLong>(raw.size())));
@@ -88,13 +88,6 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw, int strategy) {
   deflateEnd(&stream);
   if (result != Z_STREAM_END) throw std::runtime_error("PNG writer: deflate failed");
   return packed;
-}
-
-// Flat cartoon pictures sometimes pack better with the filtered strategy: keep the smaller.
-std::vector<uint8_t> DeflateSmallest(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> best = Deflate(raw, Z_DEFAULT_STRATEGY);
-  std::vector<uint8_t> filtered = Deflate(raw, Z_FILTERED);
-  return filtered.size() < best.size() ? filtered : best;
 }
 
 }  // namespace
@@ -121,7 +114,7 @@ std::vector<uint8_t> EncodePngFile(const RgbaImage& image, int colourType) {
   PutU32(header, static_cast<uint32_t>(image.height));
   header.insert(header.end(), {8, static_cast<uint8_t>(colourType), 0, 0, 0});
   PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", DeflateSmallest(raw));
+  PutChunk(file, "IDAT", Deflate(raw));
   PutChunk(file, "IEND", {});
   return file;
 }
