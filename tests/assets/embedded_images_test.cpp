@@ -167,3 +167,50 @@ TEST_F(RegisteredImages, ValuesAreViewsIntoTheEmbeddedBlob) {
 }
 
 }  // namespace
+
+namespace {
+
+bool SameColumn(const Picture& a, int ax, const Picture& b, int bx, int y0, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    if (a.At(ax, y) != b.At(bx, y)) return false;
+  }
+  return true;
+}
+
+bool SameRow(const Picture& a, int ay, const Picture& b, int by, int x0, int x1) {
+  for (int x = x0; x <= x1; ++x) {
+    if (a.At(x, ay) != b.At(x, by)) return false;
+  }
+  return true;
+}
+
+// The room repeats walls and shadows cell after cell and puts corner pieces over them:
+// a run only looks seamless when its ends match and the corners continue it.
+TEST_F(RegisteredImages, WallRunsAndTheirCornersJoinWithoutSeams) {
+  const auto load = [](const char* name) {
+    Picture picture;
+    Store().LoadPicture(picture, name);
+    return picture;
+  };
+  const Picture bottom = load("wall_bottom");
+  const Picture right = load("wall_right");
+  const Picture angleUp = load("wall_right_angle_up");
+  const Picture angleLeft = load("wall_bottom_angle_left");
+  const Picture angleBottom = load("wall_right_angle_bottom");
+  const Picture shadowRight = load("shadow_wall_right");
+  const Picture shadowBottom = load("shadow_wall_bottom");
+
+  EXPECT_TRUE(SameColumn(bottom, 0, bottom, 99, 0, 99));
+  EXPECT_TRUE(SameRow(right, 0, right, 99, 0, 99));
+  EXPECT_TRUE(SameColumn(shadowBottom, 0, shadowBottom, 99, 0, 99));
+  EXPECT_TRUE(SameRow(shadowRight, 0, shadowRight, 99, 0, 99));
+  // A wall along a right edge starting below: its strip rises to the cap's top row.
+  for (int y = 41; y <= 99; ++y) EXPECT_TRUE(SameRow(angleUp, y, right, y, 94, 99)) << y;
+  // The left end of a bottom wall continues the wall's own rows.
+  for (int x = 95; x <= 99; ++x) EXPECT_TRUE(SameColumn(angleLeft, x, bottom, x, 0, 99)) << x;
+  // The end of a right-edge wall keeps the strip's cap and shows the bottom wall's face.
+  for (int y = 40; y <= 45; ++y) EXPECT_TRUE(SameRow(angleBottom, y, right, y, 95, 98)) << y;
+  for (int y = 46; y <= 99; ++y) EXPECT_TRUE(SameRow(angleBottom, y, bottom, y, 95, 98)) << y;
+}
+
+}  // namespace
