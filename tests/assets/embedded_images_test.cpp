@@ -197,13 +197,9 @@ TEST_F(RegisteredImages, WallRunsAndTheirCornersJoinWithoutSeams) {
   const Picture angleUp = load("wall_right_angle_up");
   const Picture angleLeft = load("wall_bottom_angle_left");
   const Picture angleBottom = load("wall_right_angle_bottom");
-  const Picture shadowRight = load("shadow_wall_right");
-  const Picture shadowBottom = load("shadow_wall_bottom");
 
   EXPECT_TRUE(SameColumn(bottom, 0, bottom, 99, 0, 99));
   EXPECT_TRUE(SameRow(right, 0, right, 99, 0, 99));
-  EXPECT_TRUE(SameColumn(shadowBottom, 0, shadowBottom, 99, 0, 99));
-  EXPECT_TRUE(SameRow(shadowRight, 0, shadowRight, 99, 0, 99));
   // A wall along a right edge starting below: its strip rises to the cap's top row.
   for (int y = 41; y <= 99; ++y) EXPECT_TRUE(SameRow(angleUp, y, right, y, 94, 99)) << y;
   // The left end of a bottom wall continues the wall's own rows.
@@ -211,6 +207,55 @@ TEST_F(RegisteredImages, WallRunsAndTheirCornersJoinWithoutSeams) {
   // The end of a right-edge wall keeps the strip's cap and shows the bottom wall's face.
   for (int y = 40; y <= 45; ++y) EXPECT_TRUE(SameRow(angleBottom, y, right, y, 95, 98)) << y;
   for (int y = 46; y <= 99; ++y) EXPECT_TRUE(SameRow(angleBottom, y, bottom, y, 95, 98)) << y;
+}
+
+// Where shadows of neighbouring walls meet, in the 30 x 30 square below and right of a
+// cell corner, each pixel belongs to exactly one piece: the pieces of a run add up to an
+// even band, and the shadows of two walls meeting at a corner neither overlap nor gap.
+TEST_F(RegisteredImages, WallShadowsShareTheCornerSquaresWithoutOverlap) {
+  const auto load = [](const char* name) {
+    Picture picture;
+    Store().LoadPicture(picture, name);
+    return picture;
+  };
+  const Picture right = load("shadow_wall_right");
+  const Picture right2 = load("shadow_wall_right_2");
+  const Picture bottom = load("shadow_wall_bottom");
+  const Picture bottom2 = load("shadow_wall_bottom_2");
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool fromRight = AlphaOf(right.At(x, y)) > 0;
+      const bool fromAbove = AlphaOf(right2.At(x, y)) > 0;
+      EXPECT_NE(fromRight, fromAbove) << x << "," << y;
+      EXPECT_EQ(fromRight ? right.At(x, y) : right2.At(x, y), right.At(x, 99)) << x << "," << y;
+
+      const bool fromBottom = AlphaOf(bottom.At(x, y)) > 0;
+      const bool fromLeft = AlphaOf(bottom2.At(x, y)) > 0;
+      EXPECT_NE(fromBottom, fromLeft) << x << "," << y;
+      EXPECT_EQ(fromBottom ? bottom.At(x, y) : bottom2.At(x, y), bottom.At(99, y)) << x << "," << y;
+
+      EXPECT_NE(fromRight, fromBottom) << x << "," << y;  // two walls meeting at a corner
+    }
+  }
+
+  // The strips under a wall's end (placed 91 pixels right of, or below, the wall piece)
+  // end where the pieces they meet begin.
+  const Picture underEnd = load("shadow_wall_right_angle");
+  const Picture besideEnd = load("shadow_wall_bottom_angle");
+  const auto visible = [](const Picture& p, int x, int y) { return AlphaOf(p.At(x, y)) > 0; };
+  for (int i = 0; i < 29; ++i) {
+    int lastColumn = -1;
+    for (int x = 0; x < 40; ++x) lastColumn = visible(underEnd, x, i) ? x : lastColumn;
+    int firstColumn = 0;
+    while (!visible(right2, firstColumn, i)) ++firstColumn;
+    EXPECT_EQ(91 + lastColumn + 1, 100 + firstColumn) << "row " << i;
+
+    int lastRow = -1;
+    for (int y = 0; y < 39; ++y) lastRow = visible(besideEnd, i, y) ? y : lastRow;
+    int firstRow = 0;
+    while (!visible(bottom2, i, firstRow)) ++firstRow;
+    EXPECT_EQ(91 + lastRow + 1, 100 + firstRow) << "column " << i;
+  }
 }
 
 }  // namespace
