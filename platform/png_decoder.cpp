@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
 constexpr uint64_t kMaxInflateRatio = 1032;
 // Filtered scanlines are inflated in batches of about this many bytes.
 constexpr size_t kBatchBytes = 64 * 1024;
+constexpr size_t kScratchPadding = 4;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw PngError("PNG: " + what);
@@ -272,11 +274,17 @@ class Inflater {
 
 template <int Bpp>
 uint32_t ToArgb(const uint8_t* p) {
-  return Argb(Bpp == 4 ? p[3] : uint8_t{255}, p[0], p[1], p[2]);
+  // One 32-bit load (R in the low byte) and a swap of R and B vectorises well; for
+  // RGB the fourth byte read lies past the pixel (still inside the scratch buffer).
+  static_assert(std::endian::native == std::endian::little);
+  uint32_t rgba;
+  std::memcpy(&rgba, p, 4);
+  const uint32_t alpha = Bpp == 4 ? (rgba & 0xFF000000U) : 0xFF000000U;
+  return alpha | (rgba & 0x0000FF00U) | ((rgba & 0xFFU) << 16U) | ((rgba >> 16U) & 0xFFU);
 }
 
 template <int Bpp>
-void StoreRow(const uint8_t* src, uint32_t width, uint32_t* out) {
+void StoreRow(const uint8_t* __restrict src, uint32_t width, uint32_t* __restrict out) {
   for (uint32_t x = 0; x < width; ++x) out[x] = ToArgb<Bpp>(src + x * Bpp);
 }
 
@@ -294,7 +302,9 @@ void DecodePass(const Pass& pass, uint32_t& rowCount, Inflater& inflater,
   const size_t lineBytes = 1 + size_t{pass.width} * Bpp;
   const size_t dataBytes = lineBytes - 1;
   const size_t slots = std::max<size_t>(kBatchBytes / lineBytes, 2);
-  if (scratch.size() < slots * lineBytes) scratch.resize(slots * lineBytes);
+  if (scratch.size() < slots * lineBytes + kScratchPadding) {
+    scratch.resize(slots * lineBytes + kScratchPadding);
+  }
   uint8_t* base = scratch.data();
   std::memset(base, 0, lineBytes);
   for (uint32_t y = 0; y < pass.height;) {

@@ -70,34 +70,33 @@ inline void Average(uint8_t* row, const uint8_t* prev, size_t n) {
   }
 }
 
-inline __m128i Abs16(__m128i x) {
-  const __m128i neg = _mm_srai_epi16(x, 15);
-  return _mm_sub_epi16(_mm_xor_si128(x, neg), neg);
-}
-
 inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
+// Everything that does not depend on the left pixel is computed off the critical
+// path, and the left pixel stays in 16-bit lanes, so each pixel waits on only a
+// handful of dependent instructions.
 template <int Bpp>
 inline void Paeth(uint8_t* row, const uint8_t* prev, size_t n) {
   const __m128i zero = _mm_setzero_si128();
-  __m128i a = zero;  // left, widened to 16 bits
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  __m128i a = zero;  // left, 16-bit lanes
   __m128i c = zero;  // upper left
   for (size_t i = 0; i < n; i += Bpp) {
     const __m128i b = _mm_unpacklo_epi8(LoadPixel<Bpp>(prev + i), zero);
-    const __m128i p = _mm_sub_epi16(b, c);
-    const __m128i q = _mm_sub_epi16(a, c);
-    const __m128i pa = Abs16(p);
-    const __m128i pb = Abs16(q);
-    const __m128i pc = Abs16(_mm_add_epi16(p, q));
-    // Pick the smallest distance, preferring a, then b, then c on ties.
-    const __m128i smallest = _mm_min_epi16(_mm_min_epi16(pa, pb), pc);
-    const __m128i predictor =
-        Select(_mm_cmpeq_epi16(smallest, pa), a, Select(_mm_cmpeq_epi16(smallest, pb), b, c));
-    const __m128i x = _mm_add_epi8(_mm_packus_epi16(predictor, predictor), LoadPixel<Bpp>(row + i));
-    StorePixel<Bpp>(row + i, x);
-    a = _mm_unpacklo_epi8(x, zero);
+    const __m128i filtered = _mm_unpacklo_epi8(LoadPixel<Bpp>(row + i), zero);
+    const __m128i p = _mm_sub_epi16(b, c);  // b - c
+    const __m128i pa = _mm_max_epi16(p, _mm_sub_epi16(zero, p));
+    const __m128i k = _mm_sub_epi16(p, c);  // a + k = a + b - 2c
+    const __m128i negK = _mm_sub_epi16(zero, k);
+    const __m128i pb = _mm_max_epi16(_mm_sub_epi16(a, c), _mm_sub_epi16(c, a));
+    const __m128i pc = _mm_max_epi16(_mm_add_epi16(a, k), _mm_sub_epi16(negK, a));
+    // a on ties with b and c, then b on a tie with c.
+    const __m128i bOrC = Select(_mm_cmpgt_epi16(pb, pc), c, b);
+    const __m128i notA = _mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc));
+    a = _mm_and_si128(_mm_add_epi16(Select(notA, bOrC, a), filtered), lowByte);
+    StorePixel<Bpp>(row + i, _mm_packus_epi16(a, a));
     c = b;
   }
 }

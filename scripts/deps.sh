@@ -3,7 +3,8 @@
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev)
+packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
+  libx11-dev fonts-liberation2)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     libspng-dev)

@@ -11,7 +11,7 @@ cmake --build --preset debug
 ctest --preset debug -j2
 
 cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target png_fuzzer png_seeds
 tools/fuzz/run-png-fuzzer.sh build/fuzz "${QG_FUZZ_SECONDS:-60}"
 
 cmake --preset asan

@@ -52,7 +52,9 @@ bool HeadlessShell::RunUntil(const std::function<bool()>& stop) {
   return true;
 }
 
-void HeadlessShell::Run() { RunUntil(nullptr); }
+void HeadlessShell::Run() {
+  RunUntil(nullptr);
+}
 
 TimeOfDay HeadlessShell::LocalTime() const {
   const uint64_t seconds = static_cast<uint64_t>(startTime_.hour) * 3600 +

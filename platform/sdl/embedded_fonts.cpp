@@ -10,4 +10,6 @@ extern const uint8_t qg_font_bold_end[];
 std::span<const uint8_t> EmbeddedFontRegular() {
   return {qg_font_regular_begin, qg_font_regular_end};
 }
-std::span<const uint8_t> EmbeddedFontBold() { return {qg_font_bold_begin, qg_font_bold_end}; }
+std::span<const uint8_t> EmbeddedFontBold() {
+  return {qg_font_bold_begin, qg_font_bold_end};
+}

@@ -51,10 +51,9 @@ class SdlShell::LabelRenderer {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TTF_Font* font = Font(label.bold, label.pixelHeight);
     const SDL_Color color{RedOf(label.color), GreenOf(label.color), BlueOf(label.color), 255};
-    SDL_Surface* text = wrap > 0
-                            ? TTF_RenderUTF8_Blended_Wrapped(font, label.caption.c_str(), color,
-                                                             static_cast<Uint32>(wrap))
-                            : TTF_RenderUTF8_Blended(font, label.caption.c_str(), color);
+    SDL_Surface* text = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, label.caption.c_str(),
+                                                                  color, static_cast<Uint32>(wrap))
+                                 : TTF_RenderUTF8_Blended(font, label.caption.c_str(), color);
     if (text == nullptr) Fail("TTF_RenderUTF8");
     cache_.emplace(std::move(key), text);
     return text;
@@ -184,10 +183,10 @@ void SdlShell::Present(const Bitmap& scene, int left, int top) {
     SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
     if (text == nullptr) continue;
     SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (!label.autoSize) area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
-    const bool touched = std::any_of(visible.begin(), visible.end(), [&](const SDL_Rect& r) {
-      return Intersect(r, area).w > 0;
-    });
+    if (!label.autoSize)
+      area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
+    const bool touched = std::any_of(visible.begin(), visible.end(),
+                                     [&](const SDL_Rect& r) { return Intersect(r, area).w > 0; });
     if (!touched) continue;
     SDL_Rect from{0, 0, area.w, area.h};
     SDL_BlitSurface(text, &from, surface, &area);
@@ -207,7 +206,8 @@ void SdlShell::Repaint() {
     SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
     if (text == nullptr) continue;
     SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (!label.autoSize) area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
+    if (!label.autoSize)
+      area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
     SDL_Rect from{0, 0, area.w, area.h};
     SDL_BlitSurface(text, &from, surface, &area);
   }
@@ -235,7 +235,9 @@ void SdlShell::SetTimerEnabled(TimerId timer, bool enabled) {
   t.enabled = enabled;
 }
 
-uint64_t SdlShell::TickCount() const { return SDL_GetTicks64(); }
+uint64_t SdlShell::TickCount() const {
+  return SDL_GetTicks64();
+}
 
 TimeOfDay SdlShell::LocalTime() const {
   const std::time_t now = std::time(nullptr);
@@ -293,8 +295,9 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlShell::Run() {
-  // A host's window never gains focus from us; it counts as activated once shown.
-  if (options_.kind == SdlWindowOptions::Kind::Foreign && events_.activate) events_.activate();
+  // The window is shown by now: that is its first activation, whether or not a window
+  // manager hands it the focus (a host's window never gets it from us).
+  if (events_.activate) events_.activate();
   while (!terminated_) {
     uint64_t wait = 1000;
     const uint64_t now = TickCount();

@@ -10,8 +10,10 @@ namespace {
 TEST(HeadlessShell, TimersFireInVirtualTimeOrder) {
   HeadlessShell shell({800, 600});
   std::vector<std::string> log;
-  const auto fast = shell.AddTimer(5, [&] { log.push_back("5@" + std::to_string(shell.TickCount())); });
-  const auto slow = shell.AddTimer(45, [&] { log.push_back("45@" + std::to_string(shell.TickCount())); });
+  const auto fast =
+      shell.AddTimer(5, [&] { log.push_back("5@" + std::to_string(shell.TickCount())); });
+  const auto slow =
+      shell.AddTimer(45, [&] { log.push_back("45@" + std::to_string(shell.TickCount())); });
   shell.SetTimerEnabled(fast, true);
   shell.SetTimerEnabled(slow, true);
   int fired = 0;
@@ -80,20 +82,22 @@ TEST(HeadlessShell, InputReachesTheHandlers) {
   shell.OpenWindow({.activate = [&] { log.push_back("activate"); },
                     .close = [&] { log.push_back("close"); },
                     .keyDown = [&](int key) { log.push_back("key " + std::to_string(key)); },
-                    .mouseDown = [&](int b, int x, int y) {
-                      log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," +
-                                    std::to_string(y));
-                    },
-                    .mouseMove = [&](int x, int y) {
-                      log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
-                    }});
+                    .mouseDown =
+                        [&](int b, int x, int y) {
+                          log.push_back("down " + std::to_string(b) + " " + std::to_string(x) +
+                                        "," + std::to_string(y));
+                        },
+                    .mouseMove =
+                        [&](int x, int y) {
+                          log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+                        }});
   shell.Activate();
   shell.MoveMouse(3, 4);
   shell.PressMouse(1, 5, 6);
   shell.PressKey(65);
   shell.CloseWindow();
-  EXPECT_EQ(log, (std::vector<std::string>{"activate", "move 3,4", "down 1 5,6", "key 65",
-                                           "close"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"activate", "move 3,4", "down 1 5,6", "key 65", "close"}));
   shell.MessageBox("There are no configurable options", "Quenbry Gate");
   EXPECT_EQ(shell.MessageBoxes(), std::vector<std::string>{"There are no configurable options"});
 }

@@ -24,8 +24,9 @@ Picture Checkerboard(int width, int height) {
   Picture picture(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      picture.Set(x, y, Argb(static_cast<uint8_t>((x * 37 + y * 11) & 0xFF), 200, 40,
-                             static_cast<uint8_t>(x + y)));
+      picture.Set(x, y,
+                  Argb(static_cast<uint8_t>((x * 37 + y * 11) & 0xFF), 200, 40,
+                       static_cast<uint8_t>(x + y)));
     }
   }
   return picture;
@@ -69,8 +70,8 @@ TEST(ImageStore, LookupMatchesWholeNamesOnly) {
     EXPECT_EQ(store.Find(miss), nullptr) << miss;
   }
   EXPECT_EQ(store.Size(), 2U);
-  EXPECT_EQ(store.Names(), (std::vector<std::string>{"shadow_wall_right_angle",
-                                                     "shadow_wall_right_angle1"}));
+  EXPECT_EQ(store.Names(),
+            (std::vector<std::string>{"shadow_wall_right_angle", "shadow_wall_right_angle1"}));
 }
 
 TEST(ImageStore, LoadDecodesTheNamedPicture) {

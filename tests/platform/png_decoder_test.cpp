@@ -4,6 +4,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,10 +60,12 @@ Picture Decoded(const Bytes& file) {
 void ExpectSamePixels(const Picture& expected, const Picture& actual) {
   ASSERT_EQ(expected.Width(), actual.Width());
   ASSERT_EQ(expected.Height(), actual.Height());
-  for (int y = 0; y < expected.Height(); ++y) {
-    for (int x = 0; x < expected.Width(); ++x) {
-      ASSERT_EQ(expected.At(x, y), actual.At(x, y)) << "at " << x << "," << y;
-    }
+  const size_t count = static_cast<size_t>(expected.Width()) * expected.Height();
+  const auto [want, got] = std::mismatch(expected.Data(), expected.Data() + count, actual.Data());
+  if (want != expected.Data() + count) {
+    const auto index = want - expected.Data();
+    FAIL() << "pixel " << index % expected.Width() << "," << index / expected.Width() << ": "
+           << std::hex << *got << " instead of " << *want;
   }
 }
 
@@ -84,13 +88,12 @@ TEST_P(LibpngFiles, DecodeToTheSamePixelsAsLibpng) {
     const Picture source = PatternPicture(size.width, size.height, 7, v.alpha);
     const Bytes file = WritePngWithLibpng(
         source, {.alpha = v.alpha, .interlaced = v.interlaced, .filters = v.filter});
-    if (!v.interlaced && size.height > 1) {
-      // libpng really used the filter under test on the lines after the first.
-      const std::vector<uint8_t> filters =
-          FilterBytes(file, size.width, size.height, v.alpha ? 4 : 3);
-      const uint8_t expected = static_cast<uint8_t>(filters.back());
-      EXPECT_EQ(std::count(filters.begin() + 1, filters.end(), expected),
-                static_cast<long>(filters.size() - 1));
+    if (!v.interlaced && size.width > 1) {
+      // libpng really used the filter under test on every line (PNG_FILTER_NONE is bit 3);
+      // it leaves lines of one pixel unfiltered.
+      const auto expected = static_cast<uint8_t>(std::countr_zero(unsigned(v.filter)) - 3);
+      EXPECT_EQ(FilterBytes(file, size.width, size.height, v.alpha ? 4 : 3),
+                std::vector<uint8_t>(size_t(size.height), expected));
     }
     const Picture reference = ReadPngWithLibpng(file);
     ExpectSamePixels(reference, Decoded(file));
@@ -98,7 +101,8 @@ TEST_P(LibpngFiles, DecodeToTheSamePixelsAsLibpng) {
   }
 }
 
-// The first line of a forced filter is where the previous line counts as zeros.
+// Every filter in both colour types, plain and interlaced; the first line of each image
+// or pass unfilters against a line of zeros.
 INSTANTIATE_TEST_SUITE_P(Filters, LibpngFiles,
                          testing::Values(Variant{"NoneRgb", PNG_FILTER_NONE, false, false},
                                          Variant{"SubRgb", PNG_FILTER_SUB, false, false},

@@ -1,0 +1,97 @@
+// The digits of the two plaques on the back wall: the time of day and the kill counter.
+// Both go into the frame buffer (seen with the next frame) and the background (so that
+// erasing a sprite box over a plaque restores the current digits).
+#include <ctime>
+#include <initializer_list>
+#include <utility>
+
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "platform/raster.h"
+
+uint16_t gTotalKill = 0;
+
+namespace {
+
+constexpr int DigitTop = 5;
+
+TimeOfDay SystemTimeOfDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+TimeOfDaySource& ClockSource() {
+  static TimeOfDaySource source = SystemTimeOfDay;
+  return source;
+}
+
+// A digit place is covered with the erase picture before its new digit is drawn.
+void Erase(Bitmap& layer, int x) {
+  DrawPicture(layer, x, DigitTop, gImageFontErase);
+}
+void Digit(Bitmap& layer, int x, int digit) {
+  DrawPicture(layer, x, DigitTop, gImageFont[digit]);
+}
+
+struct DigitPair {
+  int tensX;
+  int onesX;
+  int value;
+};
+
+void ErasePair(const DigitPair& pair) {
+  for (Bitmap* layer : {&gFrameBuffer, &gBackgroundLayer}) {
+    Erase(*layer, pair.tensX);
+    Erase(*layer, pair.onesX);
+  }
+}
+
+void DrawPair(const DigitPair& pair) {
+  const int tens = pair.value / 10;
+  const int ones = pair.value - 10 * tens;
+  for (Bitmap* layer : {&gFrameBuffer, &gBackgroundLayer}) {
+    Digit(*layer, pair.tensX, tens);
+    Digit(*layer, pair.onesX, ones);
+  }
+}
+
+}  // namespace
+
+void SetTimeOfDaySource(TimeOfDaySource source) {
+  ClockSource() = source ? std::move(source) : TimeOfDaySource(SystemTimeOfDay);
+}
+
+TimeOfDay CurrentTimeOfDay() {
+  return ClockSource()();
+}
+
+void UpdateClock() {
+  const TimeOfDay now = CurrentTimeOfDay();
+  const DigitPair pairs[] = {{17, 29, now.hour}, {50, 62, now.minute}, {82, 94, now.second}};
+  for (const DigitPair& pair : pairs) ErasePair(pair);
+  for (const DigitPair& pair : pairs) DrawPair(pair);
+}
+
+void UpdateKillTable() {
+  if (gTotalKill >= 1000) {
+    ReportDiagnostic("В UpdateKillTable вызвана обработка gTotalKill >= 1000!");
+    return;
+  }
+  const int hundreds = gTotalKill / 100;
+  const int tens = (gTotalKill - 100 * hundreds) / 10;
+  const int ones = gTotalKill - 100 * hundreds - 10 * tens;
+  const int xs[] = {215, 227, 239};
+  const int digits[] = {hundreds, tens, ones};
+  for (Bitmap* layer : {&gFrameBuffer, &gBackgroundLayer}) {
+    for (int x : xs) Erase(*layer, x);
+  }
+  for (Bitmap* layer : {&gFrameBuffer, &gBackgroundLayer}) {
+    for (int i = 0; i < 3; ++i) Digit(*layer, xs[i], digits[i]);
+  }
+}

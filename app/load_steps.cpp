@@ -1,0 +1,70 @@
+// The six load steps that run between the title screen and the first game tick.
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
+#include "platform/random.h"
+
+uint8_t gLoadStep = 0;
+uint8_t gBankerCount = 10;
+std::unique_ptr<MyClassAbay> gAbay;
+std::array<std::unique_ptr<MyClassBanker>, 11> gBankers;
+
+namespace {
+
+inline constexpr int32_t UnplacedDepthKey = 480000;
+
+void CreateObjects() {
+  CreateActions();
+  gAbay = std::make_unique<MyClassAbay>(clKindAbay, 0);
+  for (uint8_t slot = 1; slot <= 10; ++slot) {
+    gBankers[slot] = std::make_unique<MyClassBanker>(clKindBanker, slot);
+  }
+  FillActionTable();
+}
+
+void StartGame() {
+  SetFloorMatrix();
+  UpdateClock();
+  UpdateKillTable();
+  gBankerCount = 10;
+  for (int i = 1; i <= 10; ++i) {
+    gDrawOrder[i] = static_cast<uint8_t>(i);
+    gDepthKey[i] = UnplacedDepthKey;
+  }
+  gAbay->AbayStart();
+  for (int slot = 1; slot <= gBankerCount; ++slot) gBankers[slot]->BankerStart();
+  // Slots 1..k-1 stay active: between two and nine bankers.
+  const uint32_t k = Random(8) + 3;
+  for (uint32_t slot = k; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 0;
+  ChooseSpawnOdds();
+}
+
+}  // namespace
+
+LoadStepEnd StartLoadStep() {
+  ++gLoadStep;
+  switch (gLoadStep) {
+    case 1:
+      CreateObjects();
+      return LoadStepEnd::NextStep;
+    case 2:
+      LoadAbayFrames();
+      return LoadStepEnd::NextStep;
+    case 3:
+      LoadBankerFrames();
+      return LoadStepEnd::NextStep;
+    case 4:
+      LoadIdleFrames();
+      return LoadStepEnd::NextStep;
+    case 5:
+      LoadRoomImages();
+      LoadFontImages();
+      return LoadStepEnd::NextStep;
+    case 6:
+      StartGame();
+      return LoadStepEnd::StartGame;
+    default:
+      return LoadStepEnd::Invalid;
+  }
+}

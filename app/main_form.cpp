@@ -1,0 +1,188 @@
+#include "app/main_form.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "platform/image_store.h"
+#include "platform/random.h"
+#include "platform/raster.h"
+
+namespace {
+
+constexpr int GameControlInterval = 45;
+constexpr int TitleControlInterval = 5;
+constexpr int MouseMoveTolerance = 5;
+
+Label WhiteLabel() {
+  Label label;
+  label.color = Rgb(255, 255, 255);
+  label.pixelHeight = 20;
+  return label;
+}
+
+}  // namespace
+
+SaverMode ModeFromArguments(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front().size() < 2) return SaverMode::Run;
+  switch (arguments.front()[1]) {
+    case 'c':
+    case 'C':
+      return SaverMode::Configure;
+    case 'p':
+    case 'P':
+      return SaverMode::Preview;
+    default:
+      return SaverMode::Run;
+  }
+}
+
+TMainForm::TMainForm(Shell& shell, std::vector<std::string> arguments, std::optional<uint64_t> seed)
+    : shell_(shell), arguments_(std::move(arguments)), seed_(seed) {
+  gameControl_ = shell_.AddTimer(GameControlInterval, [this] { GameControlTimer(*this); });
+  titleControl_ = shell_.AddTimer(TitleControlInterval, [this] { TitleControlTimer(); });
+  errorLabel_.color = Rgb(255, 0, 0);
+  errorLabel_.bold = true;
+  errorLabel_.autoSize = false;
+  errorLabel_.wordWrap = true;
+  loadLabel_ = versionLabel_ = webLabel_ = WhiteLabel();
+}
+
+void TMainForm::FormCreate() {
+  mode_ = ModeFromArguments(arguments_);
+  if (mode_ != SaverMode::Run) return;  // an invisible form: nothing is created
+
+  shell_.OpenWindow({.activate = [this] { FormActivate(); },
+                     .close = [this] { FormClose(); },
+                     .keyDown = [this](int key) { FormKeyDown(key); },
+                     .mouseDown = [this](int b, int x, int y) { FormMouseDown(b, x, y); },
+                     .mouseMove = [this](int x, int y) { FormMouseMove(x, y); }});
+  RandomSeed(seed_.value_or(shell_.TickCount()));
+  const ScreenSize screen = shell_.Screen();
+  SizeRoomToScreen(screen.width, screen.height);
+  CreateFrameLayers();
+
+  frontScreen_ = Bitmap(gSceneWidth, gSceneHeight);
+  frontLeft_ = static_cast<int>((screen.width - gSceneWidth) / 2.0);
+  frontTop_ = static_cast<int>((screen.height - gSceneHeight) / 2.0);
+
+  Picture title;
+  TheImageStore().LoadPicture(title, "title_start_1");
+  CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+  Present();
+}
+
+void TMainForm::FormActivate() {
+  if (mode_ != SaverMode::Run) {
+    if (mode_ == SaverMode::Configure) shell_.MessageBox(NoOptionsText, ApplicationTitle);
+    CloseSaver();
+    return;
+  }
+  // The load sequence runs once: focus lost and regained later changes nothing.
+  if (activated_) return;
+  activated_ = true;
+
+  const int top = frontTop_;
+  const int left = frontLeft_;
+  errorLabel_.top = top + 100;
+  errorLabel_.left = left + 100;
+  errorLabel_.height = gSceneHeight - 200;
+  errorLabel_.width = gSceneWidth - 200;
+  errorLabel_.visible = false;
+  errorLabel_.caption.clear();
+  loadLabel_.top = top + 8;
+  loadLabel_.left = left + 16;
+  versionLabel_.top = top + gSceneHeight - 30;
+  versionLabel_.left = left + gSceneWidth - 100;
+  webLabel_.top = top + gSceneHeight - 30;
+  webLabel_.left = left + 16;
+  loadLabel_.caption = "Load.";
+  loadLabel_.visible = true;
+  versionLabel_.caption = VersionText;
+  versionLabel_.visible = true;
+  webLabel_.caption = WebAddressText;
+  webLabel_.visible = true;
+  ShowLabels();
+  shell_.SetTimerEnabled(titleControl_, true);
+}
+
+void TMainForm::FormClose() {
+  CloseSaver();
+}
+void TMainForm::FormKeyDown(int /*key*/) {
+  CloseSaver();
+}
+void TMainForm::FormMouseDown(int /*button*/, int /*x*/, int /*y*/) {
+  CloseSaver();
+}
+
+void TMainForm::FormMouseMove(int x, int y) {
+  if (gMouseStartX == 0 && gMouseStartY == 0) {
+    gMouseStartX = static_cast<uint16_t>(x);
+    gMouseStartY = static_cast<uint16_t>(y);
+    return;
+  }
+  if (std::abs(gMouseStartX - x) > MouseMoveTolerance ||
+      std::abs(gMouseStartY - y) > MouseMoveTolerance) {
+    CloseSaver();
+  }
+}
+
+void TMainForm::CloseSaver() {
+  shell_.SetTimerEnabled(gameControl_, false);
+  shell_.SetTimerEnabled(titleControl_, false);
+  shell_.Terminate();
+}
+
+void TMainForm::AppendLoadDots() {
+  loadLabel_.caption += "...";
+  ShowLabels();
+}
+
+void TMainForm::TitleControlTimer() {
+  shell_.SetTimerEnabled(titleControl_, false);
+  AppendLoadDots();
+  try {
+    switch (StartLoadStep()) {
+      case LoadStepEnd::NextStep:
+        shell_.SetTimerEnabled(titleControl_, true);
+        break;
+      case LoadStepEnd::StartGame:
+        loadLabel_.visible = versionLabel_.visible = webLabel_.visible = false;
+        loadFinished_ = true;
+        ShowLabels();
+        shell_.SetTimerEnabled(gameControl_, true);
+        break;
+      case LoadStepEnd::Invalid:
+        loadLabel_.caption = StartLoadStepError;
+        loadLabel_.visible = true;
+        ShowLabels();
+        break;
+    }
+  } catch (const std::exception& error) {
+    // A picture that cannot be loaded stops the sequence on the title screen; the
+    // reason is shown rather than lost.
+    ReportDiagnostic(error.what());
+    ShowDiagnostic(gDiagnosticText);
+  }
+}
+
+void TMainForm::ShowFrame(const Bitmap& frameBuffer) {
+  CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, frameBuffer,
+           {0, 0, gSceneWidth, gSceneHeight});
+  Present();
+}
+
+void TMainForm::ShowDiagnostic(const std::string& text) {
+  if (errorLabel_.visible && errorLabel_.caption == text) return;
+  errorLabel_.visible = true;
+  errorLabel_.caption = text;
+  ShowLabels();
+}
+
+void TMainForm::ShowLabels() {
+  shell_.ShowLabels({&errorLabel_, &loadLabel_, &versionLabel_, &webLabel_});
+}
+
+void TMainForm::Present() {
+  shell_.Present(frontScreen_, frontLeft_, frontTop_);
+}

@@ -1,0 +1,73 @@
+// The main form: mode from the command line, the borderless window with the scene
+// centred in it, the title screen with its load caption, the two timers, and the
+// exit on any user input. One form for every window backend.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Quenbry_Unit.h"
+#include "platform/picture.h"
+#include "platform/shell.h"
+
+enum class SaverMode { Run, Configure, Preview };
+
+// The mode letter is the second character of the first argument: c/C configures,
+// p/P previews, anything else (no argument included) runs.
+SaverMode ModeFromArguments(const std::vector<std::string>& arguments);
+
+inline constexpr const char* ApplicationTitle = "Quenbrygate";
+inline constexpr const char* FormCaption = "Quenbry Gate";
+inline constexpr const char* NoOptionsText = "There are no configurable options";
+inline constexpr const char* VersionText = "Ver. 0.8";
+inline constexpr const char* WebAddressText = "www.quenbrygate.example";
+
+class TMainForm : public TickOutput {
+ public:
+  // seed: the room's random seed; without one the generator is seeded from the tick count.
+  TMainForm(Shell& shell, std::vector<std::string> arguments, std::optional<uint64_t> seed);
+
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void FormKeyDown(int key);
+  void FormMouseDown(int button, int x, int y);
+  void FormMouseMove(int x, int y);
+  void CloseSaver();
+  void TitleControlTimer();
+  void AppendLoadDots();
+
+  // The tick's results: the frame onto the visible image, diagnostics onto ErrorLabel.
+  void ShowFrame(const Bitmap& frameBuffer) override;
+  void ShowDiagnostic(const std::string& text) override;
+
+  SaverMode Mode() const { return mode_; }
+  const Bitmap& FrontScreen() const { return frontScreen_; }
+  int FrontScreenLeft() const { return frontLeft_; }
+  int FrontScreenTop() const { return frontTop_; }
+  const Label& LoadLabel() const { return loadLabel_; }
+  const Label& ErrorLabel() const { return errorLabel_; }
+  bool Loaded() const { return loadFinished_; }
+
+ private:
+  void ShowLabels();
+  void Present();
+
+  Shell& shell_;
+  std::vector<std::string> arguments_;
+  std::optional<uint64_t> seed_;
+  SaverMode mode_ = SaverMode::Run;
+  Shell::TimerId gameControl_ = 0;
+  Shell::TimerId titleControl_ = 0;
+  Bitmap frontScreen_;
+  int frontLeft_ = 0;
+  int frontTop_ = 0;
+  Label errorLabel_;
+  Label loadLabel_;
+  Label versionLabel_;
+  Label webLabel_;
+  bool activated_ = false;
+  bool loadFinished_ = false;
+};

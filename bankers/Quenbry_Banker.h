@@ -1,0 +1,63 @@
+// The bankers: their own data, placement and reappearance, their twins of the
+// character stepping and drawing routines, and the depth order they are painted in.
+#pragma once
+
+#include <cstdint>
+
+#include "characters/Quenbry_Hero.h"
+
+// Slots of gBankers, 1..BankerSlots; gBankerCount always holds this number.
+inline constexpr uint8_t BankerSlots = 10;
+
+class MyClassBanker : public MyClassHero {
+ public:
+  // Stores the slot; the kind has no effect on a banker. All else starts at zero.
+  MyClassBanker(uint8_t aKind, uint8_t aSlot);
+
+  void StackPutActionRand(uint32_t aDirection) override;
+  void StackPutActionGrab(uint32_t aDirection) override;
+  void StackPutKill(uint32_t aDirection, uint32_t aRandomKill) override;
+
+  // The banker's versions of the character routines: they publish nothing about the
+  // protagonist, keep the depth order instead, and an alarmed banker runs twice as fast.
+  void StartAction(uint32_t aAction);
+  void UpdateHeroX();
+  void UpdateHeroY();
+  void AdvanceAction();
+  void MoveStep();
+  void NextAction();
+  void DrawShadow() const;
+  void DrawSprite() const;
+
+  // Initial placement in a random cell away from the protagonist's start cells.
+  void BankerStart();
+  // Brings an inactive banker in, with its appearance animation, in the 3 x 3 corner
+  // block opposite the protagonist.
+  void Born();
+  // Walking speed 6 or 7 pixels per movement step.
+  void RandomSpeed();
+
+  // The decision when the running action has ended and nothing is queued.
+  void BankerBehavior();
+  // Manhattan distance between this banker's box corner and the protagonist's.
+  uint16_t DistanceToAbay() const;
+
+  uint8_t BankerAlarmDistance = 0;  // 150..250 pixels
+  uint8_t BankerSlot = 0;           // 1..10
+  uint8_t BankerClose = 0;
+  uint8_t BankerActive = 0;
+  uint8_t BankerAlarmed = 0;
+
+ private:
+  // What BankerStart and Born share once the cell is chosen: speed, alarm radius, the
+  // pixel position with its depth key, and an empty queue.
+  void SettleInCell();
+};
+
+// ---- Depth order ----------------------------------------------------------------------
+// gDrawOrder[1..10]: banker slots in painting order; gDepthKey[i]: the key of the banker
+// at position i (HeroY * gSceneWidth + HeroX), ascending over the positions.
+extern uint8_t gDrawOrder[BankerSlots + 1];
+extern int32_t gDepthKey[BankerSlots + 1];
+// Stores the banker's new depth key after its position changed and restores the order.
+void UpdateDrawOrder(const MyClassBanker& aBanker);

@@ -1,0 +1,200 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_shell.h"
+#include "platform/image_store.h"
+#include "tests/support/synthetic_art.h"
+
+namespace {
+
+constexpr uint32_t kTitleColor = Rgb(30, 60, 90);
+
+class MainForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    TheImageStore().Clear();
+    test_art::RegisterAll(TheImageStore());
+    test_art::RegisterPicture(TheImageStore(), "title_start_1",
+                              test_art::Solid(1200, 800, kTitleColor));
+  }
+  void TearDown() override {
+    ResetGameState();
+    TheImageStore().Clear();
+  }
+
+  // Runs the shell until the form has loaded or the loop stops.
+  static void RunUntilLoaded(HeadlessShell& shell, const TMainForm& form) {
+    shell.RunUntil([&] { return form.Loaded(); });
+  }
+};
+
+TEST(ModeFromArguments, SecondCharacterOfTheFirstArgumentDecides) {
+  struct Case {
+    std::vector<std::string> arguments;
+    SaverMode mode;
+  };
+  const Case cases[] = {
+      {{}, SaverMode::Run},           {{"/s"}, SaverMode::Run},
+      {{"s"}, SaverMode::Run},        {{""}, SaverMode::Run},
+      {{"/c"}, SaverMode::Configure}, {{"/C:1234"}, SaverMode::Configure},
+      {{"-c"}, SaverMode::Configure}, {{"/p", "1234"}, SaverMode::Preview},
+      {{"/P"}, SaverMode::Preview},   {{"-p"}, SaverMode::Preview},
+      {{"/x"}, SaverMode::Run},       {{"--window", "/c"}, SaverMode::Run},
+      {{"-root"}, SaverMode::Run},    {{"-window-id", "0x400001"}, SaverMode::Run},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ModeFromArguments(c.arguments), c.mode)
+        << (c.arguments.empty() ? "<none>" : c.arguments.front());
+  }
+}
+
+TEST_F(MainForm, SizesTheRoomAndCentresTheSceneOnTheScreen) {
+  struct Case {
+    ScreenSize screen;
+    int cellsX, cellsY, left, top;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 12, 8, 360, 140}, {{1366, 768}, 12, 7, 83, 34},   {{1024, 768}, 10, 7, 12, 34},
+      {{800, 600}, 10, 7, -100, -50},  {{1280, 1024}, 12, 8, 40, 112},
+  };
+  for (const Case& c : cases) {
+    ResetGameState();
+    HeadlessShell shell(c.screen);
+    TMainForm form(shell, {"/s"}, 1);
+    form.FormCreate();
+    EXPECT_EQ(gCellsX, c.cellsX) << c.screen.width;
+    EXPECT_EQ(gCellsY, c.cellsY) << c.screen.width;
+    EXPECT_EQ(form.FrontScreenLeft(), c.left) << c.screen.width;
+    EXPECT_EQ(form.FrontScreenTop(), c.top) << c.screen.width;
+    EXPECT_EQ(form.FrontScreen().Width(), gCellsX * 100);
+    EXPECT_TRUE(shell.WindowOpen());
+  }
+}
+
+TEST_F(MainForm, ShowsTheTitleThenGrowsTheLoadCaptionAndStartsTheGame) {
+  HeadlessShell shell({1920, 1080});
+  TMainForm form(shell, {}, 7);
+  form.FormCreate();
+  // The title fills the scene; the screen outside it stays black.
+  EXPECT_EQ(shell.ScreenImage().At(360, 140), kTitleColor);
+  EXPECT_EQ(shell.ScreenImage().At(1559, 939), kTitleColor);
+  EXPECT_EQ(shell.ScreenImage().At(359, 140), Rgb(0, 0, 0));
+
+  shell.Activate();
+  const auto& labels = shell.Labels();
+  ASSERT_EQ(labels.size(), 4U);
+  EXPECT_EQ(labels[1].caption, "Load.");
+  EXPECT_EQ(labels[1].left, 376);
+  EXPECT_EQ(labels[1].top, 148);
+  EXPECT_EQ(labels[2].caption, "Ver. 0.8");
+  EXPECT_EQ(labels[2].left, 360 + 1200 - 100);
+  EXPECT_EQ(labels[2].top, 140 + 800 - 30);
+  EXPECT_EQ(labels[3].left, 376);
+  EXPECT_FALSE(labels[0].visible);
+  EXPECT_EQ(labels[0].left, 460);
+  EXPECT_EQ(labels[0].width, 1000);
+  EXPECT_EQ(labels[0].height, 600);
+
+  std::vector<std::string> captions;
+  shell.RunUntil([&] {
+    captions.push_back(shell.Labels()[1].caption);
+    return form.Loaded();
+  });
+  EXPECT_EQ(captions.back(), "Load." + std::string(18, '.'));
+  EXPECT_EQ(captions.front(), "Load....");
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shell.Labels()[i].visible) << i;
+  EXPECT_EQ(shell.TickCount(), 30U);  // six steps, 5 ms apart
+
+  // The first game tick copies a frame over the title.
+  const int presentsBefore = shell.PresentCount();
+  shell.RunUntil([&] { return shell.PresentCount() > presentsBefore; });
+  EXPECT_NE(shell.ScreenImage().At(360, 939), kTitleColor);
+}
+
+TEST_F(MainForm, ASecondActivationAfterLoadingChangesNothing) {
+  HeadlessShell shell({1920, 1080});
+  TMainForm form(shell, {}, 3);
+  form.FormCreate();
+  shell.Activate();
+  RunUntilLoaded(shell, form);
+  shell.Activate();
+  int ticks = 0;
+  shell.RunUntil([&] { return ++ticks == 30; });
+  for (const Label& label : shell.Labels()) {
+    EXPECT_FALSE(label.visible) << label.caption;
+    EXPECT_NE(label.caption, "StartLoadStep error!");
+  }
+  EXPECT_FALSE(shell.Terminated());
+}
+
+TEST_F(MainForm, AMissingPictureStopsTheLoadOnTheTitleWithItsMessage) {
+  TheImageStore().Clear();
+  test_art::RegisterAll(TheImageStore(), {"bankir_walk_left_3"});
+  test_art::RegisterPicture(TheImageStore(), "title_start_1",
+                            test_art::Solid(1200, 800, kTitleColor));
+  HeadlessShell shell({1920, 1080});
+  TMainForm form(shell, {}, 3);
+  form.FormCreate();
+  shell.Activate();
+  EXPECT_FALSE(shell.RunUntil([&] { return form.Loaded(); }));  // the timers run dry
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_TRUE(form.ErrorLabel().visible);
+  EXPECT_EQ(form.ErrorLabel().caption, "; Resource \"bankir_walk_left_3\" not found");
+  EXPECT_TRUE(form.LoadLabel().visible);
+}
+
+TEST_F(MainForm, ConfigurationShowsItsMessageAndPreviewEndsAtOnce) {
+  for (const char* argument : {"/c", "/C:1234", "/p"}) {
+    HeadlessShell shell({1920, 1080});
+    TMainForm form(shell, {argument}, std::nullopt);
+    form.FormCreate();
+    EXPECT_FALSE(shell.WindowOpen()) << argument;
+    form.FormActivate();
+    EXPECT_TRUE(shell.Terminated()) << argument;
+    const bool configure = argument[1] == 'c' || argument[1] == 'C';
+    EXPECT_EQ(shell.MessageBoxes(),
+              configure ? std::vector<std::string>{"There are no configurable options"}
+                        : std::vector<std::string>{})
+        << argument;
+  }
+}
+
+TEST_F(MainForm, InputEndsTheSaver) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> moves;
+    bool key, click, close;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"first move never exits", {{500, 400}}, false, false, false, false},
+      {"five pixels is no move", {{500, 400}, {505, 395}}, false, false, false, false},
+      {"six pixels right", {{500, 400}, {506, 400}}, false, false, false, true},
+      {"six pixels up", {{500, 400}, {500, 394}}, false, false, false, true},
+      // Measured from the first position, not the last: 504 then 509 exits.
+      {"the start is never moved", {{500, 400}, {504, 400}, {509, 400}}, false, false, false, true},
+      {"a start at 0,0 is not kept", {{0, 0}, {100, 100}, {103, 103}}, false, false, false, false},
+      {"a key", {}, true, false, false, true},
+      {"a mouse button", {}, false, true, false, true},
+      {"closing the window", {}, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    ResetGameState();
+    HeadlessShell shell({1920, 1080});
+    TMainForm form(shell, {}, 1);
+    form.FormCreate();
+    shell.Activate();
+    for (const auto& [x, y] : c.moves) shell.MoveMouse(x, y);
+    if (c.key) shell.PressKey(32);
+    if (c.click) shell.PressMouse(1, 10, 10);
+    if (c.close) shell.CloseWindow();
+    EXPECT_EQ(shell.Terminated(), c.ends) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <string>
+
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "platform/random.h"
+#include "tests/support/synthetic_art.h"
+
+namespace {
+
+using test_art::NameColor;
+
+struct RoomSize {
+  int cellsX;
+  int cellsY;
+};
+const RoomSize kSizes[] = {{10, 7}, {11, 7}, {12, 7}, {10, 8}, {11, 8}, {12, 8}};
+
+void BuildRoom(RoomSize size, uint64_t seed) {
+  ResetGameState();
+  SizeRoomToScreen(size.cellsX * 100, size.cellsY * 100);
+  CreateFrameLayers();
+  test_art::InstallRoomPictures();
+  RandomSeed(seed);
+  SetFloorMatrix();
+}
+
+int ReachableCells() {
+  bool seen[CellTableX][CellTableY] = {};
+  std::queue<std::pair<int, int>> open;
+  open.push({1, 1});
+  seen[1][1] = true;
+  int count = 0;
+  const int dx[] = {0, 0, 1, 0, -1}, dy[] = {0, -1, 0, 1, 0};
+  while (!open.empty()) {
+    const auto [x, y] = open.front();
+    open.pop();
+    ++count;
+    for (int d = 1; d <= 4; ++d) {
+      if (gCellPassage[x][y][d] == 0) continue;
+      const int nx = x + dx[d], ny = y + dy[d];
+      if (!seen[nx][ny]) {
+        seen[nx][ny] = true;
+        open.push({nx, ny});
+      }
+    }
+  }
+  return count;
+}
+
+class RoomInvariants : public ::testing::TestWithParam<RoomSize> {
+ protected:
+  void TearDown() override { ResetGameState(); }
+};
+
+TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
+  const RoomSize size = GetParam();
+  const int dx[] = {0, 0, 1, 0, -1}, dy[] = {0, -1, 0, 1, 0};
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    BuildRoom(size, seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_EQ(gCellsX, size.cellsX);
+    ASSERT_EQ(gCellsY, size.cellsY);
+    for (int x = 0; x < CellTableX; ++x) {
+      for (int y = 0; y < CellTableY; ++y) {
+        const uint32_t w = gCellWall[x][y];
+        const bool inRoom = x >= 1 && x <= size.cellsX && y >= 1 && y <= size.cellsY;
+        const bool inner = x >= 2 && x < size.cellsX && y >= 2 && y < size.cellsY;
+        if (!inRoom || x == size.cellsX || y == size.cellsY || (x == 1 && y == 1)) {
+          EXPECT_EQ(w, clWallNone) << x << "," << y;
+        } else if (inner) {
+          EXPECT_TRUE(w == clWallRight || w == clWallBottom) << x << "," << y;
+        } else if (y == 1) {
+          EXPECT_NE(w, clWallRight) << x << "," << y;
+        } else {
+          EXPECT_NE(w, clWallBottom) << x << "," << y;
+        }
+        if (!inRoom) continue;
+        EXPECT_EQ(gCellPassage[x][y][clDirectionNone], 0);
+        bool rightOrDown = false;
+        for (int d = 1; d <= 4; ++d) {
+          const int nx = x + dx[d], ny = y + dy[d];
+          const bool inside = nx >= 1 && nx <= size.cellsX && ny >= 1 && ny <= size.cellsY;
+          if (!inside) {
+            EXPECT_EQ(gCellPassage[x][y][d], 0) << x << "," << y << " d" << d;
+            continue;
+          }
+          const int back = d <= 2 ? d + 2 : d - 2;
+          EXPECT_EQ(gCellPassage[x][y][d], gCellPassage[nx][ny][back])
+              << x << "," << y << " d" << d;
+          if (d == 2 || d == 3) rightOrDown = rightOrDown || gCellPassage[x][y][d] != 0;
+        }
+        if (x != size.cellsX || y != size.cellsY) {
+          EXPECT_TRUE(rightOrDown) << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(ReachableCells(), size.cellsX * size.cellsY);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRoomSizes, RoomInvariants, ::testing::ValuesIn(kSizes),
+                         [](const auto& sizeInfo) {
+                           return std::to_string(sizeInfo.param.cellsX) + "x" +
+                                  std::to_string(sizeInfo.param.cellsY);
+                         });
+
+TEST(Room, ScreenSizesGiveTheRoomSizes) {
+  struct Case {
+    int width, height, cellsX, cellsY;
+  };
+  for (const Case& c : {Case{1920, 1080, 12, 8}, Case{1366, 768, 12, 7}, Case{1024, 768, 10, 7},
+                        Case{800, 600, 10, 7}, Case{1280, 1024, 12, 8}, Case{1199, 799, 11, 7}}) {
+    SizeRoomToScreen(c.width, c.height);
+    EXPECT_EQ(gCellsX, c.cellsX) << c.width;
+    EXPECT_EQ(gCellsY, c.cellsY) << c.height;
+    EXPECT_EQ(gSceneWidth, c.cellsX * 100);
+    EXPECT_EQ(gSceneHeight, c.cellsY * 100);
+  }
+  ResetGameState();
+}
+
+// The wall draws come first, inner cells column by column, then row 1, then column 1.
+TEST(Room, WallDrawsFollowTheirOrder) {
+  ResetGameState();
+  SizeRoomToScreen(1000, 700);  // inner cells x 2..9, y 2..6: 40 draws, then 8, then 5
+  CreateFrameLayers();
+  test_art::InstallRoomPictures();
+  RandomSeed(7);
+  RandomScript({0, 1, 1, 1, 1});  // (2,2) right, (2,3)..(2,6) bottom
+  for (int i = 5; i < 40; ++i) RandomScript({1});
+  RandomScript({1, 0, 0, 0, 0, 0, 0, 1});  // row 1: (2,1) bottom, (9,1) bottom
+  RandomScript({0, 1, 0, 0, 1});           // column 1: (1,3) and (1,6) right
+  SetFloorMatrix();
+  EXPECT_EQ(gCellWall[2][2], clWallRight);
+  for (int y = 3; y <= 6; ++y) EXPECT_EQ(gCellWall[2][y], clWallBottom);
+  EXPECT_EQ(gCellWall[3][2], clWallBottom);
+  EXPECT_EQ(gCellWall[2][1], clWallBottom);
+  EXPECT_EQ(gCellWall[3][1], clWallNone);
+  EXPECT_EQ(gCellWall[9][1], clWallBottom);
+  EXPECT_EQ(gCellWall[1][2], clWallNone);
+  EXPECT_EQ(gCellWall[1][3], clWallRight);
+  EXPECT_EQ(gCellWall[1][6], clWallRight);
+  // Passages follow: the right wall of (2,2) blocks (2,2)->(3,2) both ways.
+  EXPECT_EQ(gCellPassage[2][2][clDirectionRight], 0);
+  EXPECT_EQ(gCellPassage[3][2][clDirectionLeft], 0);
+  EXPECT_EQ(gCellPassage[2][2][clDirectionDown], 1);
+  EXPECT_EQ(gCellPassage[2][1][clDirectionDown], 0);
+  ResetGameState();
+}
+
+TEST(Room, CheckDirectionRefusesAndReportsAnUnknownDirection) {
+  ResetGameState();
+  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, clDirectionNone));
+  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, 7));
+  const std::string message =
+      "; В CheckDirection передан параметр, который не описан в условиях функции!";
+  EXPECT_EQ(gDiagnosticText, message + message);
+  EXPECT_EQ(gDiagnosticPending, 1);
+  ResetGameState();
+}
+
+class RoomPainting : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetGameState(); }
+  static uint32_t F(int x, int y) { return gForegroundLayer.At(x, y); }
+  static uint32_t B(int x, int y) { return gBackgroundLayer.At(x, y); }
+};
+
+TEST_F(RoomPainting, LayersHoldTheRoomAndTheFrameBufferStartsAsTheBackground) {
+  for (uint64_t seed : {3U, 11U, 29U}) {
+    BuildRoom({12, 8}, seed);
+    // The foreground is back to opaque with green as its empty colour.
+    EXPECT_FALSE(gForegroundLayer.Transparent());
+    bool bottomWallSeen = false;
+    for (int y = 1; y <= gCellsY; ++y) {
+      for (int x = 1; x <= gCellsX; ++x) {
+        const int px = (x - 1) * 100, py = (y - 1) * 100 + 30;
+        if (gCellWall[x][y] == clWallRight) {
+          EXPECT_EQ(F(px + 96, py + 10), NameColor("wall_right"));
+        }
+        if (gCellWall[x][y] == clWallBottom) {
+          bottomWallSeen = true;
+          // A wall's face belongs to the foreground (possibly under an object).
+          EXPECT_NE(F(px + 50, py + 98), KeyColor);
+        }
+      }
+    }
+    EXPECT_TRUE(bottomWallSeen);
+    // Where the foreground is empty the background shows floor or shadows; where it is
+    // not, the background carries the foreground's pixel.
+    for (int y = 0; y < gSceneHeight; y += 7) {
+      for (int x = 0; x < gSceneWidth; x += 7) {
+        if (F(x, y) != KeyColor) {
+          ASSERT_EQ(B(x, y), F(x, y)) << x << "," << y;
+        }
+        ASSERT_EQ(gFrameBuffer.At(x, y), B(x, y)) << x << "," << y;
+      }
+    }
+    // Top strip: the back wall, with the plaques over it.
+    EXPECT_EQ(B(500, 50), NameColor("wall_main"));
+    EXPECT_EQ(B(gSceneWidth / 2, 10), NameColor("wall_clock"));
+    EXPECT_EQ(B(160, 10), NameColor("font_kills"));
+    EXPECT_EQ(B(41, 15), NameColor("font_colon"));
+    EXPECT_EQ(B(112, 20), NameColor("wall_table"));
+    EXPECT_EQ(B(120, 20), NameColor("wall_main"));  // the squeezed plaque ends at 113
+    // Below the strip of 53 rows the floor starts.
+    EXPECT_EQ(B(5, 60), NameColor("floor"));
+  }
+}
+
+// A standing object is split: its upper 82 rows cover characters, its lowest 18 rows
+// lie on the floor of the cell below.
+TEST_F(RoomPainting, StandingObjectsSplitBetweenForegroundAndBackground) {
+  ResetGameState();
+  SizeRoomToScreen(1000, 700);
+  CreateFrameLayers();
+  test_art::InstallRoomPictures();
+  Picture object(100, 100, 0);
+  const uint32_t top = Rgb(200, 10, 10), bottom = Rgb(10, 10, 200);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) object.Set(x, y, y < 82 ? top : bottom);
+  }
+  for (auto& element : gImageNearElement) element = object;
+  for (auto& element : gImageOnElement) element = Picture(10, 10, 0);  // invisible
+  RandomSeed(5);
+  // Walls: (2,2) bottom, everything else right; row 1 and column 1 without walls.
+  RandomScript({1});
+  for (int i = 1; i < 40; ++i) RandomScript({0});
+  for (int i = 0; i < 13; ++i) RandomScript({0});
+  SetFloorMatrix();
+  ASSERT_EQ(gCellWall[2][2], clWallBottom);
+  // Whether the one bottom wall got an object depends on later draws; find out from F.
+  const int px = 100, py = 130;
+  if (F(px + 50, py + 18) == top) {
+    EXPECT_EQ(F(px + 50, py + 99), top);
+    EXPECT_EQ(B(px + 50, py + 100), bottom);
+    EXPECT_EQ(B(px + 50, py + 117), bottom);
+    EXPECT_NE(F(px + 50, py + 100), top);
+  } else {
+    EXPECT_NE(B(px + 50, py + 100), bottom);
+  }
+}
+
+TEST_F(RoomPainting, OversizedWallObjectsAreReportedAndStillDrawn) {
+  ResetGameState();
+  SizeRoomToScreen(1200, 800);
+  CreateFrameLayers();
+  test_art::InstallRoomPictures();
+  for (auto& element : gImageOnElement) element = test_art::Solid(100, 60, Rgb(1, 2, 3));
+  for (auto& element : gImageNearElement) element = test_art::Solid(120, 90, Rgb(4, 5, 6));
+  RandomSeed(9);
+  SetFloorMatrix();
+  const std::string onMessage =
+      "; В SetFloorMatrix элемент gImageOnElement превышает размеры стены!";
+  const std::string wide =
+      "; В SetFloorMatrix ширина элемента gImageNearElement превышает размеры ячейки!";
+  const std::string high =
+      "; В SetFloorMatrix высота элемента gImageNearElement должна быть 100 точек!";
+  // Every hung object reports once, then every standing object reports both faults.
+  std::string rest = gDiagnosticText;
+  int hung = 0, standing = 0;
+  while (rest.starts_with(onMessage)) {
+    rest.erase(0, onMessage.size());
+    ++hung;
+  }
+  while (rest.starts_with(wide + high)) {
+    rest.erase(0, wide.size() + high.size());
+    ++standing;
+  }
+  EXPECT_EQ(rest, "");
+  EXPECT_GT(hung, 0);
+  EXPECT_GT(standing, 0);
+  // Drawn at the wall's left end: the hung objects' colour appears in the foreground.
+  bool drawn = false;
+  for (int y = 0; y < gSceneHeight && !drawn; ++y) {
+    for (int x = 0; x < gSceneWidth && !drawn; ++x) drawn = F(x, y) == Rgb(1, 2, 3);
+  }
+  EXPECT_TRUE(drawn);
+}
+
+TEST_F(RoomPainting, SameSeedSameRoomPixels) {
+  BuildRoom({11, 7}, 77);
+  const Bitmap first = gBackgroundLayer;
+  BuildRoom({11, 7}, 77);
+  EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(),
+                         gBackgroundLayer.Data()));
+}
+
+}  // namespace

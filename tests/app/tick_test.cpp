@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
+#include "platform/image_store.h"
+#include "platform/random.h"
+#include "tests/support/synthetic_art.h"
+
+namespace {
+
+struct RecordingOutput : TickOutput {
+  int frames = 0;
+  std::vector<std::string> diagnostics;
+  void ShowFrame(const Bitmap&) override { ++frames; }
+  void ShowDiagnostic(const std::string& text) override { diagnostics.push_back(text); }
+};
+
+const uint32_t kAbayColor = Rgb(255, 0, 255);
+
+class Tick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    TheImageStore().Clear();
+    test_art::RegisterAll(TheImageStore());
+    SizeRoomToScreen(1200, 800);
+    CreateFrameLayers();
+    SetTimeOfDaySource([] { return TimeOfDay{}; });
+    RandomSeed(21);
+    for (int step = 1; step <= 6; ++step) StartLoadStep();
+  }
+  void TearDown() override {
+    ResetGameState();
+    TheImageStore().Clear();
+  }
+  // Every frame of the protagonist becomes an opaque block, so its whole box shows
+  // wherever nothing covers it.
+  static void MakeAbaySolid() {
+    const auto solid = std::make_shared<const Picture>(88, 88, kAbayColor);
+    for (auto& action : gAction) {
+      for (int k = 1; k <= FrameSlots; ++k) action->Frames[clKindAbay][k] = solid;
+    }
+  }
+  static void PlaceAbay(uint8_t x, uint8_t y) {
+    gAbay->HeroCellX = x;
+    gAbay->HeroCellY = y;
+    gAbayCellX = x;
+    gAbayCellY = y;
+    gAbay->UpdateHeroX();
+    gAbay->UpdateHeroY();
+  }
+  RecordingOutput output;
+};
+
+TEST_F(Tick, FlipsTheHalfTickAndClearsTheShadowMarks) {
+  gShadowMark[3][4] = 1;
+  gShadowMark[12][8] = 1;
+  GameControlTimer(output);
+  EXPECT_EQ(gHalfTick, 1);
+  EXPECT_EQ(gShadowMark[3][4], 0);
+  EXPECT_EQ(gShadowMark[12][8], 0);
+  GameControlTimer(output);
+  EXPECT_EQ(gHalfTick, 0);
+  EXPECT_EQ(gSchedulerTick, 2);
+}
+
+TEST_F(Tick, TheFrameIsShownExactlyOnTicksWhereSomethingAdvanced) {
+  for (int tick = 1; tick <= 200; ++tick) {
+    const int before = output.frames;
+    GameControlTimer(output);
+    EXPECT_EQ(output.frames - before, gFrameDirty) << "tick " << tick;
+    // The protagonist advances on every second tick, so those are always shown.
+    if (gHalfTick != 0) {
+      EXPECT_EQ(gFrameDirty, 1) << "tick " << tick;
+    }
+  }
+}
+
+TEST_F(Tick, ShowsTheWholeDiagnosticTextOnEveryTickOnceThereIsOne) {
+  GameControlTimer(output);
+  EXPECT_TRUE(output.diagnostics.empty());
+  ReportDiagnostic("a");
+  GameControlTimer(output);
+  ReportDiagnostic("b");
+  GameControlTimer(output);
+  EXPECT_EQ(output.diagnostics, (std::vector<std::string>{"; a", "; a; b"}));
+}
+
+// The room's foreground covers rows 44..103 of a sprite box where it has a pixel; the
+// upper 44 rows always show the character.
+TEST_F(Tick, TheForegroundCoversOnlyTheLowerPartOfTheProtagonistsBox) {
+  MakeAbaySolid();
+  for (int i = 1; i <= 10; ++i) gBankers[i]->BankerActive = 0;
+  uint8_t cellX = 0, cellY = 0;
+  for (uint8_t y = 2; y < gCellsY && cellX == 0; ++y) {
+    for (uint8_t x = 2; x < gCellsX && cellX == 0; ++x) {
+      if (gCellWall[x][y] == clWallBottom) {
+        cellX = x;
+        cellY = y;
+      }
+    }
+  }
+  ASSERT_NE(cellX, 0);
+  PlaceAbay(cellX, cellY);
+  GameControlTimer(output);
+  const int left = gAbay->HeroX, top = gAbay->HeroY;
+  int covered = 0;
+  for (int r = 0; r < 88; ++r) {
+    for (int c = 0; c < 88; ++c) {
+      const uint32_t shown = gFrameBuffer.At(left + c, top + r);
+      const uint32_t front = gForegroundLayer.At(left + c, top + r);
+      if (r < 44 || front == KeyColor) {
+        ASSERT_EQ(shown, kAbayColor) << c << "," << r;
+      } else {
+        ASSERT_EQ(shown, front) << c << "," << r;
+        ++covered;
+      }
+    }
+  }
+  EXPECT_GT(covered, 0);  // the wall along the cell's bottom edge hides the legs
+}
+
+TEST_F(Tick, BoxesPastTheSceneEdgeAreClippedAndTheRoomHeals) {
+  MakeAbaySolid();
+  PlaceAbay(gCellsX, gCellsY);  // the box reaches 4 rows below the scene
+  GameControlTimer(output);
+  // Move away: the next erase restores the background under the old box.
+  const int oldLeft = gAbay->HeroX, oldTop = gAbay->HeroY;
+  PlaceAbay(1, 1);
+  GameControlTimer(output);
+  for (int r = 0; r < 104 && oldTop + r < gSceneHeight; ++r) {
+    for (int c = 0; c < 88; ++c) {
+      const int x = oldLeft + c, y = oldTop + r;
+      ASSERT_NE(gFrameBuffer.At(x, y), kAbayColor) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "tests/support/synthetic_art.h"
+
+#include <deque>
+#include <span>
+
+#include "assets/Quenbry_Action.h"
+#include "platform/png_encoder.h"
+
+namespace test_art {
+
+namespace {
+
+std::vector<Family> BuildFamilies() {
+  std::vector<Family> families;
+  for (const char* kind : {"abay", "bankir"}) {
+    for (const char* d : {"up", "right", "down", "left"}) {
+      families.push_back({std::string(kind) + "_stay_" + d, 0});
+      families.push_back({std::string(kind) + "_walk_" + d + "_", 8});
+    }
+    for (const char* turn : {"down_to_left", "down_to_right", "left_to_down", "left_to_up",
+                             "right_to_down", "right_to_up", "up_to_left", "up_to_right"}) {
+      families.push_back({std::string(kind) + "_turn_" + turn + "_", 5});
+    }
+  }
+  const int abayIdle[] = {6, 13, 13, 13, 18, 11, 18, 11};
+  for (int k = 1; k <= 8; ++k)
+    families.push_back({"abay_idle" + std::to_string(k) + "_", abayIdle[k - 1]});
+  const int killUp[] = {40, 54, 59, 42, 59, 49, 40, 48, 41, 63};
+  const int killLeft[] = {40, 54, 59, 42, 61, 49, 40, 52, 40, 70};
+  const int dieRight[] = {40, 54, 59, 42, 61, 59, 66, 67, 69, 79};
+  const int dieDown[] = {40, 54, 59, 42, 59, 59, 66, 65, 64, 69};
+  for (int k = 1; k <= 10; ++k) {
+    const std::string n = std::to_string(k);
+    families.push_back({"abay_kill" + n + "_up_", killUp[k - 1]});
+    families.push_back({"abay_kill" + n + "_left_", killLeft[k - 1]});
+    families.push_back({"banker_die" + n + "_right_", dieRight[k - 1]});
+    families.push_back({"banker_die" + n + "_down_", dieDown[k - 1]});
+  }
+  const int grabs[] = {10, 14, 14};
+  for (int k = 1; k <= 3; ++k)
+    families.push_back({"banker_grabs_head" + std::to_string(k) + "_", grabs[k - 1]});
+  families.push_back({"banker_teleport1_out_", 17});
+  families.push_back({"banker_teleport2_out_", 16});
+  const int bankerIdle[] = {38, 12, 38, 20, 30, 30, 50, 54, 60, 14, 35, 17, 31, 37, 47, 25, 34, 27};
+  for (int k = 1; k <= 18; ++k)
+    families.push_back({"banker_idle" + std::to_string(k) + "_", bankerIdle[k - 1]});
+  return families;
+}
+
+struct RoomPicture {
+  std::string name;
+  int width;
+  int height;
+  Rect visible;  // right and bottom exclusive
+};
+
+std::vector<RoomPicture> RoomPictures() {
+  std::vector<RoomPicture> pictures = {
+      {"floor", 100, 100, {0, 0, 100, 100}},
+      {"wall_main", 100, 100, {0, 0, 100, 100}},
+      {"wall_right", 100, 100, {94, 0, 100, 100}},
+      {"wall_right_angle_up", 100, 100, {94, 40, 100, 100}},
+      {"wall_right_angle_bottom", 100, 100, {94, 40, 100, 100}},
+      {"wall_bottom", 100, 100, {0, 40, 100, 100}},
+      {"wall_bottom_angle_left", 100, 100, {94, 40, 100, 100}},
+      {"wall_bottom_angle_right", 100, 100, {99, 40, 100, 100}},
+      {"wall_clock", 150, 30, {9, 4, 141, 26}},
+      {"wall_table", 130, 30, {1, 0, 130, 30}},
+      {"shadow_wall_right", 100, 100, {0, 0, 30, 100}},
+      {"shadow_wall_right_2", 100, 100, {0, 0, 30, 30}},
+      {"shadow_wall_right_angle", 100, 100, {0, 0, 40, 30}},
+      {"shadow_wall_bottom", 100, 100, {0, 0, 100, 30}},
+      {"shadow_wall_bottom_2", 100, 100, {0, 0, 30, 30}},
+      {"shadow_wall_bottom_angle", 100, 100, {0, 0, 29, 39}},
+      {"shadow_hero", 40, 40, {2, 2, 37, 38}},
+      {"font_erase", 11, 26, {0, 3, 11, 24}},
+      {"font_colon", 8, 26, {0, 10, 8, 24}},
+      {"font_kills", 47, 26, {0, 3, 47, 24}},
+  };
+  for (int d = 0; d <= 9; ++d) {
+    pictures.push_back(d == 1 ? RoomPicture{"font_1", 9, 26, {2, 5, 9, 22}}
+                              : RoomPicture{"font_" + std::to_string(d), 11, 26, {0, 3, 11, 24}});
+  }
+  for (int i = 1; i <= 12; ++i) {
+    pictures.push_back({"floor_element_" + std::to_string(i), 100, 100, {26, 26, 75, 75}});
+  }
+  const int onSizes[][2] = {{57, 24}, {27, 35}, {63, 45}, {54, 35}, {33, 24}, {45, 42}, {78, 36},
+                            {41, 43}, {56, 40}, {64, 44}, {39, 46}, {56, 40}, {33, 24}, {56, 40},
+                            {64, 44}, {39, 46}, {56, 40}, {45, 42}, {78, 36}, {41, 43}};
+  for (int i = 1; i <= 20; ++i) {
+    const int w = onSizes[i - 1][0], h = onSizes[i - 1][1];
+    pictures.push_back({"wall_on_element_" + std::to_string(i), w, h, {0, 0, w, h}});
+  }
+  const int nearWidths[] = {50,  27,  36,  100, 100, 100, 100, 100, 100,
+                            100, 100, 100, 100, 50,  50,  27,  36,  36};
+  for (int i = 1; i <= 18; ++i) {
+    const int w = nearWidths[i - 1];
+    pictures.push_back({"wall_near_element_" + std::to_string(i), w, 100, {0, 30, w, 100}});
+  }
+  return pictures;
+}
+
+Picture Draw(const RoomPicture& room) {
+  Picture picture(room.width, room.height, 0);
+  const uint32_t color = NameColor(room.name);
+  for (int y = room.visible.top; y < room.visible.bottom; ++y) {
+    for (int x = room.visible.left; x < room.visible.right; ++x) picture.Set(x, y, color);
+  }
+  return picture;
+}
+
+std::deque<std::vector<uint8_t>>& KeptBytes() {
+  static std::deque<std::vector<uint8_t>> kept;
+  return kept;
+}
+
+Picture Frame(const std::string& name) {
+  Picture picture(88, 88, 0);
+  picture.Set(0, 0, NameColor(name));
+  picture.Set(44, 44, NameColor(name));
+  return picture;
+}
+
+}  // namespace
+
+const std::vector<Family>& CharacterFamilies() {
+  static const std::vector<Family> families = BuildFamilies();
+  return families;
+}
+
+uint32_t NameColor(std::string_view name) {
+  uint32_t hash = 2166136261U;
+  for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619U;
+  return hash | 0xFF000000U;
+}
+
+Picture Solid(int width, int height, uint32_t color) {
+  return Picture(width, height, color);
+}
+
+void RegisterPicture(ImageStore& store, std::string_view name, const Picture& picture) {
+  KeptBytes().push_back(EncodePng(picture, true));
+  const std::span<const uint8_t> bytes(KeptBytes().back());
+  store.Register(name, "PNG", {bytes});
+}
+
+void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut) {
+  auto wanted = [&](const std::string& name) {
+    for (const auto& left : leaveOut) {
+      if (left == name) return false;
+    }
+    return true;
+  };
+  for (const Family& family : CharacterFamilies()) {
+    if (family.members == 0) {
+      if (wanted(family.prefix)) RegisterPicture(store, family.prefix, Frame(family.prefix));
+      continue;
+    }
+    for (int k = 1; k <= family.members; ++k) {
+      const std::string name = family.prefix + std::to_string(k);
+      if (wanted(name)) RegisterPicture(store, name, Frame(name));
+    }
+  }
+  for (const RoomPicture& room : RoomPictures()) {
+    if (wanted(room.name)) RegisterPicture(store, room.name, Draw(room));
+  }
+}
+
+void InstallRoomPictures() {
+  for (const RoomPicture& room : RoomPictures()) {
+    Picture picture = Draw(room);
+    const std::string& n = room.name;
+    auto numberAfter = [&](std::string_view prefix) { return std::stoi(n.substr(prefix.size())); };
+    if (n == "floor")
+      gImageFloor = picture;
+    else if (n == "wall_main")
+      gImageWallMain = picture;
+    else if (n == "wall_right")
+      gImageWallRight = picture;
+    else if (n == "wall_right_angle_up")
+      gImageWallRightAngleUp = picture;
+    else if (n == "wall_right_angle_bottom")
+      gImageWallRightAngleBottom = picture;
+    else if (n == "wall_bottom")
+      gImageWallBottom = picture;
+    else if (n == "wall_bottom_angle_left")
+      gImageWallBottomAngleLeft = picture;
+    else if (n == "wall_bottom_angle_right")
+      gImageWallBottomAngleRight = picture;
+    else if (n == "wall_clock")
+      gImageWallClock = picture;
+    else if (n == "wall_table")
+      gImageWallTable = picture;
+    else if (n == "shadow_wall_right")
+      gImageShadowWallRight = picture;
+    else if (n == "shadow_wall_right_2")
+      gImageShadowWallRight2 = picture;
+    else if (n == "shadow_wall_right_angle")
+      gImageShadowWallRightAngle = picture;
+    else if (n == "shadow_wall_bottom")
+      gImageShadowWallBottom = picture;
+    else if (n == "shadow_wall_bottom_2")
+      gImageShadowWallBottom2 = picture;
+    else if (n == "shadow_wall_bottom_angle")
+      gImageShadowWallBottomAngle = picture;
+    else if (n == "shadow_hero")
+      gImageShadowHero = picture;
+    else if (n == "font_erase")
+      gImageFontErase = picture;
+    else if (n == "font_colon")
+      gImageFontColon = picture;
+    else if (n == "font_kills")
+      gImageFontKills = picture;
+    else if (n.starts_with("font_"))
+      gImageFont[numberAfter("font_")] = picture;
+    else if (n.starts_with("floor_element_"))
+      gImageFloorElement[numberAfter("floor_element_")] = picture;
+    else if (n.starts_with("wall_on_element_"))
+      gImageOnElement[numberAfter("wall_on_element_")] = picture;
+    else if (n.starts_with("wall_near_element_"))
+      gImageNearElement[numberAfter("wall_near_element_")] = picture;
+  }
+}
+
+}  // namespace test_art

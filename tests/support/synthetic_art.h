@@ -1,0 +1,39 @@
+// Stand-in art for tests: every picture the program loads, at its catalogue size,
+// registered into the image store as PNG. Frame pictures carry a colour derived from
+// their name in pixel (0, 0), so a test can tell which name landed in which slot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/image_store.h"
+#include "platform/picture.h"
+
+namespace test_art {
+
+// A character frame family as the store holds it.
+struct Family {
+  std::string prefix;  // "abay_walk_up_"; a single picture has no number ("abay_stay_up")
+  int members;         // 0 for a single picture
+};
+
+// Every frame family of the catalogue (with all stored members, also the unplayed ones).
+const std::vector<Family>& CharacterFamilies();
+
+// The colour that marks a frame picture of this name.
+uint32_t NameColor(std::string_view name);
+
+Picture Solid(int width, int height, uint32_t color);
+
+// Registers every loadable name except those in `leaveOut`.
+void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut = {});
+
+// Registers one picture under a name (the bytes live until the test program ends).
+void RegisterPicture(ImageStore& store, std::string_view name, const Picture& picture);
+
+// Puts room pictures of the catalogue's sizes straight into the gImage... globals.
+void InstallRoomPictures();
+
+}  // namespace test_art
