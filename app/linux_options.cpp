@@ -20,11 +20,11 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
 LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
                                const char* xscreensaverWindow) {
   LinuxOptions options;
-  if (xscreensaverWindow != nullptr) {
-    if (const auto id = ParseNumber(xscreensaverWindow)) {
-      options.target = LinuxOptions::Target::ForeignWindow;
-      options.windowId = *id;
-    }
+  const std::optional<uint64_t> hostWindow =
+      xscreensaverWindow != nullptr ? ParseNumber(xscreensaverWindow) : std::nullopt;
+  if (hostWindow) {
+    options.target = LinuxOptions::Target::ForeignWindow;
+    options.windowId = *hostWindow;
   }
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -43,6 +43,12 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
       options.seed = ParseNumber(arguments[i + 1]);
       ++i;
     }
+  }
+  // xscreensaver runs its display modes with -root and names the window to draw in (its
+  // virtual root) in XSCREENSAVER_WINDOW: that window is the root meant.
+  if (options.target == LinuxOptions::Target::RootWindow && hostWindow) {
+    options.target = LinuxOptions::Target::ForeignWindow;
+    options.windowId = *hostWindow;
   }
   return options;
 }

@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev 
   libx11-dev fonts-liberation2)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    libspng-dev)
+    libspng-dev xvfb libxtst-dev)
 fi
 
 missing=()

@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_shell.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +23,19 @@ constexpr int kTile = 32;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Adds full screen to the window states the window manager reads when the window is
+// mapped (the X11 convention for a window that covers the whole screen).
+void AskForFullScreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeAppend,
+                  reinterpret_cast<const unsigned char*>(&fullScreen), 1);
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -78,7 +94,14 @@ class SdlShell::LabelRenderer {
 
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
+  // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL drops a click that it reads within a few milliseconds of reading the focus
+  // change, as the click that focused the window; during a long load step both wait in
+  // the queue together, and every click must end the saver.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("SDL_Init");
   labelRenderer_ = std::make_unique<LabelRenderer>();
 }
@@ -113,10 +136,16 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
                                  std::min(screen.width, 1280), std::min(screen.height, 860), 0);
       break;
     case SdlWindowOptions::Kind::FullScreen:
-      window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                 SDL_WINDOWPOS_CENTERED_DISPLAY(0), screen.width, screen.height,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP |
+      // A borderless window the size of the screen, which asks the window manager for
+      // full screen itself. SDL's own full-screen mode waits up to 100 ms for a window
+      // manager when the window is destroyed, and the saver must be gone at once.
+      window_ = SDL_CreateWindow("Quenbry Gate", 0, 0, screen.width, screen.height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
                                      SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      if (window_ != nullptr) {
+        AskForFullScreen(window_);
+        SDL_ShowWindow(window_);
+      }
       break;
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
@@ -251,15 +280,23 @@ void SdlShell::FireDueTimers() {
     if (terminated_) return;
     const uint64_t now = TickCount();
     if (!t.enabled || now < t.dueMs) continue;
-    // Keep the cadence without drift; after a stall, skip the missed firings rather
-    // than running them in a burst.
-    t.dueMs += static_cast<uint64_t>(t.intervalMs);
-    if (t.dueMs <= now) t.dueMs = now + static_cast<uint64_t>(t.intervalMs);
+    // Keep the cadence without drift. A firing that came late is not made up by a quick
+    // one: when the next due time is less than half an interval away (after a stall,
+    // already past), the cadence starts again from now, skipping what was missed.
+    const auto interval = static_cast<uint64_t>(t.intervalMs);
+    t.dueMs += interval;
+    if (t.dueMs < now + interval / 2) t.dueMs = now + interval;
     t.handler();
   }
 }
 
 void SdlShell::HandleEvent(const SDL_Event& event) {
+  // In a host's window (xscreensaver's, or the root) the host ends the process; input
+  // there is not ours to act on.
+  const bool hosted = options_.kind == SdlWindowOptions::Kind::Foreign;
+  const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+                     event.type == SDL_MOUSEMOTION;
+  if (hosted && input) return;
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();

@@ -1,0 +1,362 @@
+// The real screensaver program on a private Xvfb server: what it shows, what ends it,
+// and how it behaves in its other modes and in a host's window.
+// GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+//
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/x11/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kWindowName = "Quenbry Gate";
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+// A 1920 x 1080 screen holds a room of 12 x 8 cells, centred.
+constexpr Box kScene{360, 140, 1200, 800};
+constexpr Box kLoadLabel{376, 148, 40, 24};
+constexpr Box kVersionLabel{1460, 910, 70, 24};
+constexpr Box kWebLabel{376, 910, 150, 24};
+// Slow machines and sanitizer builds load the pictures in seconds, not milliseconds.
+constexpr auto kStartTimeout = 20s;
+constexpr auto kLoadTimeout = 60s;
+
+bool HasWhiteText(const Screenshot& shot, const Box& box) {
+  return Statistics(shot, box).whiteShare > 0.03;
+}
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+class SaverProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
+    client_ = std::make_unique<XClient>(server_->DisplayName());
+  }
+  static void TearDownTestSuite() {
+    client_.reset();
+    server_.reset();
+  }
+
+  void SetUp() override {
+    // Every case starts with the pointer at the same place, away from the corner.
+    X().MovePointer(300, 300);
+  }
+
+  static XClient& X() { return *client_; }
+
+  static std::unique_ptr<ChildProcess> Start(std::vector<std::string> arguments,
+                                             std::vector<std::string> env = {}) {
+    arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
+    env.push_back("DISPLAY=" + server_->DisplayName());
+    return std::make_unique<ChildProcess>(arguments, env);
+  }
+
+  // The saver's full-screen window once it is on the screen.
+  static Window WaitForWindow(ChildProcess& saver) {
+    std::optional<Window> window;
+    const bool found = WaitUntil(
+        [&] {
+          window = X().FindWindow(kWindowName);
+          return window.has_value() || !saver.Running();
+        },
+        kStartTimeout);
+    EXPECT_TRUE(found && window) << "no window named " << kWindowName;
+    return window.value_or(X().Root());
+  }
+
+  static bool LoadCaptionShown() {
+    const Screenshot shot = X().Capture(X().Root(), kLoadLabel);
+    return HasWhiteText(shot, {0, 0, kLoadLabel.width, kLoadLabel.height});
+  }
+  // Waits until the load caption has gone: the game has started.
+  static void WaitForGameStart() {
+    ASSERT_TRUE(WaitUntil([] { return !LoadCaptionShown(); }, kLoadTimeout, 20ms))
+        << "the load caption never went away";
+  }
+  static void WaitUntilLoaded() {
+    ASSERT_TRUE(WaitUntil(LoadCaptionShown, kStartTimeout, 2ms)) << "never saw the load caption";
+    WaitForGameStart();
+  }
+
+  // The time from the input to the end of the process, which must end with status 0.
+  static double MillisecondsToExit(ChildProcess& saver, Clock::time_point inputAt) {
+    const std::optional<int> status = saver.WaitForExit(5s);
+    const double elapsed = Milliseconds(Clock::now() - inputAt);
+    EXPECT_TRUE(status) << "still running";
+    if (status) {
+      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    }
+    return elapsed;
+  }
+
+  static std::unique_ptr<XvfbServer> server_;
+  static std::unique_ptr<XClient> client_;
+};
+
+std::unique_ptr<XvfbServer> SaverProgram::server_;
+std::unique_ptr<XClient> SaverProgram::client_;
+
+TEST_F(SaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
+  auto saver = Start({"/s"});
+  WaitForWindow(*saver);
+
+  Screenshot title;
+  const bool sawTitle = WaitUntil(
+      [&] {
+        title = X().Capture(X().Root());
+        return HasWhiteText(title, kLoadLabel);
+      },
+      kStartTimeout, 2ms);
+  ASSERT_TRUE(sawTitle) << "never saw the load caption";
+  EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
+  EXPECT_TRUE(HasWhiteText(title, kWebLabel));
+  const BoxStatistics titleStats = Statistics(title, kScene);
+  EXPECT_GT(titleStats.nonBlackShare, 0.9);
+  EXPECT_GE(titleStats.distinctColours, 32);
+  // Outside the scene the screen is black, all four sides.
+  for (const Box& margin : {Box{0, 0, kScreenWidth, kScene.top},
+                            Box{0, kScene.top + kScene.height, kScreenWidth,
+                                kScreenHeight - kScene.top - kScene.height},
+                            Box{0, kScene.top, kScene.left, kScene.height},
+                            Box{kScene.left + kScene.width, kScene.top,
+                                kScreenWidth - kScene.left - kScene.width, kScene.height}}) {
+    EXPECT_EQ(Statistics(title, margin).nonBlackShare, 0.0);
+  }
+
+  WaitForGameStart();
+  // The first game tick comes one interval after the caption goes.
+  EXPECT_TRUE(WaitUntil([&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; },
+                        5s, 20ms))
+      << "the room never replaced the title";
+  const Screenshot first = X().Capture(X().Root());
+  std::this_thread::sleep_for(1s);
+  const Screenshot later = X().Capture(X().Root());
+  // The room is a different picture from the title, and only the characters move in it.
+  EXPECT_GE(Statistics(first, kScene).distinctColours, 32);
+  const double moving = ChangedShare(first, later, kScene);
+  EXPECT_GT(moving, 0.0);
+  EXPECT_LT(moving, 0.15);
+  for (const Box& margin :
+       {Box{0, 0, kScreenWidth, kScene.top}, Box{0, kScene.top, kScene.left, kScene.height}}) {
+    EXPECT_EQ(Statistics(later, margin).nonBlackShare, 0.0);
+  }
+  ASSERT_TRUE(saver->Running());
+  X().PressKey(XK_space);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+// The pointer rests at (300, 300) when the saver starts, and the saver may or may not
+// take that as the first position; a move of one pixel across the axis of the ending move
+// makes sure a first position is recorded, the same distance from the end either way.
+struct EndingInput {
+  const char* name;
+  int firstX, firstY;
+  void (*send)(XClient&);
+};
+void PrintTo(const EndingInput& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SaverEndsOnInput : public SaverProgram, public ::testing::WithParamInterface<EndingInput> {};
+
+TEST_P(SaverEndsOnInput, WithinAFrameAndCleanly) {
+  auto saver = Start({"/s"});
+  WaitForWindow(*saver);
+  WaitUntilLoaded();
+  X().MovePointer(GetParam().firstX, GetParam().firstY);
+  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(saver->Running());
+
+  const auto inputAt = Clock::now();
+  GetParam().send(X());
+  const double elapsed = MillisecondsToExit(*saver, inputAt);
+  RecordProperty("milliseconds_to_exit", std::to_string(elapsed));
+  EXPECT_LT(elapsed, 200.0);
+  EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SaverEndsOnInput,
+    ::testing::Values(
+        EndingInput{"KeyPress", 300, 301, [](XClient& x) { x.PressKey(XK_a); }},
+        EndingInput{"LeftClick", 300, 301, [](XClient& x) { x.Click(1); }},
+        EndingInput{"RightClick", 300, 301, [](XClient& x) { x.Click(3); }},
+        EndingInput{"MoveSixRight", 300, 301, [](XClient& x) { x.MovePointer(306, 301); }},
+        EndingInput{"MoveSixUp", 301, 300, [](XClient& x) { x.MovePointer(301, 294); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SaverProgram, MovesOfFivePixelsDoNotEndIt) {
+  auto saver = Start({"/s"});
+  WaitForWindow(*saver);
+  X().MovePointer(300, 301);
+  X().MovePointer(305, 301);
+  X().MovePointer(305, 296);
+  X().MovePointer(295, 305);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(saver->Running());
+  X().MovePointer(306, 301);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+TEST_F(SaverProgram, PreviewEndsAtOnceWithoutAWindow) {
+  XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
+  XSync(X().Raw(), True);  // drop what came before
+  auto saver = Start({"/p", "1234"});
+  const std::optional<int> status = saver->WaitForExit(5s);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  XSync(X().Raw(), False);
+  XEvent event;
+  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), CreateNotify, &event)) << "a window was created";
+  XSelectInput(X().Raw(), X().Root(), NoEventMask);
+}
+
+struct BoxCloser {
+  const char* name;
+  void (*close)(XClient&, Window);
+};
+void PrintTo(const BoxCloser& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConfigurationMode : public SaverProgram, public ::testing::WithParamInterface<BoxCloser> {};
+
+TEST_P(ConfigurationMode, ShowsTheMessageAndEndsWhenItIsClosed) {
+  auto saver = Start({"/c"});
+  std::optional<Window> box;
+  ASSERT_TRUE(
+      WaitUntil([&] { return (box = X().FindWindow("Quenbrygate")).has_value(); }, kStartTimeout))
+      << "no message box";
+  EXPECT_FALSE(X().FindWindow(kWindowName)) << "configuration opened the saver window";
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(saver->Running()) << "ended before the box was closed";
+  GetParam().close(X(), *box);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closers, ConfigurationMode,
+    ::testing::Values(BoxCloser{"WindowClose", [](XClient& x, Window w) { x.SendDeleteWindow(w); }},
+                      BoxCloser{"ReturnKey",
+                                [](XClient& x, Window w) {
+                                  XSetInputFocus(x.Raw(), w, RevertToParent, CurrentTime);
+                                  x.PressKey(XK_Return);
+                                }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+class OtherArguments : public SaverProgram,
+                       public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(OtherArguments, RunTheSaver) {
+  auto saver = Start(GetParam());
+  WaitForWindow(*saver);
+  ASSERT_TRUE(saver->Running());
+  X().PressKey(XK_Escape);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, OtherArguments,
+                         ::testing::Values(std::vector<std::string>{"/x"},
+                                           std::vector<std::string>{"s"},
+                                           std::vector<std::string>{}));
+
+// A host window as xscreensaver makes one: the saver draws into it, ignores input in it,
+// and ends when the host sends SIGTERM.
+struct HostWindowCase {
+  const char* name;
+  bool byEnvironment;
+};
+void PrintTo(const HostWindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HostWindow : public SaverProgram, public ::testing::WithParamInterface<HostWindowCase> {
+ protected:
+  void SetUp() override {
+    SaverProgram::SetUp();
+    Display* d = X().Raw();
+    host_ = XCreateSimpleWindow(d, X().Root(), 100, 100, 640, 480, 0, 0, BlackPixel(d, 0));
+    XStoreName(d, host_, "host");
+    XMapWindow(d, host_);
+    XSync(d, False);
+  }
+  void TearDown() override {
+    XDestroyWindow(X().Raw(), host_);
+    XSync(X().Raw(), False);
+  }
+  Window host_ = 0;
+};
+
+TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
+  const std::string id = std::to_string(host_);
+  auto saver = GetParam().byEnvironment ? Start({}, {"XSCREENSAVER_WINDOW=" + id})
+                                        : Start({"-window-id", id});
+  // A 640 x 480 window gets the smallest room, 1000 x 700, cropped on every side.
+  const bool drawn = WaitUntil(
+      [&] {
+        const BoxStatistics stats = Statistics(X().Capture(host_), {0, 0, 640, 480});
+        return stats.nonBlackShare > 0.9 && stats.distinctColours >= 32;
+      },
+      kLoadTimeout, 50ms);
+  ASSERT_TRUE(drawn) << "the host window never showed the scene";
+  EXPECT_FALSE(X().FindWindow(kWindowName)) << "opened a window of its own";
+
+  XSetInputFocus(X().Raw(), host_, RevertToParent, CurrentTime);
+  X().MovePointer(400, 400);
+  X().MovePointer(300, 300);
+  X().Click(1);
+  X().PressKey(XK_space);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(saver->Running()) << "input in the host's window ended it";
+
+  saver->Signal(SIGTERM);
+  const auto signalledAt = Clock::now();
+  const std::optional<int> status = saver->WaitForExit(2s);
+  ASSERT_TRUE(status) << "ignored SIGTERM";
+  EXPECT_LT(Milliseconds(Clock::now() - signalledAt), 200.0);
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, HostWindow,
+                         ::testing::Values(HostWindowCase{"WindowIdArgument", false},
+                                           HostWindowCase{"XscreensaverWindowVariable", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
+  // A window manager or desktop usually holds the root window's button presses, which
+  // only one client may select.
+  XClient holder(server_->DisplayName());
+  XSelectInput(holder.Raw(), holder.Root(), ButtonPressMask);
+  XSync(holder.Raw(), False);
+
+  auto saver = Start({"-root"});
+  const bool drawn = WaitUntil(
+      [&] {
+        return Statistics(X().Capture(X().Root(), kScene), {0, 0, kScene.width, kScene.height})
+                   .nonBlackShare > 0.9;
+      },
+      kLoadTimeout, 50ms);
+  EXPECT_TRUE(drawn) << "the root window never showed the scene";
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(saver->Running()) << "ended on its own, status "
+                                << saver->WaitForExit(0ms).value_or(-1);
+  saver->Signal(SIGTERM);
+  EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Running the real screensaver on a private Xvfb server: the server, the program as a
+// child process, and an X client for screenshots, window lookup and synthetic input.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// An Xvfb server on a display number it picks itself; stopped on destruction.
+class XvfbServer {
+ public:
+  XvfbServer(int width, int height);
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  const std::string& DisplayName() const { return displayName_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string displayName_;
+};
+
+// A child process; killed (SIGKILL) and reaped on destruction if still running.
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The exit status (as from waitpid) once the process has ended within the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  bool Running();
+  void Signal(int signal) const;
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// An RGB screenshot of a window, pixels as 0xRRGGBB.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Pixel statistics over a box of a screenshot.
+struct BoxStatistics {
+  double nonBlackShare = 0;  // share of pixels that are not pure black
+  double whiteShare = 0;     // share of pure white pixels
+  int distinctColours = 0;   // capped at 64
+};
+BoxStatistics Statistics(const Screenshot& shot, const Box& box);
+// The share of pixels in the box that differ between two screenshots of the same size.
+double ChangedShare(const Screenshot& a, const Screenshot& b, const Box& box);
+
+class XClient {
+ public:
+  explicit XClient(const std::string& displayName);
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  Display* Raw() const { return display_; }
+  Window Root() const;
+  // The window's pixels, or those of a box of it.
+  Screenshot Capture(Window window) const;
+  Screenshot Capture(Window window, const Box& box) const;
+  // A mapped window whose WM_NAME or _NET_WM_NAME is name, anywhere in the tree.
+  std::optional<Window> FindWindow(const std::string& name) const;
+
+  void PressKey(unsigned long keysym) const;
+  void Click(unsigned int button) const;
+  void MovePointer(int x, int y) const;
+  void SendDeleteWindow(Window window) const;
+
+ private:
+  Display* display_ = nullptr;
+};
+
+// Polls until the predicate holds or the timeout passes; true when it held.
+template <typename Predicate>
+bool WaitUntil(Predicate predicate, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds step = std::chrono::milliseconds(5)) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!predicate()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(step);
+  }
+  return true;
+}
