@@ -1,10 +1,12 @@
 // The core's costs per run and per tick: building the room, one game tick with eleven
 // characters, the whole-scene copy to the screen, and loading the frames (steps 2..5).
-// Art is synthetic (sprite-like pictures of the catalogue's sizes).
+// Art is synthetic (sprite-like pictures of the catalogue's sizes) except where the
+// embedded pictures are named.
 #include <benchmark/benchmark.h>
 
 #include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/register_images.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/Quenbry_Abay.h"
 #include "platform/image_store.h"
@@ -78,9 +80,15 @@ void BM_FullSceneCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSceneCopy)->Unit(benchmark::kMicrosecond);
 
+// Arg 0: synthetic sprite-like art; arg 1: the program's own embedded pictures.
 void BM_LoadSteps2To5(benchmark::State& state) {
+  const bool embedded = state.range(0) != 0;
   TheImageStore().Clear();
-  test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  if (embedded) {
+    RegisterImages();
+  } else {
+    test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     ResetGameState();
@@ -88,11 +96,12 @@ void BM_LoadSteps2To5(benchmark::State& state) {
     state.ResumeTiming();
     for (int step = 2; step <= 5; ++step) StartLoadStep();
   }
-  state.SetLabel("3,110 pictures, synthetic art");
+  state.SetLabel(embedded ? "3,110 slots and pictures, embedded art"
+                          : "3,110 slots and pictures, synthetic art");
   ResetGameState();
   TheImageStore().Clear();
 }
-BENCHMARK(BM_LoadSteps2To5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadSteps2To5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

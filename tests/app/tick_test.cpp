@@ -137,4 +137,21 @@ TEST_F(Tick, BoxesPastTheSceneEdgeAreClipped) {
   EXPECT_EQ(gFrameBuffer.At(gAbay->HeroX + 40, gAbay->HeroY + 20), kAbayColor);
 }
 
+// The scheduler runs after the erase and before the stepping: a banker brought in by it
+// is not erased in that tick but already advances and is drawn.
+TEST_F(Tick, ABankerThatAppearsTakesPartFromTheSteppingOn) {
+  for (int slot = 1; slot <= 10; ++slot) gBankers[slot]->BankerActive = 0;
+  gHuntRequest = 0;
+  gHalfTick = 0;        // this tick is a half tick: slow animations advance
+  gSchedulerTick = 10;  // and the scheduler does its work
+  gSpawnOdds = 180;
+  RandomScript({0, 0});  // a banker appears, scanning from slot 1
+  GameControlTimer(output);
+  const MyClassBanker& banker = *gBankers[1];
+  ASSERT_EQ(banker.BankerActive, 1);
+  EXPECT_TRUE(banker.HeroAction == 1 || banker.HeroAction == 2);
+  EXPECT_EQ(banker.HeroTick, 2);
+  EXPECT_EQ(gBankers[2]->BankerActive, 0);
+}
+
 }  // namespace

@@ -1,3 +1,7 @@
+// GCC 12 with the sanitizers reports a false "may be used uninitialized" inside the
+// std::function members of std::regex's own states.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -13,7 +13,12 @@ const char* Bool(uint8_t flag) {
 }
 
 std::string Pair(int a, int b) {
-  return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
+  std::string pair = "[";
+  pair += std::to_string(a);
+  pair += ',';
+  pair += std::to_string(b);
+  pair += ']';
+  return pair;
 }
 
 std::string Character(const MyClassHero& hero) {
@@ -68,7 +73,9 @@ std::string RoomTraceLine(uint64_t seed) {
       for (uint32_t d = clDirectionUp; d <= clDirectionLeft; ++d) {
         steps += gCellPassage[x][y][d] != 0 ? '1' : '0';
       }
-      passages += "\"" + steps + "\"";
+      passages += '"';
+      passages += steps;
+      passages += '"';
     }
     walls += "]";
     passages += "]";
