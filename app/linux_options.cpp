@@ -20,11 +20,12 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
 LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
                                const char* xscreensaverWindow) {
   LinuxOptions options;
-  const std::optional<uint64_t> hostWindow =
-      xscreensaverWindow != nullptr ? ParseNumber(xscreensaverWindow) : std::nullopt;
-  if (hostWindow) {
+  // Kept as a plain id: GCC 12 sees a std::optional here as maybe uninitialised.
+  uint64_t hostWindow = 0;
+  if (xscreensaverWindow != nullptr) hostWindow = ParseNumber(xscreensaverWindow).value_or(0);
+  if (hostWindow != 0) {
     options.target = LinuxOptions::Target::ForeignWindow;
-    options.windowId = *hostWindow;
+    options.windowId = hostWindow;
   }
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -46,9 +47,9 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
   }
   // xscreensaver runs its display modes with -root and names the window to draw in (its
   // virtual root) in XSCREENSAVER_WINDOW: that window is the root meant.
-  if (options.target == LinuxOptions::Target::RootWindow && hostWindow) {
+  if (options.target == LinuxOptions::Target::RootWindow && hostWindow != 0) {
     options.target = LinuxOptions::Target::ForeignWindow;
-    options.windowId = *hostWindow;
+    options.windowId = hostWindow;
   }
   return options;
 }
