@@ -69,16 +69,16 @@ MyClassHero::StepAxis MyClassHero::ShiftAlongWalk(bool& aEnteredCell) {
     }
   };
   switch (HeroAction) {
-    case 7:
+    case 7:  // walk up
       step(HeroShiftY, HeroCellY, -1);
       return StepAxis::Vertical;
-    case 8:
+    case 8:  // walk right
       step(HeroShiftX, HeroCellX, +1);
       return StepAxis::Horizontal;
-    case 9:
+    case 9:  // walk down
       step(HeroShiftY, HeroCellY, +1);
       return StepAxis::Vertical;
-    case 10:
+    case 10:  // walk left
       step(HeroShiftX, HeroCellX, -1);
       return StepAxis::Horizontal;
     default:

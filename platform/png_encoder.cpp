@@ -49,18 +49,42 @@ std::vector<uint8_t> FilteredRows(const PixelGrid& pixels, int channels) {
   return raw;
 }
 
+// One deflate state for the whole run, reset per picture: setting one up allocates
+// several hundred kilobytes, which dominated the cost of writing many small pictures.
+class Deflater {
+ public:
+  Deflater() {
+    if (deflateInit(&stream_, 9) != Z_OK) throw std::runtime_error("PNG encoder: deflate init");
+  }
+  ~Deflater() { deflateEnd(&stream_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  std::vector<uint8_t> Pack(std::vector<uint8_t>& raw) {
+    deflateReset(&stream_);
+    std::vector<uint8_t> packed(deflateBound(&stream_, static_cast<uLong>(raw.size())));
+    stream_.next_in = raw.data();
+    stream_.avail_in = static_cast<uInt>(raw.size());
+    stream_.next_out = packed.data();
+    stream_.avail_out = static_cast<uInt>(packed.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) {
+      throw std::runtime_error("PNG encoder: deflate failed");
+    }
+    packed.resize(stream_.total_out);
+    return packed;
+  }
+
+ private:
+  z_stream stream_{};
+};
+
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const PixelGrid& pixels, bool withAlpha) {
   const int channels = withAlpha ? 4 : 3;
-  const std::vector<uint8_t> raw = FilteredRows(pixels, channels);
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) !=
-      Z_OK) {
-    throw std::runtime_error("PNG encoder: deflate failed");
-  }
-  packed.resize(packedSize);
+  std::vector<uint8_t> raw = FilteredRows(pixels, channels);
+  thread_local Deflater deflater;
+  const std::vector<uint8_t> packed = deflater.Pack(raw);
 
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;

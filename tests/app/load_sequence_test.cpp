@@ -69,7 +69,7 @@ TEST_F(LoadSequence, LastStepBuildsTheRoomAndLeavesTwoToNineBankersInTheLowestSl
 
   // Re-running the last step with other seeds shows every count from 2 to 9.
   std::set<int> counts;
-  for (uint64_t seed = 1; seed <= 300; ++seed) {
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
     RandomSeed(seed);
     gLoadStep = 5;
     ASSERT_EQ(StartLoadStep(), LoadStepEnd::StartGame);

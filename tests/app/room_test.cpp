@@ -18,11 +18,16 @@ struct RoomSize {
 };
 const RoomSize kSizes[] = {{10, 7}, {11, 7}, {12, 7}, {10, 8}, {11, 8}, {12, 8}};
 
-void BuildRoom(RoomSize size, uint64_t seed) {
+// Without layers the room is decided in full (with every random draw) but paints nothing.
+enum class Paint { No, Yes };
+
+void BuildRoom(RoomSize size, uint64_t seed, Paint paint = Paint::Yes) {
   ResetGameState();
   SizeRoomToScreen(size.cellsX * 100, size.cellsY * 100);
-  CreateFrameLayers();
-  test_art::InstallRoomPictures();
+  if (paint == Paint::Yes) {
+    CreateFrameLayers();
+    test_art::InstallRoomPictures();
+  }
   RandomSeed(seed);
   SetFloorMatrix();
 }
@@ -58,8 +63,8 @@ class RoomInvariants : public ::testing::TestWithParam<RoomSize> {
 TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
   const RoomSize size = GetParam();
   const int dx[] = {0, 0, 1, 0, -1}, dy[] = {0, -1, 0, 1, 0};
-  for (uint64_t seed = 1; seed <= 60; ++seed) {
-    BuildRoom(size, seed);
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    BuildRoom(size, seed, Paint::No);
     SCOPED_TRACE("seed " + std::to_string(seed));
     ASSERT_EQ(gCellsX, size.cellsX);
     ASSERT_EQ(gCellsY, size.cellsY);

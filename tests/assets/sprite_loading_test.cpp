@@ -22,7 +22,7 @@ class SpriteLoading : public ::testing::Test {
   static void Prepare(const std::vector<std::string>& leaveOut) {
     ResetGameState();
     TheImageStore().Clear();
-    test_art::RegisterAll(TheImageStore(), leaveOut);
+    test_art::RegisterAll(TheImageStore(), leaveOut, test_art::FrameMarks::PerName);
     CreateActions();
     FillActionTable();
   }

@@ -1,5 +1,9 @@
 #include "tests/support/synthetic_art.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <span>
 
@@ -109,16 +113,83 @@ Picture Draw(const RoomPicture& room) {
   return picture;
 }
 
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  PutBigEndian(out, static_cast<uint32_t>(data.size()));
+  const size_t from = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBigEndian(out, static_cast<uint32_t>(
+                        crc32(0, out.data() + from, static_cast<uInt>(out.size() - from))));
+}
+
+// A tiny picture as an RGBA PNG whose zlib stream holds one stored block: thousands of
+// these are made, and a stored block costs no compressor set-up.
+std::vector<uint8_t> StoredPng(const Picture& picture) {
+  std::vector<uint8_t> raw;
+  for (int y = 0; y < picture.Height(); ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const uint32_t p = picture.At(x, y);
+      raw.insert(raw.end(), {RedOf(p), GreenOf(p), BlueOf(p), AlphaOf(p)});
+    }
+  }
+  const auto length = static_cast<uint16_t>(raw.size());
+  std::vector<uint8_t> idat = {0x78,
+                               0x01,
+                               0x01,
+                               static_cast<uint8_t>(length),
+                               static_cast<uint8_t>(length >> 8),
+                               static_cast<uint8_t>(~length),
+                               static_cast<uint8_t>(~length >> 8)};
+  idat.insert(idat.end(), raw.begin(), raw.end());
+  PutBigEndian(idat, static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size()))));
+  std::vector<uint8_t> header;
+  PutBigEndian(header, static_cast<uint32_t>(picture.Width()));
+  PutBigEndian(header, static_cast<uint32_t>(picture.Height()));
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", idat);
+  PutChunk(png, "IEND", {});
+  return png;
+}
+
 std::deque<std::vector<uint8_t>>& KeptBytes() {
   static std::deque<std::vector<uint8_t>> kept;
   return kept;
 }
 
+// A sprite-sized frame, mostly transparent, for running the game.
 Picture Frame(const std::string& name) {
   Picture picture(88, 88, 0);
   picture.Set(0, 0, NameColor(name));
   picture.Set(44, 44, NameColor(name));
   return picture;
+}
+
+// A character-like frame: an opaque body inside x 13..75, y 6..87 with a soft rim.
+Picture Sprite(const std::string& name) {
+  Picture picture(88, 88, 0);
+  const uint32_t color = NameColor(name) & 0x00FFFFFFU;
+  for (int y = 6; y <= 87; ++y) {
+    for (int x = 13; x <= 75; ++x) {
+      const double dx = (x - 44) / 31.0, dy = (y - 47) / 41.0;
+      const double r = dx * dx + dy * dy;
+      if (r > 1.0) continue;
+      const auto alpha = static_cast<uint32_t>(r > 0.85 ? (1.0 - r) / 0.15 * 255 : 255);
+      picture.Set(x, y, alpha << 24U | (color ^ static_cast<uint32_t>(y * 3)));
+    }
+  }
+  return picture;
+}
+
+// A small frame whose only job is to name itself: thousands of these are encoded.
+Picture Mark(const std::string& name) {
+  return Picture(2, 2, NameColor(name));
 }
 
 }  // namespace
@@ -144,25 +215,54 @@ void RegisterPicture(ImageStore& store, std::string_view name, const Picture& pi
   store.Register(name, "PNG", {bytes});
 }
 
-void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut) {
-  auto wanted = [&](const std::string& name) {
-    for (const auto& left : leaveOut) {
-      if (left == name) return false;
-    }
-    return true;
+void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut, FrameMarks marks) {
+  struct Named {
+    std::string name;
+    std::span<const uint8_t> bytes;
   };
-  for (const Family& family : CharacterFamilies()) {
-    if (family.members == 0) {
-      if (wanted(family.prefix)) RegisterPicture(store, family.prefix, Frame(family.prefix));
-      continue;
+  // Encoded on first use and kept: every test registers the same bytes again.
+  auto keep = [](const Picture& picture) {
+    KeptBytes().push_back(EncodePng(picture, true));
+    return std::span<const uint8_t>(KeptBytes().back());
+  };
+  auto frameNames = [] {
+    std::vector<std::string> names;
+    for (const Family& family : CharacterFamilies()) {
+      if (family.members == 0) names.push_back(family.prefix);
+      for (int k = 1; k <= family.members; ++k) names.push_back(family.prefix + std::to_string(k));
     }
-    for (int k = 1; k <= family.members; ++k) {
-      const std::string name = family.prefix + std::to_string(k);
-      if (wanted(name)) RegisterPicture(store, name, Frame(name));
+    return names;
+  };
+  static std::vector<Named> perName, shared, sprites, rooms;
+  if (marks == FrameMarks::Sprites && sprites.empty()) {
+    for (const std::string& name : frameNames()) sprites.push_back({name, keep(Sprite(name))});
+  }
+  if (marks == FrameMarks::PerName && perName.empty()) {
+    for (const std::string& name : frameNames()) {
+      KeptBytes().push_back(StoredPng(Mark(name)));
+      perName.push_back({name, std::span<const uint8_t>(KeptBytes().back())});
     }
   }
-  for (const RoomPicture& room : RoomPictures()) {
-    if (wanted(room.name)) RegisterPicture(store, room.name, Draw(room));
+  if (marks == FrameMarks::Shared && shared.empty()) {
+    const auto bytes = keep(Frame("shared"));
+    for (const std::string& name : frameNames()) shared.push_back({name, bytes});
+  }
+  if (rooms.empty()) {
+    KeptBytes().push_back(EncodePng(Solid(1200, 800, Rgb(30, 40, 90)), false));
+    rooms.push_back({"title_start_1", std::span<const uint8_t>(KeptBytes().back())});
+    for (const RoomPicture& room : RoomPictures()) rooms.push_back({room.name, keep(Draw(room))});
+  }
+  const std::vector<Named>& frames = marks == FrameMarks::PerName   ? perName
+                                     : marks == FrameMarks::Sprites ? sprites
+                                                                    : shared;
+  auto wanted = [&](const std::string& name) {
+    return std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end();
+  };
+  const std::vector<Named>* lists[] = {&frames, &rooms};
+  for (const std::vector<Named>* list : lists) {
+    for (const Named& entry : *list) {
+      if (wanted(entry.name)) store.Register(entry.name, "PNG", {entry.bytes});
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // Stand-in art for tests: every picture the program loads, at its catalogue size,
-// registered into the image store as PNG. Frame pictures carry a colour derived from
+// registered into the image store as PNG. Frame pictures can carry a colour derived from
 // their name in pixel (0, 0), so a test can tell which name landed in which slot.
 #pragma once
 
@@ -27,8 +27,15 @@ uint32_t NameColor(std::string_view name);
 
 Picture Solid(int width, int height, uint32_t color);
 
-// Registers every loadable name except those in `leaveOut`.
-void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut = {});
+// Whether each character frame is a small picture in its own name colour (to tell slots
+// apart) or all frames share one sprite-sized picture (for tests that run the game).
+// Sprites: every frame its own sprite-like picture (a body with soft edges), as costly to
+// decode and draw as real art; for benchmarks.
+enum class FrameMarks { PerName, Shared, Sprites };
+
+// Registers every loadable name except those in `leaveOut`. Encoded once per process.
+void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut = {},
+                 FrameMarks marks = FrameMarks::Shared);
 
 // Registers one picture under a name (the bytes live until the test program ends).
 void RegisterPicture(ImageStore& store, std::string_view name, const Picture& picture);

@@ -179,7 +179,7 @@ TEST_F(Render, AMissingPictureEndsTheRunWithTheStoresMessage) {
   RenderOptions options;
   std::ostringstream out, errors;
   EXPECT_EQ(RunRender(options, out, errors), 1);
-  EXPECT_EQ(errors.str(), "load step 3: Resource \"bankir_walk_left_5\" not found\n");
+  EXPECT_EQ(errors.str(), "load step 3 stopped; Resource \"bankir_walk_left_5\" not found\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/render/render_session.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,41 +9,15 @@
 #include <string>
 
 #include "app/Quenbry_Unit.h"
+#include "app/main_form.h"
+#include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
 #include "platform/png_encoder.h"
-#include "platform/random.h"
-#include "platform/raster.h"
 #include "tools/render/trace.h"
 
 namespace {
 
-constexpr int TitleTimerMs = 5;
-constexpr int GameTimerMs = 45;
 constexpr TimeOfDay StartTime = {12, 0, 0};
-
-// The visible picture: the title until the first frame is shown, then the last frame.
-class VisibleScene : public TickOutput {
- public:
-  VisibleScene() : picture_(gSceneWidth, gSceneHeight) {
-    if (TheImageStore().Find("title_start_1") == nullptr) return;
-    Picture title;
-    TheImageStore().LoadPicture(title, "title_start_1");
-    CopyRect(picture_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
-  }
-  void ShowFrame(const Bitmap& frameBuffer) override { picture_ = frameBuffer; }
-  void ShowDiagnostic(const std::string&) override {}
-  const Bitmap& Scene() const { return picture_; }
-
- private:
-  Bitmap picture_;
-};
-
-TimeOfDay VirtualTimeOfDay(uint64_t nowMs) {
-  const uint64_t seconds =
-      uint64_t(StartTime.hour) * 3600 + uint64_t(StartTime.minute) * 60 + nowMs / 1000;
-  return {static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
-          static_cast<int>(seconds % 60)};
-}
 
 int PngColorType(std::span<const uint8_t> png) {
   return png.size() > 25 ? png[25] : -1;
@@ -103,38 +78,48 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
   }
   if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
 
+  // The program as it runs on screen: the main form on a window-less shell whose
+  // timers fire on virtual time; the clock on the wall reads that time too.
   ResetGameState();
-  RandomSeed(options.seed);
-  SizeRoomToScreen(options.screenWidth, options.screenHeight);
-  CreateFrameLayers();
-  uint64_t nowMs = 0;
-  SetTimeOfDaySource([&nowMs] { return VirtualTimeOfDay(nowMs); });
-  VisibleScene visible;
-
-  for (LoadStepEnd end = LoadStepEnd::NextStep; end == LoadStepEnd::NextStep;) {
-    nowMs += TitleTimerMs;
-    try {
-      end = StartLoadStep();
-    } catch (const std::exception& error) {
-      errors << "load step " << int{gLoadStep} << ": " << error.what() << "\n";
-      return 1;
-    }
+  HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime);
+  SetTimeOfDaySource([&shell] { return shell.LocalTime(); });
+  TMainForm form(shell, {}, options.seed);
+  try {
+    form.FormCreate();
+  } catch (const std::exception& error) {
+    errors << error.what() << "\n";
+    return 1;
   }
-  if (trace != nullptr) *trace << RoomTraceLine(options.seed) << '\n';
+  shell.Activate();
 
-  for (int tick = 1; tick <= options.ticks; ++tick) {
-    nowMs += GameTimerMs;
-    GameControlTimer(visible);
+  bool loaded = false;
+  int tick = 0;
+  bool written = true;
+  // Called after every timer firing: load steps until the game starts, then ticks.
+  const auto afterFiring = [&] {
+    if (!loaded) {
+      loaded = form.Loaded();
+      if (loaded && trace != nullptr) *trace << RoomTraceLine(options.seed) << '\n';
+      return loaded && options.ticks == 0;
+    }
+    ++tick;
     if (trace != nullptr) *trace << TickTraceLine(tick) << '\n';
     if (!options.frames.empty() && tick % options.every == 0) {
       const std::string path = FrameFileName(options.frames, tick);
-      if (!WriteFileBytes(path, EncodePng(visible.Scene(), false))) {
+      if (!WriteFileBytes(path, EncodePng(form.FrontScreen(), false))) {
         errors << "cannot write " << path << "\n";
-        return 1;
+        written = false;
       }
     }
-  }
-  if (trace != nullptr) trace->flush();
+    return !written || tick >= options.ticks;
+  };
+  const bool finished = shell.RunUntil(afterFiring);
   SetTimeOfDaySource({});
+  if (!finished || !loaded) {
+    errors << "load step " << int{gLoadStep} << " stopped" << gDiagnosticText << "\n";
+    return 1;
+  }
+  if (!written) return 1;
+  if (trace != nullptr) trace->flush();
   return 0;
 }

@@ -1,5 +1,5 @@
-// Runs the program headless on virtual time: the six load steps (5 ms apart), then game
-// ticks (45 ms apart), writing the trace and frame pictures that were asked for. The
+// Runs the program headless on virtual time: its main form on a window-less shell, the
+// load sequence, then game ticks, writing the trace and frame pictures asked for. The
 // pictures come from the program's image store, filled before the call.
 #pragma once
 

@@ -1,0 +1,114 @@
+// Cost of a route search in the largest room and of one character's sprite box per tick.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "characters/Quenbry_Abay.h"
+#include "platform/random.h"
+#include "platform/raster.h"
+
+namespace {
+
+// A 12 x 8 room: without walls, or with walls drawn as the room builder draws them.
+void BuildRoom(bool aWalls) {
+  gCellsX = MaxCellsX;
+  gCellsY = MaxCellsY;
+  gSceneWidth = MaxCellsX * CellSize;
+  gSceneHeight = MaxCellsY * CellSize;
+  for (auto& column : gCellWall) {
+    for (auto& wall : column) wall = clWallNone;
+  }
+  if (aWalls) {
+    for (uint8_t x = 2; x < gCellsX; ++x) {
+      for (uint8_t y = 2; y < gCellsY; ++y) {
+        gCellWall[x][y] = Random(2) == 0 ? clWallRight : clWallBottom;
+      }
+    }
+    for (uint8_t x = 2; x < gCellsX; ++x)
+      gCellWall[x][1] = Random(2) == 0 ? clWallNone : clWallBottom;
+    for (uint8_t y = 2; y < gCellsY; ++y)
+      gCellWall[1][y] = Random(2) == 0 ? clWallNone : clWallRight;
+  }
+  for (uint8_t x = 1; x <= gCellsX; ++x) {
+    for (uint8_t y = 1; y <= gCellsY; ++y) {
+      for (uint32_t d = clDirectionUp; d <= clDirectionLeft; ++d) {
+        gCellPassage[x][y][d] = QuenbryUnit::CheckDirection(x, y, d) ? 1 : 0;
+      }
+    }
+  }
+}
+
+// Corner to opposite corner in the open room: the longest straight-and-one-turn routes.
+void BM_PathfinderOpenRoomCornerToCorner(benchmark::State& state) {
+  ResetGameState();
+  BuildRoom(false);
+  for (auto _ : state) {
+    Pathfinder(1, 8, 12, 1);
+    benchmark::DoNotOptimize(gPathIndex);
+    Pathfinder(12, 8, 1, 1);
+    benchmark::DoNotOptimize(gPathIndex);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_PathfinderOpenRoomCornerToCorner);
+
+// Random trips in random walled rooms, as the protagonist's hunts would ask for them.
+void BM_PathfinderWalledRoomRandomTrips(benchmark::State& state) {
+  ResetGameState();
+  RandomSeed(5);
+  BuildRoom(true);
+  struct Trip {
+    uint8_t sx, sy, tx, ty;
+  };
+  std::vector<Trip> trips;
+  for (int i = 0; i < 256; ++i) {
+    trips.push_back({static_cast<uint8_t>(1 + Random(12)), static_cast<uint8_t>(1 + Random(8)),
+                     static_cast<uint8_t>(1 + Random(12)), static_cast<uint8_t>(1 + Random(8))});
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    const Trip& t = trips[next++ % trips.size()];
+    Pathfinder(t.sx, t.sy, t.tx, t.ty);
+    benchmark::DoNotOptimize(gPathIndex);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PathfinderWalledRoomRandomTrips);
+
+// One character's box per tick: erase, shadow, frame and foreground patch.
+void BM_SpriteBoxPerTick(benchmark::State& state) {
+  ResetGameState();
+  BuildRoom(true);
+  CreateFrameLayers();
+  CreateActions();
+  FillActionTable();
+  FillRect(gForegroundLayer, gForegroundLayer.Bounds(), KeyColor);
+  FillRect(gForegroundLayer, Rect{0, 330, 1200, 345}, Rgb(220, 210, 190));  // a wall band
+  auto frame = std::make_shared<Picture>(88, 88, 0);
+  for (int y = 8; y < 88; ++y) {
+    for (int x = 24; x < 64; ++x)
+      frame->Set(x, y, Argb(x == 24 || x == 63 ? 128 : 255, 90, 60, 30));
+  }
+  gAction[0]->Frames[clKindAbay][1] = frame;
+  gImageShadowHero = Picture(40, 40, Argb(90, 0, 0, 0));
+  MyClassAbay abay(clKindAbay, 0);
+  RandomScript({0});
+  abay.AbayStart();
+  abay.HeroCellX = 3;
+  abay.HeroCellY = 3;
+  abay.UpdateHeroX();
+  abay.UpdateHeroY();
+  for (auto _ : state) {
+    abay.EraseSprite();
+    abay.DrawShadow();
+    abay.DrawSprite();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SpriteBoxPerTick);
+
+}  // namespace

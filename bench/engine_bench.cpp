@@ -1,0 +1,99 @@
+// The core's costs per run and per tick: building the room, one game tick with eleven
+// characters, the whole-scene copy to the screen, and loading the frames (steps 2..5).
+// Art is synthetic (sprite-like pictures of the catalogue's sizes).
+#include <benchmark/benchmark.h>
+
+#include "app/Quenbry_Unit.h"
+#include "assets/Quenbry_Action.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
+#include "platform/image_store.h"
+#include "platform/random.h"
+#include "platform/raster.h"
+#include "tests/support/synthetic_art.h"
+
+namespace {
+
+struct NoScreen : TickOutput {
+  void ShowFrame(const Bitmap&) override {}
+  void ShowDiagnostic(const std::string&) override {}
+};
+
+void LoadGame(uint64_t seed) {
+  ResetGameState();
+  TheImageStore().Clear();
+  test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  SizeRoomToScreen(1920, 1080);
+  CreateFrameLayers();
+  SetTimeOfDaySource([] { return TimeOfDay{12, 0, 0}; });
+  RandomSeed(seed);
+  for (int step = 1; step <= 6; ++step) StartLoadStep();
+}
+
+void BM_SetFloorMatrix(benchmark::State& state) {
+  ResetGameState();
+  SizeRoomToScreen(1920, 1080);
+  const bool paint = state.range(0) != 0;
+  if (paint) {
+    CreateFrameLayers();
+    test_art::InstallRoomPictures();
+  }
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    RandomSeed(++seed);
+    SetFloorMatrix();
+    benchmark::DoNotOptimize(gCellPassage);
+  }
+  state.SetLabel(paint ? "walls, passages and painting" : "walls and passages only");
+  ResetGameState();
+}
+BENCHMARK(BM_SetFloorMatrix)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Every banker slot is kept active, so each tick erases, steps and draws 11 characters.
+void BM_GameTickElevenCharacters(benchmark::State& state) {
+  LoadGame(3);
+  NoScreen screen;
+  for (int slot = 1; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 1;
+  int64_t ticks = 0, characters = 0;
+  for (auto _ : state) {
+    GameControlTimer(screen);
+    ++ticks;
+    characters += 1;
+    for (int slot = 1; slot <= gBankerCount; ++slot) characters += gBankers[slot]->BankerActive;
+  }
+  state.counters["characters"] = static_cast<double>(characters) / static_cast<double>(ticks);
+  ResetGameState();
+  TheImageStore().Clear();
+}
+BENCHMARK(BM_GameTickElevenCharacters)->Unit(benchmark::kMicrosecond);
+
+// The tick's last step: the whole frame buffer onto the visible picture.
+void BM_FullSceneCopy(benchmark::State& state) {
+  Bitmap frame(1200, 800, Rgb(10, 20, 30)), screen(1200, 800);
+  for (auto _ : state) {
+    CopyRect(screen, {0, 0, 1200, 800}, frame, {0, 0, 1200, 800});
+    benchmark::DoNotOptimize(screen.Data());
+  }
+  state.SetBytesProcessed(state.iterations() * 1200 * 800 * 4);
+}
+BENCHMARK(BM_FullSceneCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSteps2To5(benchmark::State& state) {
+  TheImageStore().Clear();
+  test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetGameState();
+    StartLoadStep();
+    state.ResumeTiming();
+    for (int step = 2; step <= 5; ++step) StartLoadStep();
+  }
+  state.SetLabel("3,110 pictures, synthetic art");
+  ResetGameState();
+  TheImageStore().Clear();
+}
+BENCHMARK(BM_LoadSteps2To5)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
