@@ -32,8 +32,13 @@ constexpr Box kWebLabel{376, 910, 150, 24};
 // Slow machines and sanitizer builds load the pictures in seconds, not milliseconds.
 constexpr auto kStartTimeout = 20s;
 constexpr auto kLoadTimeout = 60s;
-// Input ends the saver within a frame or so; see SaverEndsOnInput.
+// Input ends the saver within a frame or so; see SaverEndsOnInput. Under AddressSanitizer
+// the leak check at exit scans every picture, which takes far longer than the saver.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kExitBound = 4000.0;
+#else
 constexpr double kExitBound = 400.0;
+#endif
 
 bool HasWhiteText(const Screenshot& shot, const Box& box) {
   return Statistics(shot, box).whiteShare > 0.03;
@@ -65,6 +70,7 @@ class SaverProgram : public ::testing::Test {
                                              std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     env.push_back("DISPLAY=" + server_->DisplayName());
+    env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
     return std::make_unique<ChildProcess>(arguments, env);
   }
 
