@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
-  libx11-dev fonts-liberation2)
+  libx11-dev fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     libspng-dev xvfb libxtst-dev)

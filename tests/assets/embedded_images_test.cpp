@@ -167,3 +167,95 @@ TEST_F(RegisteredImages, ValuesAreViewsIntoTheEmbeddedBlob) {
 }
 
 }  // namespace
+
+namespace {
+
+bool SameColumn(const Picture& a, int ax, const Picture& b, int bx, int y0, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    if (a.At(ax, y) != b.At(bx, y)) return false;
+  }
+  return true;
+}
+
+bool SameRow(const Picture& a, int ay, const Picture& b, int by, int x0, int x1) {
+  for (int x = x0; x <= x1; ++x) {
+    if (a.At(x, ay) != b.At(x, by)) return false;
+  }
+  return true;
+}
+
+// The room repeats walls and shadows cell after cell and puts corner pieces over them:
+// a run only looks seamless when its ends match and the corners continue it.
+TEST_F(RegisteredImages, WallRunsAndTheirCornersJoinWithoutSeams) {
+  const auto load = [](const char* name) {
+    Picture picture;
+    Store().LoadPicture(picture, name);
+    return picture;
+  };
+  const Picture bottom = load("wall_bottom");
+  const Picture right = load("wall_right");
+  const Picture angleUp = load("wall_right_angle_up");
+  const Picture angleLeft = load("wall_bottom_angle_left");
+  const Picture angleBottom = load("wall_right_angle_bottom");
+
+  EXPECT_TRUE(SameColumn(bottom, 0, bottom, 99, 0, 99));
+  EXPECT_TRUE(SameRow(right, 0, right, 99, 0, 99));
+  // A wall along a right edge starting below: its strip rises to the cap's top row.
+  for (int y = 41; y <= 99; ++y) EXPECT_TRUE(SameRow(angleUp, y, right, y, 94, 99)) << y;
+  // The left end of a bottom wall continues the wall's own rows.
+  for (int x = 95; x <= 99; ++x) EXPECT_TRUE(SameColumn(angleLeft, x, bottom, x, 0, 99)) << x;
+  // The end of a right-edge wall keeps the strip's cap and shows the bottom wall's face.
+  for (int y = 40; y <= 45; ++y) EXPECT_TRUE(SameRow(angleBottom, y, right, y, 95, 98)) << y;
+  for (int y = 46; y <= 99; ++y) EXPECT_TRUE(SameRow(angleBottom, y, bottom, y, 95, 98)) << y;
+}
+
+// Where shadows of neighbouring walls meet, in the 30 x 30 square below and right of a
+// cell corner, each pixel belongs to exactly one piece: the pieces of a run add up to an
+// even band, and the shadows of two walls meeting at a corner neither overlap nor gap.
+TEST_F(RegisteredImages, WallShadowsShareTheCornerSquaresWithoutOverlap) {
+  const auto load = [](const char* name) {
+    Picture picture;
+    Store().LoadPicture(picture, name);
+    return picture;
+  };
+  const Picture right = load("shadow_wall_right");
+  const Picture right2 = load("shadow_wall_right_2");
+  const Picture bottom = load("shadow_wall_bottom");
+  const Picture bottom2 = load("shadow_wall_bottom_2");
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool fromRight = AlphaOf(right.At(x, y)) > 0;
+      const bool fromAbove = AlphaOf(right2.At(x, y)) > 0;
+      EXPECT_NE(fromRight, fromAbove) << x << "," << y;
+      EXPECT_EQ(fromRight ? right.At(x, y) : right2.At(x, y), right.At(x, 99)) << x << "," << y;
+
+      const bool fromBottom = AlphaOf(bottom.At(x, y)) > 0;
+      const bool fromLeft = AlphaOf(bottom2.At(x, y)) > 0;
+      EXPECT_NE(fromBottom, fromLeft) << x << "," << y;
+      EXPECT_EQ(fromBottom ? bottom.At(x, y) : bottom2.At(x, y), bottom.At(99, y)) << x << "," << y;
+
+      EXPECT_NE(fromRight, fromBottom) << x << "," << y;  // two walls meeting at a corner
+    }
+  }
+
+  // The strips under a wall's end (placed 91 pixels right of, or below, the wall piece)
+  // end where the pieces they meet begin.
+  const Picture underEnd = load("shadow_wall_right_angle");
+  const Picture besideEnd = load("shadow_wall_bottom_angle");
+  const auto visible = [](const Picture& p, int x, int y) { return AlphaOf(p.At(x, y)) > 0; };
+  for (int i = 0; i < 29; ++i) {
+    int lastColumn = -1;
+    for (int x = 0; x < 40; ++x) lastColumn = visible(underEnd, x, i) ? x : lastColumn;
+    int firstColumn = 0;
+    while (!visible(right2, firstColumn, i)) ++firstColumn;
+    EXPECT_EQ(91 + lastColumn + 1, 100 + firstColumn) << "row " << i;
+
+    int lastRow = -1;
+    for (int y = 0; y < 39; ++y) lastRow = visible(besideEnd, i, y) ? y : lastRow;
+    int firstRow = 0;
+    while (!visible(bottom2, i, firstRow)) ++firstRow;
+    EXPECT_EQ(91 + lastRow + 1, 100 + firstRow) << "column " << i;
+  }
+}
+
+}  // namespace

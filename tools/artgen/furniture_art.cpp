@@ -79,7 +79,7 @@ void TallPlant(cairo_t* cr, const VisibleArea& a) {
   Pot(cr, cx, 86, a.y1 - 1, 9);
 }
 
-void Bin(cairo_t* cr, const VisibleArea& a) {
+void Bin(cairo_t* cr, const VisibleArea&) {
   FloorShadow(cr, 14, 97, 11, 2.5);
   cairo_move_to(cr, 2.5, 75);
   cairo_line_to(cr, 24.5, 75);
@@ -97,7 +97,6 @@ void Bin(cairo_t* cr, const VisibleArea& a) {
   cairo_arc(cr, 10, 75, 3.2, kPi, 2 * kPi);
   cairo_arc(cr, 16, 74.5, 2.8, kPi, 2 * kPi);
   FillAndOutline(cr, 0xF2EFE6, 0.8);
-  (void)a;
 }
 
 void Boxes(cairo_t* cr, const VisibleArea&) {

@@ -1,5 +1,6 @@
 #include "tools/artgen/output.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,7 @@ void WriteBytes(const std::filesystem::path& path, const char* data, size_t size
 void WriteOutputs(const GeneratedImages& images, const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path root(directory);
+  fs::remove_all(root / "png");  // no file of an earlier run may linger among the new ones
   fs::create_directories(root / "png");
   const auto catalogue = Catalogue();
 
@@ -55,5 +57,7 @@ void WriteOutputs(const GeneratedImages& images, const std::string& directory) {
       "size_t EmbeddedImageBlobSize() { return " +
       std::to_string(blob.size()) + "U; }\n";
   WriteBytes(root / "images.bin", blob.data(), blob.size());
+  std::printf("artgen: %zu pictures in %zu distinct PNG files, %zu bytes\n", catalogue.size(),
+              images.files.size(), blob.size());
   WriteBytes(root / "image_index.cpp", index.data(), index.size());
 }

@@ -109,7 +109,10 @@ const Canvas& PieceCache::Get(const std::string& name) {
   if (!slot) {
     const auto index = FindCatalogueEntry(name);
     if (!index) throw std::logic_error("no picture " + name);
-    const CatalogueEntry& entry = Catalogue()[static_cast<size_t>(*index)];
+    const CatalogueEntry& named = Catalogue()[static_cast<size_t>(*index)];
+    // A copy looks exactly like its original.
+    const CatalogueEntry& entry =
+        named.sameAs < 0 ? named : Catalogue()[static_cast<size_t>(named.sameAs)];
     slot = std::make_unique<Canvas>(entry.width, entry.height);
     DrawRoomPicture(*slot, entry);
   }

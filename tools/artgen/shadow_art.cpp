@@ -1,7 +1,13 @@
-// Soft wall and character shadows, falling to the lower right. Each pixel's alpha is
-// computed directly so that the pieces of one wall's shadow meet at matching values:
-// bands beside and below a wall, diagonal cut-offs past its ends, and small wedges that
-// fill the corner under a wall's end.
+// Soft wall and character shadows, falling to the lower right.
+//
+// The room lays a wall's shadow pieces side by side and, where walls meet, over one
+// another. So that they never darken a spot twice nor leave a gap, the 30 x 30 square
+// below and right of every cell corner is shared out pixel by pixel along its diagonal:
+// a bottom wall's band leaves the part below the diagonal to the piece continuing the
+// run from the left, a right wall's band leaves the part above it to the piece coming
+// down from above, and a diagonal strip fills the space under a wall's end. Every pixel
+// takes its strength from the distance to the wall that casts it, so neighbouring pieces
+// agree along their borders.
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -14,16 +20,11 @@ namespace {
 
 constexpr double kDarkest = 0.36;
 
-// Shadow strength at a distance from the wall, never quite zero inside the band.
-double Falloff(double distance) {
-  const double t = std::clamp(1.0 - distance / (kShadowLength + 1.0), 0.0, 1.0);
+// Shadow strength in the pixel at this index away from the wall: never quite zero
+// inside the band.
+double Falloff(int index) {
+  const double t = 1.0 - (index + 0.5) / (kShadowLength + 1.0);
   return t <= 0 ? 0.0 : std::max(kDarkest * std::pow(t, 1.4), 0.012);
-}
-
-// A soft step from 0 (s <= 0) to 1 (s >= 2): anti-aliased diagonal edges.
-double Edge(double s) {
-  const double t = std::clamp(s / 2.0, 0.0, 1.0);
-  return t * t * (3 - 2 * t);
 }
 
 double HeroShadow(double x, double y) {
@@ -34,37 +35,52 @@ double HeroShadow(double x, double y) {
   return std::max(0.42 * std::pow(1.0 - r2, 0.8), 0.01);
 }
 
+// The strip below the end of a wall strip: six pixels wide, its right border the
+// diagonal through the corner square, with one softening pixel on its free side.
+// left is the strip's first column in the top row.
+double StripBelowEnd(int x, int y, int left) {
+  const int from = left + y;
+  if (x >= from && x <= from + 5) return Falloff(y);
+  return x == from - 1 ? Falloff(y) / 2 : 0.0;
+}
+
+// The strip beside the right end of a bottom wall, the same turned over the diagonal.
+double StripBesideEnd(int x, int y, int top) {
+  const int from = top + x;
+  if (y >= from && y <= from + 5) return Falloff(x);
+  return y == from - 1 ? Falloff(x) / 2 : 0.0;
+}
+
 }  // namespace
 
 bool DrawShadowPicture(const Canvas& canvas, const CatalogueEntry& entry) {
   const std::string_view name = entry.name;
   if (!name.starts_with("shadow_")) return false;
   const VisibleArea area = *entry.visible;
+  const auto paint = [&](auto alphaAt) {
+    PaintShadow(canvas, area, [&](double cx, double cy) {
+      return alphaAt(static_cast<int>(cx), static_cast<int>(cy));
+    });
+  };
   if (name == "shadow_wall_right") {
-    PaintShadow(canvas, area, [](double x, double) { return Falloff(x); });
-  } else if (name == "shadow_wall_bottom") {
-    PaintShadow(canvas, area, [](double, double y) { return Falloff(y); });
+    // Above the diagonal of its top square the shadow comes from the cell above.
+    paint([](int x, int y) { return y < kShadowLength && y <= x ? 0.0 : Falloff(x); });
   } else if (name == "shadow_wall_right_2") {
-    // Below the end of a wall along a right edge: the band, cut along the diagonal
-    // that the wedge under the wall's end begins.
-    PaintShadow(canvas, area, [](double x, double y) { return Falloff(x) * Edge(x - y + 7); });
+    paint([](int x, int y) { return y <= x ? Falloff(x) : 0.0; });
+  } else if (name == "shadow_wall_bottom") {
+    // Below the diagonal of its left square the shadow comes from the cell on the left.
+    paint([](int x, int y) { return x < kShadowLength && x < y ? 0.0 : Falloff(y); });
   } else if (name == "shadow_wall_bottom_2") {
-    // Past the right end of a wall along a bottom edge.
-    PaintShadow(canvas, area, [](double x, double y) { return Falloff(y) * Edge(y - x + 10); });
-  } else if (name == "shadow_wall_right_angle" || name == "shadow_wall_right_angle1") {
-    // Under the end of a wall strip, left of the band below it: placed 91 (or 90)
-    // columns right of the wall piece, so the strip ends over columns 3..8. The spare
-    // picture (never placed by the room) is the same wedge one column further left.
-    const double shift = name.ends_with('1') ? 1.0 : 0.0;
-    PaintShadow(canvas, area, [shift](double x, double y) {
-      x += shift;
-      return x > 9 ? 0.0 : Falloff(0) * Edge(x - y - 2) * Edge(2 * (9.5 - x));
-    });
+    paint([](int x, int y) { return x < y ? Falloff(y) : 0.0; });
+  } else if (name == "shadow_wall_right_angle") {
+    // Placed 91 columns right of the wall piece: the wall strip ends over columns 3..8.
+    paint([](int x, int y) { return StripBelowEnd(x, y, 3); });
+  } else if (name == "shadow_wall_right_angle1") {
+    // A spare the room never places: the same strip, one column further left.
+    paint([](int x, int y) { return StripBelowEnd(x, y, 2); });
   } else if (name == "shadow_wall_bottom_angle") {
-    // Beside the right end of a wall along a bottom edge, above the band below it.
-    PaintShadow(canvas, area, [](double x, double y) {
-      return y > 9 ? 0.0 : Falloff(x) * Edge(y - x + 1) * Edge(2 * (9.5 - y));
-    });
+    // Placed 91 rows below the wall piece: the wall's base row is row 8 here.
+    paint([](int x, int y) { return StripBesideEnd(x, y, 4); });
   } else if (name == "shadow_hero") {
     PaintShadow(canvas, area, HeroShadow);
   } else {
