@@ -45,14 +45,14 @@ int main(int argc, char** argv) {
   double shortest = 1e9;
   double longest = 0;
   double worstLag = 0;  // how far a firing came after its ideal time
-  int bursts = 0;       // firings closer than half an interval to the previous one
+  int bursts = 0;       // firings closer than half an interval (less a millisecond of rounding)
   for (size_t i = 0; i < firings.size(); ++i) {
     worstLag = std::max(worstLag, firings[i] - interval * static_cast<double>(i + 1));
     if (i == 0) continue;
     const double gap = firings[i] - firings[i - 1];
     shortest = std::min(shortest, gap);
     longest = std::max(longest, gap);
-    bursts += gap < interval / 2.0;
+    bursts += gap < interval / 2.0 - 1.0;
   }
   const double wall = firings.empty() ? 0 : firings.back() / 1000.0;
   const double expected = wall * 1000.0 / interval;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Target = LinuxOptions::Target;
@@ -13,6 +15,9 @@ struct OptionsCase {
   Target target;
   uint64_t windowId;
 };
+void PrintTo(const OptionsCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LinuxOptionsTable : public ::testing::TestWithParam<OptionsCase> {};
 

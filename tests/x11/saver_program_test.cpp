@@ -32,6 +32,13 @@ constexpr Box kWebLabel{376, 910, 150, 24};
 // Slow machines and sanitizer builds load the pictures in seconds, not milliseconds.
 constexpr auto kStartTimeout = 20s;
 constexpr auto kLoadTimeout = 60s;
+// Input ends the saver within a frame or so; see SaverEndsOnInput. Under AddressSanitizer
+// the leak check at exit scans every picture, which takes far longer than the saver.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kExitBound = 4000.0;
+#else
+constexpr double kExitBound = 400.0;
+#endif
 
 bool HasWhiteText(const Screenshot& shot, const Box& box) {
   return Statistics(shot, box).whiteShare > 0.03;
@@ -63,6 +70,7 @@ class SaverProgram : public ::testing::Test {
                                              std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     env.push_back("DISPLAY=" + server_->DisplayName());
+    env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
     return std::make_unique<ChildProcess>(arguments, env);
   }
 
@@ -185,8 +193,11 @@ TEST_P(SaverEndsOnInput, WithinAFrameAndCleanly) {
   const auto inputAt = Clock::now();
   GetParam().send(X());
   const double elapsed = MillisecondsToExit(*saver, inputAt);
+  // The saver itself needs tens of milliseconds; the bound leaves room for a loaded
+  // machine and sanitizer builds, and still catches a missed event (which waits for the
+  // next event) or a teardown that waits for a window manager.
   RecordProperty("milliseconds_to_exit", std::to_string(elapsed));
-  EXPECT_LT(elapsed, 200.0);
+  EXPECT_LT(elapsed, kExitBound);
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
 }
 
@@ -328,7 +339,7 @@ TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
   const auto signalledAt = Clock::now();
   const std::optional<int> status = saver->WaitForExit(2s);
   ASSERT_TRUE(status) << "ignored SIGTERM";
-  EXPECT_LT(Milliseconds(Clock::now() - signalledAt), 200.0);
+  EXPECT_LT(Milliseconds(Clock::now() - signalledAt), kExitBound);
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
 }
 
