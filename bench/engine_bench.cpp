@@ -21,10 +21,14 @@ struct NoScreen : TickOutput {
   void ShowDiagnostic(const std::string&) override {}
 };
 
-void LoadGame(uint64_t seed) {
+void LoadGame(uint64_t seed, bool embedded) {
   ResetGameState();
   TheImageStore().Clear();
-  test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  if (embedded) {
+    RegisterImages();
+  } else {
+    test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
+  }
   SizeRoomToScreen(1920, 1080);
   CreateFrameLayers();
   SetTimeOfDaySource([] { return TimeOfDay{12, 0, 0}; });
@@ -52,8 +56,9 @@ void BM_SetFloorMatrix(benchmark::State& state) {
 BENCHMARK(BM_SetFloorMatrix)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Every banker slot is kept active, so each tick erases, steps and draws 11 characters.
+// Arg 0: synthetic sprite-like art; arg 1: the program's own embedded pictures.
 void BM_GameTickElevenCharacters(benchmark::State& state) {
-  LoadGame(3);
+  LoadGame(3, state.range(0) != 0);
   NoScreen screen;
   for (int slot = 1; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 1;
   int64_t ticks = 0, characters = 0;
@@ -67,7 +72,7 @@ void BM_GameTickElevenCharacters(benchmark::State& state) {
   ResetGameState();
   TheImageStore().Clear();
 }
-BENCHMARK(BM_GameTickElevenCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameTickElevenCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The tick's last step: the whole frame buffer onto the visible picture.
 void BM_FullSceneCopy(benchmark::State& state) {
