@@ -208,20 +208,32 @@ void SdlShell::Present(const Bitmap& scene, int left, int top) {
   }
   CopyScene(surface, visible);
   // Labels lie over the scene: put back any that a changed tile touched.
+  DrawLabels(surface, &visible);
+  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
+}
+
+void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) {
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  const size_t changedCount = changed != nullptr ? changed->size() : 0;
   for (const Label& label : labels_) {
     SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
     if (text == nullptr) continue;
     SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (!label.autoSize)
-      area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
-    const bool touched = std::any_of(visible.begin(), visible.end(),
-                                     [&](const SDL_Rect& r) { return Intersect(r, area).w > 0; });
-    if (!touched) continue;
+    if (!label.autoSize) {
+      area.w = std::min(area.w, label.width);
+      area.h = std::min(area.h, label.height);
+    }
+    if (changed != nullptr) {
+      const auto first = changed->begin();
+      const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
+      if (std::none_of(first, last, [&](const SDL_Rect& r) { return Intersect(r, area).w > 0; })) {
+        continue;
+      }
+    }
     SDL_Rect from{0, 0, area.w, area.h};
     SDL_BlitSurface(text, &from, surface, &area);
-    visible.push_back(Intersect(area, bounds));
+    if (changed != nullptr) changed->push_back(Intersect(area, bounds));
   }
-  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
 }
 
 void SdlShell::Repaint() {
@@ -231,15 +243,7 @@ void SdlShell::Repaint() {
   if (!lastScene_.Empty()) {
     CopyScene(surface, {SDL_Rect{sceneLeft_, sceneTop_, lastScene_.Width(), lastScene_.Height()}});
   }
-  for (const Label& label : labels_) {
-    SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
-    if (text == nullptr) continue;
-    SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (!label.autoSize)
-      area.w = std::min(area.w, label.width), area.h = std::min(area.h, label.height);
-    SDL_Rect from{0, 0, area.w, area.h};
-    SDL_BlitSurface(text, &from, surface, &area);
-  }
+  DrawLabels(surface, nullptr);
   SDL_UpdateWindowSurface(window_);
 }
 

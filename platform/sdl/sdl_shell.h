@@ -50,6 +50,9 @@ class SdlShell : public Shell {
   void HandleEvent(const union SDL_Event& event);
   void FireDueTimers();
   void Repaint();
+  // Draws the visible labels; given the rectangles that changed, only the labels over
+  // them, whose areas are then added to the list.
+  void DrawLabels(SDL_Surface* surface, std::vector<struct SDL_Rect>* changed);
   void CopyScene(SDL_Surface* surface, const std::vector<struct SDL_Rect>& rects);
 
   SdlWindowOptions options_;
