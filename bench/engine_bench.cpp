@@ -29,11 +29,7 @@ void LoadGame(uint64_t seed, bool embedded) {
   } else {
     test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
   }
-  SizeRoomToScreen(1920, 1080);
-  CreateFrameLayers();
-  SetTimeOfDaySource([] { return TimeOfDay{12, 0, 0}; });
-  RandomSeed(seed);
-  for (int step = 1; step <= 6; ++step) StartLoadStep();
+  test_art::LoadGame(seed, 1920, 1080);
 }
 
 void BM_SetFloorMatrix(benchmark::State& state) {

@@ -29,11 +29,7 @@ class Tick : public ::testing::Test {
     ResetGameState();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
-    SizeRoomToScreen(1200, 800);
-    CreateFrameLayers();
-    SetTimeOfDaySource([] { return TimeOfDay{}; });
-    RandomSeed(21);
-    for (int step = 1; step <= 6; ++step) StartLoadStep();
+    test_art::LoadGame(21, 1200, 800);
   }
   void TearDown() override {
     ResetGameState();

@@ -22,11 +22,7 @@ class TickDrawingTest : public ::testing::Test {
     ResetGameState();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
-    SizeRoomToScreen(1200, 800);
-    CreateFrameLayers();
-    SetTimeOfDaySource([] { return TimeOfDay{}; });
-    RandomSeed(8);
-    for (int step = 1; step <= 6; ++step) StartLoadStep();
+    test_art::LoadGame(8, 1200, 800);
     const auto abay = std::make_shared<const Picture>(88, 88, kAbayColour);
     const auto banker = std::make_shared<const Picture>(88, 88, kBankerColour);
     for (auto& action : gAction) {

@@ -7,8 +7,10 @@
 #include <deque>
 #include <span>
 
+#include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/png_encoder.h"
+#include "platform/random.h"
 
 namespace test_art {
 
@@ -320,6 +322,14 @@ void InstallRoomPictures() {
     else if (n.starts_with("wall_near_element_"))
       gImageNearElement[numberAfter("wall_near_element_")] = picture;
   }
+}
+
+void LoadGame(uint64_t seed, int screenWidth, int screenHeight) {
+  SizeRoomToScreen(screenWidth, screenHeight);
+  CreateFrameLayers();
+  SetTimeOfDaySource([] { return TimeOfDay{}; });
+  RandomSeed(seed);
+  for (int step = 1; step <= 6; ++step) StartLoadStep();
 }
 
 }  // namespace test_art

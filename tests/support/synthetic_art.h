@@ -43,4 +43,8 @@ void RegisterPicture(ImageStore& store, std::string_view name, const Picture& pi
 // Puts room pictures of the catalogue's sizes straight into the gImage... globals.
 void InstallRoomPictures();
 
+// Sizes the room to the screen, fixes the clock at midnight, seeds the generator and
+// runs the six load steps over whatever the image store holds.
+void LoadGame(uint64_t seed, int screenWidth, int screenHeight);
+
 }  // namespace test_art
