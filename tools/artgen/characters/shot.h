@@ -1,9 +1,14 @@
 // What one frame shows: which character, in which pose, placed how in the frame.
 #pragma once
 
+#include <cairo.h>
+
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "tools/artgen/characters/figure.h"
 #include "tools/artgen/characters/rig.h"
 
 namespace character_art {
@@ -25,10 +30,21 @@ struct Staging {
   double effect_phase = 0;     // turns of a swirl
 };
 
+// Something drawn with a frame besides the figure: a prop, a flash, stars, a puff.
+// `figure` is the posed figure of the frame, so that a prop can follow a hand.
+struct Extra {
+  bool in_front = true;  // drawn over the figure, or else behind it
+  // Drawn through the figure's staging (shift, rotation, squash, fade) like the figure
+  // itself; otherwise in the frame's own coordinates, also when the figure is gone.
+  bool with_figure = false;
+  std::function<void(cairo_t* cr, const Figure& figure)> draw;
+};
+
 struct Shot {
   Kind kind = Kind::kHero;
   Pose pose;
   Staging staging;
+  std::vector<Extra> extras;
 };
 
 // The shot of frame 1..count of a family ("abay_walk_up_") or single picture
@@ -40,7 +56,7 @@ Pose StandPose(Kind kind, double yaw);
 Pose WalkPose(Kind kind, double yaw, int frame);
 Pose TurnPose(Kind kind, double from_yaw, double to_yaw, int frame, int count);
 
-// Stand-ins for the families still to be animated in full.
+// The acting families, each frame by frame.
 Shot HeroIdleShot(int idle, int frame, int count);
 Shot HeroAttackShot(int attack, bool facing_up, int frame, int count);
 Shot BankerIdleShot(int idle, int frame, int count);
