@@ -68,14 +68,9 @@ bool CheckDirection(uint8_t x, uint8_t y, uint32_t d);
 }
 
 // ---- Frame layers ------------------------------------------------------------------
-inline constexpr int SpriteBoxWidth = 88;
-inline constexpr int SpriteBoxHeight = 104;
-inline constexpr int OccluderTop = 44;  // first box row the foreground may cover
-
 extern Bitmap gBackgroundLayer;  // the complete static room, plaque digits included
 extern Bitmap gForegroundLayer;  // what covers the characters; KeyColor elsewhere
 extern Bitmap gFrameBuffer;      // the frame being composed
-extern Bitmap gOccluderPatch;    // scratch: 88 x 60 of foreground over one sprite box
 // 1 when a banker standing on this cell has drawn its shadow during this tick.
 extern uint8_t gShadowMark[CellTableX][CellTableY];
 

@@ -18,7 +18,6 @@ void ResetGameState() {
   gBackgroundLayer = Bitmap();
   gForegroundLayer = Bitmap();
   gFrameBuffer = Bitmap();
-  gOccluderPatch = Bitmap();
   gTotalKill = 0;
   SetTimeOfDaySource({});
   gLoadStep = 0;

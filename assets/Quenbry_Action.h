@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/sprite_picture.h"
 
 // Row of MyClassAction::Frames.
 inline constexpr uint8_t clKindAbay = 0;
@@ -29,11 +30,11 @@ class MyClassAction {
   MyClassAction();  // every slot empty, Moving 0, Direction and FrameCount 0
 
   // The picture of frame k (1..80) for a character kind; an empty slot is an empty picture.
-  const Picture& Frame(uint8_t kind, uint8_t k) const { return *Frames[kind][k]; }
+  const SpritePicture& Frame(uint8_t kind, uint8_t k) const { return *Frames[kind][k]; }
 
   // Frames[kind][k], k from 1 (slot 0 is unused). Slots never hold nullptr; slots that
   // show the same picture share one decoded copy.
-  std::shared_ptr<const Picture> Frames[2][FrameSlots + 1];
+  std::shared_ptr<const SpritePicture> Frames[2][FrameSlots + 1];
   uint32_t Direction = 0;  // facing while and after the action plays
   uint8_t FrameCount = 0;
   uint8_t Moving = 0;  // 1 for the four walks
@@ -86,7 +87,7 @@ extern Picture gImageShadowWallRightAngle;
 extern Picture gImageShadowWallBottom;
 extern Picture gImageShadowWallBottom2;
 extern Picture gImageShadowWallBottomAngle;
-extern Picture gImageShadowHero;
+extern SpritePicture gImageShadowHero;
 extern Picture gImageFont[10];  // digits 0..9
 
 // Drops every action and picture: the state before the first load step.

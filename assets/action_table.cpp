@@ -17,8 +17,8 @@ ActionSet gSetActionDie;
 namespace {
 
 // One empty picture stands in every slot that has not been loaded.
-const std::shared_ptr<const Picture>& EmptyPicture() {
-  static const auto empty = std::make_shared<const Picture>();
+const std::shared_ptr<const SpritePicture>& EmptyPicture() {
+  static const auto empty = std::make_shared<const SpritePicture>();
   return empty;
 }
 

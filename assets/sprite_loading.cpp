@@ -29,20 +29,28 @@ Picture gImageShadowWallRightAngle;
 Picture gImageShadowWallBottom;
 Picture gImageShadowWallBottom2;
 Picture gImageShadowWallBottomAngle;
-Picture gImageShadowHero;
+SpritePicture gImageShadowHero;
 Picture gImageFont[10];
 
 namespace {
 
 // Names that carry the same bytes in the store (many frames repeat a pose) share one
 // decoded picture. Keyed by the entry's bytes, which the store keeps for its lifetime.
-using DecodedByBytes = std::map<std::pair<const uint8_t*, size_t>, std::shared_ptr<const Picture>>;
+using DecodedByBytes =
+    std::map<std::pair<const uint8_t*, size_t>, std::shared_ptr<const SpritePicture>>;
 DecodedByBytes& DecodedPictures() {
   static DecodedByBytes decoded;
   return decoded;
 }
 
-std::shared_ptr<const Picture> Decode(std::string_view name) {
+// A missing name throws the store's error.
+Picture LoadPicture(std::string_view name) {
+  Picture picture;
+  TheImageStore().LoadPicture(picture, name);
+  return picture;
+}
+
+std::shared_ptr<const SpritePicture> Decode(std::string_view name) {
   const ImageStore::Entry* entry = TheImageStore().Find(name);
   const bool shareable = entry != nullptr && entry->type == "PNG";
   const auto key = shareable ? std::make_pair(entry->value.data(), entry->value.size())
@@ -52,8 +60,7 @@ std::shared_ptr<const Picture> Decode(std::string_view name) {
       return found->second;
     }
   }
-  auto picture = std::make_shared<Picture>();
-  TheImageStore().LoadPicture(*picture, name);  // a missing name throws the store's error
+  auto picture = std::make_shared<const SpritePicture>(LoadPicture(name));
   if (shareable) DecodedPictures().emplace(key, picture);
   return picture;
 }
@@ -171,7 +178,7 @@ void LoadRoomImages() {
   Load(gImageShadowWallBottom, "shadow_wall_bottom");
   Load(gImageShadowWallBottom2, "shadow_wall_bottom_2");
   Load(gImageShadowWallBottomAngle, "shadow_wall_bottom_angle");
-  Load(gImageShadowHero, "shadow_hero");
+  gImageShadowHero = SpritePicture(LoadPicture("shadow_hero"));
 }
 
 void LoadFontImages() {
@@ -185,28 +192,15 @@ void ResetActionsAndPictures() {
                          &gSetActionRand, &gSetActionGrab, &gSetActionKill, &gSetActionDie}) {
     set->reset();
   }
-  for (Picture* picture : {&gImageFloor,
-                           &gImageWallRight,
-                           &gImageWallRightAngleUp,
-                           &gImageWallRightAngleBottom,
-                           &gImageWallBottom,
-                           &gImageWallBottomAngleLeft,
-                           &gImageWallBottomAngleRight,
-                           &gImageWallMain,
-                           &gImageWallClock,
-                           &gImageWallTable,
-                           &gImageFontKills,
-                           &gImageFontErase,
-                           &gImageFontColon,
-                           &gImageShadowWallRight,
-                           &gImageShadowWallRight2,
-                           &gImageShadowWallRightAngle,
-                           &gImageShadowWallBottom,
-                           &gImageShadowWallBottom2,
-                           &gImageShadowWallBottomAngle,
-                           &gImageShadowHero}) {
+  for (Picture* picture :
+       {&gImageFloor, &gImageWallRight, &gImageWallRightAngleUp, &gImageWallRightAngleBottom,
+        &gImageWallBottom, &gImageWallBottomAngleLeft, &gImageWallBottomAngleRight, &gImageWallMain,
+        &gImageWallClock, &gImageWallTable, &gImageFontKills, &gImageFontErase, &gImageFontColon,
+        &gImageShadowWallRight, &gImageShadowWallRight2, &gImageShadowWallRightAngle,
+        &gImageShadowWallBottom, &gImageShadowWallBottom2, &gImageShadowWallBottomAngle}) {
     *picture = Picture();
   }
+  gImageShadowHero = SpritePicture();
   for (auto& p : gImageFloorElement) p = Picture();
   for (auto& p : gImageOnElement) p = Picture();
   for (auto& p : gImageNearElement) p = Picture();

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/Quenbry_Unit.h"
@@ -87,13 +88,12 @@ void BM_SpriteBoxPerTick(benchmark::State& state) {
   FillActionTable();
   FillRect(gForegroundLayer, gForegroundLayer.Bounds(), KeyColor);
   FillRect(gForegroundLayer, Rect{0, 330, 1200, 345}, Rgb(220, 210, 190));  // a wall band
-  auto frame = std::make_shared<Picture>(88, 88, 0);
+  Picture frame(88, 88, 0);
   for (int y = 8; y < 88; ++y) {
-    for (int x = 24; x < 64; ++x)
-      frame->Set(x, y, Argb(x == 24 || x == 63 ? 128 : 255, 90, 60, 30));
+    for (int x = 24; x < 64; ++x) frame.Set(x, y, Argb(x == 24 || x == 63 ? 128 : 255, 90, 60, 30));
   }
-  gAction[0]->Frames[clKindAbay][1] = frame;
-  gImageShadowHero = Picture(40, 40, Argb(90, 0, 0, 0));
+  gAction[0]->Frames[clKindAbay][1] = std::make_shared<const SpritePicture>(std::move(frame));
+  gImageShadowHero = SpritePicture(Picture(40, 40, Argb(90, 0, 0, 0)));
   MyClassAbay abay(clKindAbay, 0);
   RandomScript({0});
   abay.AbayStart();

@@ -20,10 +20,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return r;
 }
 
-Rect Offset(const Rect& r, int dx, int dy) {
-  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
 }  // namespace
 
 void MyClassHero::EraseSprite() const {
@@ -54,15 +50,8 @@ void MyClassHero::DrawFrameAndOccluder(uint8_t aKind) const {
     DrawPicture(gFrameBuffer, left, top, action.Frame(aKind, HeroTick));
   }
 
-  // The foreground under the box's lower rows, with its empty (green) pixels see-through.
-  // Parts of the patch that lie outside the scene stay key-coloured and so draw nothing.
-  const int patchHeight = SpriteSize + BoxExtra - PatchTop;
-  const Rect patch{0, 0, SpriteSize, patchHeight};
-  const Rect underBox{left, top + PatchTop, left + SpriteSize, top + PatchTop + patchHeight};
-  const Rect source = Intersect(underBox, gForegroundLayer.Bounds());
-  FillRect(gOccluderPatch, patch, KeyColor);
-  CopyRect(gOccluderPatch, Offset(source, -left, -(top + PatchTop)), gForegroundLayer, source);
-  gOccluderPatch.SetTransparentColor(KeyColor);
-  gOccluderPatch.SetTransparent(true);
-  DrawBitmap(gFrameBuffer, left, top + PatchTop, gOccluderPatch);
+  // The foreground over the box's lower rows; its empty (key-coloured) pixels let the
+  // character show. Parts of the box outside the scene draw nothing.
+  const Rect underBox{left, top + PatchTop, left + SpriteSize, top + SpriteSize + BoxExtra};
+  DrawKeyedRect(gFrameBuffer, left, top + PatchTop, gForegroundLayer, underBox, KeyColor);
 }

@@ -10,11 +10,21 @@
 constexpr uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return (uint32_t{a} << 24U) | (uint32_t{r} << 16U) | (uint32_t{g} << 8U) | uint32_t{b};
 }
-constexpr uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) { return Argb(255, r, g, b); }
-constexpr uint8_t AlphaOf(uint32_t p) { return static_cast<uint8_t>(p >> 24U); }
-constexpr uint8_t RedOf(uint32_t p) { return static_cast<uint8_t>(p >> 16U); }
-constexpr uint8_t GreenOf(uint32_t p) { return static_cast<uint8_t>(p >> 8U); }
-constexpr uint8_t BlueOf(uint32_t p) { return static_cast<uint8_t>(p); }
+constexpr uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
+  return Argb(255, r, g, b);
+}
+constexpr uint8_t AlphaOf(uint32_t p) {
+  return static_cast<uint8_t>(p >> 24U);
+}
+constexpr uint8_t RedOf(uint32_t p) {
+  return static_cast<uint8_t>(p >> 16U);
+}
+constexpr uint8_t GreenOf(uint32_t p) {
+  return static_cast<uint8_t>(p >> 8U);
+}
+constexpr uint8_t BlueOf(uint32_t p) {
+  return static_cast<uint8_t>(p);
+}
 
 // Pure green: the colour that marks an empty pixel of a transparent layer.
 constexpr uint32_t KeyColor = Rgb(0, 255, 0);

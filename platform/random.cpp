@@ -34,7 +34,9 @@ void RandomScript(std::initializer_list<uint32_t> draws) {
   gRandomScript.insert(gRandomScript.end(), draws.begin(), draws.end());
 }
 
-int RandomScriptPending() { return static_cast<int>(gRandomScript.size()); }
+int RandomScriptPending() {
+  return static_cast<int>(gRandomScript.size());
+}
 
 uint32_t Random(uint32_t n) {
   if (!gRandomScript.empty()) {

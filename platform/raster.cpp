@@ -5,10 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pixel_runs.h"
+
 namespace {
 
-constexpr uint32_t kOpaque = 0xFF000000U;
-constexpr uint32_t kRgbMask = 0x00FFFFFFU;
+using pixel_runs::kOpaque;
 
 int64_t Width64(const Rect& r) {
   return int64_t{r.right} - r.left;
@@ -52,57 +53,12 @@ bool ClipArea(int x, int y, const Rect& sourceRect, const PixelGrid& source,
          ClipSpan(y, sourceRect.top, sourceRect.bottom, source.Height(), target.Height(), out.y);
 }
 
-// out = round((src * a + dst * (255 - a)) / 255) per channel, exactly; red and blue share
-// one 32-bit multiply since each channel's sum stays below 2^16.
-inline uint32_t BlendPixel(uint32_t src, uint32_t dst) {
-  const uint32_t a = src >> 24U;
-  const uint32_t rest = 255U - a;
-  uint32_t rb = (src & 0x00FF00FFU) * a + (dst & 0x00FF00FFU) * rest + 0x00800080U;
-  rb = ((rb + ((rb >> 8U) & 0x00FF00FFU)) >> 8U) & 0x00FF00FFU;
-  uint32_t g = ((src >> 8U) & 0xFFU) * a + ((dst >> 8U) & 0xFFU) * rest + 0x80U;
-  g = (g + (g >> 8U)) >> 8U;
-  return kOpaque | rb | (g << 8U);
-}
-
-// Branch-free so that the compiler can vectorise it; alpha 0 keeps the target pixel as is.
-inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
-  for (int i = 0; i < length; ++i) {
-    const uint32_t s = src[i];
-    const uint32_t d = dst[i];
-    const uint32_t out = BlendPixel(s, d);
-    dst[i] = (s >> 24U) == 0 ? d : out;
-  }
-}
-
-// Sprites are mostly empty or opaque with a soft rim: runs of pixels that are all empty are
-// skipped and runs that are all opaque copied; the mixed runs between them are blended.
-void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
-  constexpr int kRun = 8;
-  int mixedFrom = 0;  // start of the mixed pixels not yet blended
-  int i = 0;
-  for (; i + kRun <= length; i += kRun) {
-    uint32_t any = 0;
-    uint32_t all = 0xFF000000U;
-    for (int k = 0; k < kRun; ++k) {
-      any |= src[i + k];
-      all &= src[i + k];
-    }
-    const bool empty = (any >> 24U) == 0;
-    const bool opaque = (all >> 24U) == 255;
-    if (!empty && !opaque) continue;
-    BlendRun(dst + mixedFrom, src + mixedFrom, i - mixedFrom);
-    if (opaque) std::memcpy(dst + i, src + i, kRun * sizeof(uint32_t));
-    mixedFrom = i + kRun;
-  }
-  BlendRun(dst + mixedFrom, src + mixedFrom, length - mixedFrom);
-}
-
 void BlendArea(Bitmap& target, int x, int y, const Picture& source, const Rect& sourceRect) {
   Area area;
   if (!ClipArea(x, y, sourceRect, source, target, area)) return;
   for (int row = 0; row < area.y.length; ++row) {
-    BlendRow(target.Row(area.y.dst + row) + area.x.dst, source.Row(area.y.src + row) + area.x.src,
-             area.x.length);
+    pixel_runs::BlendRow(target.Row(area.y.dst + row) + area.x.dst,
+                         source.Row(area.y.src + row) + area.x.src, area.x.length);
   }
 }
 
@@ -117,16 +73,13 @@ void CopyArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& so
   }
 }
 
-void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, uint32_t key) {
+void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
+                   uint32_t key) {
   Area area;
-  if (!ClipArea(x, y, source.Bounds(), source, target, area)) return;
+  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
   for (int row = 0; row < area.y.length; ++row) {
-    const uint32_t* src = source.Row(area.y.src + row) + area.x.src;
-    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst;
-    for (int i = 0; i < area.x.length; ++i) {
-      const uint32_t s = src[i];
-      dst[i] = ((s ^ key) & kRgbMask) != 0 ? s : dst[i];
-    }
+    pixel_runs::CopyKeyedRow(target.Row(area.y.dst + row) + area.x.dst,
+                             source.Row(area.y.src + row) + area.x.src, area.x.length, key);
   }
 }
 
@@ -267,12 +220,37 @@ void DrawPicture(Bitmap& target, int x, int y, const Picture& picture) {
   BlendArea(target, x, y, picture, picture.Bounds());
 }
 
+void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture) {
+  Area area;
+  if (!ClipArea(x, y, picture.Bounds(), picture.Pixels(), target, area)) return;
+  const int clipEnd = area.x.src + area.x.length;
+  for (int row = 0; row < area.y.length; ++row) {
+    const uint32_t* src = picture.Row(area.y.src + row);
+    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
+    for (const SpritePicture::Segment& segment : picture.Segments(area.y.src + row)) {
+      const int from = std::max(segment.begin, area.x.src);
+      const int to = std::min(segment.end, clipEnd);
+      if (from >= to) continue;
+      if (segment.opaque) {
+        std::memcpy(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+      } else {
+        pixel_runs::BlendRun(dst + from, src + from, to - from);
+      }
+    }
+  }
+}
+
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source) {
   if (source.Transparent()) {
-    CopyKeyedArea(target, x, y, source, source.TransparentColor());
+    CopyKeyedArea(target, x, y, source, source.Bounds(), source.TransparentColor());
   } else {
     CopyArea(target, x, y, source, source.Bounds());
   }
+}
+
+void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
+                   uint32_t key) {
+  CopyKeyedArea(target, x, y, source, sourceRect, key);
 }
 
 void CopyRect(Bitmap& target, const Rect& targetRect, const Picture& source,

@@ -4,15 +4,24 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/sprite_picture.h"
 
 // Blends the picture onto the target with its top-left corner at (x, y): alpha 0
 // leaves the target unchanged, 255 replaces it, values between blend with correct
 // rounding.
 void DrawPicture(Bitmap& target, int x, int y, const Picture& picture);
+// The same result, touching only each row's visible span.
+void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture);
 
 // Draws a layer at (x, y): where its transparency is on, pixels equal to its
 // transparent colour leave the target unchanged; all other pixels are copied.
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source);
+
+// Draws the source rectangle with its top-left corner at (x, y): source pixels of the key
+// colour (alpha ignored) leave the target unchanged, all others are copied. The layer's
+// own transparency setting plays no part.
+void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
+                   uint32_t key);
 
 // Copies the source rectangle into the target rectangle, resampling when the sizes
 // differ. A picture is blended by its alpha; a layer is copied opaquely (its transparency

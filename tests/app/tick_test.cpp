@@ -38,7 +38,7 @@ class Tick : public ::testing::Test {
   // Every frame of the protagonist becomes an opaque block, so its whole box shows
   // wherever nothing covers it.
   static void MakeAbaySolid() {
-    const auto solid = std::make_shared<const Picture>(88, 88, kAbayColor);
+    const auto solid = std::make_shared<const SpritePicture>(Picture(88, 88, kAbayColor));
     for (auto& action : gAction) {
       for (int k = 1; k <= FrameSlots; ++k) action->Frames[clKindAbay][k] = solid;
     }

@@ -27,7 +27,7 @@ class SpriteLoading : public ::testing::Test {
     FillActionTable();
   }
   static uint32_t Mark(uint8_t action, uint8_t kind, uint8_t k) {
-    const Picture& picture = gAction[action]->Frame(kind, k);
+    const SpritePicture& picture = gAction[action]->Frame(kind, k);
     return picture.Empty() ? 0 : picture.At(0, 0);
   }
 };

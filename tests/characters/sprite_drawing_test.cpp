@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "character_fixture.h"
@@ -20,12 +21,12 @@ uint32_t BackgroundAt(int x, int y) {
              static_cast<uint8_t>(0x80 | (x >> 8) << 2 | y >> 8));
 }
 
-std::shared_ptr<const Picture> FramePicture(uint32_t aColour) {
-  auto picture = std::make_shared<Picture>(SpriteSize, SpriteSize, aColour);
+std::shared_ptr<const SpritePicture> FramePicture(uint32_t aColour) {
+  Picture picture(SpriteSize, SpriteSize, aColour);
   for (int y = 0; y < SpriteSize; ++y) {
-    for (int x = 0; x < FrameSeeThroughColumns; ++x) picture->Set(x, y, 0);
+    for (int x = 0; x < FrameSeeThroughColumns; ++x) picture.Set(x, y, 0);
   }
-  return picture;
+  return std::make_shared<const SpritePicture>(std::move(picture));
 }
 
 class SpriteDrawingTest : public CharacterTest {
@@ -44,7 +45,7 @@ class SpriteDrawingTest : public CharacterTest {
     }
     gForegroundLayer.Set(260, 350, NearlyGreen);
     FillRect(gFrameBuffer, gFrameBuffer.Bounds(), Junk);
-    gImageShadowHero = Picture(40, 40, Shadow);
+    gImageShadowHero = SpritePicture(Picture(40, 40, Shadow));
     gAction[0]->Frames[clKindAbay][1] = FramePicture(AbayColour);
     gAction[0]->Frames[clKindBanker][1] = FramePicture(BankerColour);
   }
@@ -143,7 +144,7 @@ TEST_F(SpriteDrawingTest, FrameCounterPastTheLastFrameDrawsNoFrameButTheRestOfTh
 
 TEST_F(SpriteDrawingTest, StandingBankersShareOneShadowPerCellAndTick) {
   UnplacedDrawOrder();
-  gImageShadowHero = Picture(40, 40, Argb(128, 0, 0, 0));  // each draw darkens again
+  gImageShadowHero = SpritePicture(Picture(40, 40, Argb(128, 0, 0, 0)));  // each draw darkens again
   MyClassBanker first(clKindBanker, 1);
   MyClassBanker second(clKindBanker, 2);
   MyClassBanker passing(clKindBanker, 3);

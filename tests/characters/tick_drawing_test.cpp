@@ -23,8 +23,8 @@ class TickDrawingTest : public ::testing::Test {
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(8, 1200, 800);
-    const auto abay = std::make_shared<const Picture>(88, 88, kAbayColour);
-    const auto banker = std::make_shared<const Picture>(88, 88, kBankerColour);
+    const auto abay = std::make_shared<const SpritePicture>(Picture(88, 88, kAbayColour));
+    const auto banker = std::make_shared<const SpritePicture>(Picture(88, 88, kBankerColour));
     for (auto& action : gAction) {
       for (int k = 1; k <= FrameSlots; ++k) {
         action->Frames[clKindAbay][k] = abay;
@@ -85,8 +85,10 @@ TEST_F(TickDrawingTest, LowerBankerIsPaintedOverTheUpperOneWhateverTheirSlots) {
   const uint32_t upperColour = Rgb(0, 128, 0);
   const uint32_t lowerColour = Rgb(128, 0, 0);
   for (int k = 1; k <= FrameSlots; ++k) {
-    gAction[3]->Frames[clKindBanker][k] = std::make_shared<const Picture>(88, 88, upperColour);
-    gAction[4]->Frames[clKindBanker][k] = std::make_shared<const Picture>(88, 88, lowerColour);
+    gAction[3]->Frames[clKindBanker][k] =
+        std::make_shared<const SpritePicture>(Picture(88, 88, upperColour));
+    gAction[4]->Frames[clKindBanker][k] =
+        std::make_shared<const SpritePicture>(Picture(88, 88, lowerColour));
   }
   PutAt(*gAbay, 1, 8, 0);
   for (const bool lowerInLaterSlot : {true, false}) {

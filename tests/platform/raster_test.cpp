@@ -98,7 +98,8 @@ TEST(RasterBlend, MatchesExactRoundingForAllValues) {
 }
 
 // Rows made of runs of empty, opaque and soft pixels of every length, drawn at every
-// alignment: each pixel must match the per-pixel blend, whatever its neighbours.
+// alignment: each pixel must match the per-pixel blend, whatever its neighbours. A sprite
+// picture, which skips each row's empty margins, must draw exactly the same.
 TEST(RasterBlend, MixedRunsMatchPerPixelBlend) {
   std::mt19937 rng(11);
   Picture picture(61, 24);
@@ -114,6 +115,12 @@ TEST(RasterBlend, MixedRunsMatchPerPixelBlend) {
       }
     }
   }
+  for (int x = 0; x < picture.Width(); ++x) {
+    picture.Set(x, 3, 0x00FFFFFFU);                     // a row with nothing to draw
+    picture.Set(x, 4, Rgb(9, 8, 7));                    // a row drawn whole
+    picture.Set(x, 5, x == 30 ? Argb(1, 2, 3, 4) : 0);  // one faint pixel in the middle
+  }
+  const SpritePicture sprite(picture);
   for (int offset = -9; offset <= 9; ++offset) {
     Bitmap target(64, 24);
     FillRandom(target, rng, [](uint32_t r) { return r | 0xFF000000U; });
@@ -125,8 +132,11 @@ TEST(RasterBlend, MixedRunsMatchPerPixelBlend) {
         expected.Set(x + offset, y, ReferenceBlend(s, expected.At(x + offset, y)));
       }
     }
+    Bitmap spriteTarget = target;
     DrawPicture(target, offset, 0, picture);
     EXPECT_EQ(Pixels(target), Pixels(expected)) << "offset " << offset;
+    DrawPicture(spriteTarget, offset, 0, sprite);
+    EXPECT_EQ(Pixels(spriteTarget), Pixels(expected)) << "sprite, offset " << offset;
   }
 }
 
@@ -166,6 +176,27 @@ TEST(RasterKey, KeyColourPixelsLeaveTheTargetUnchanged) {
   }
 }
 
+// Every pattern of key-coloured and drawn pixels across an 11-pixel row, so that groups
+// that are all key, all drawn and mixed each occur, and the leftover pixels after them.
+TEST(RasterKey, EveryKeyPatternOfARow) {
+  constexpr int kWidth = 11;
+  constexpr int kRows = 1 << kWidth;
+  Bitmap layer(kWidth, kRows);
+  Bitmap target(kWidth + 2, kRows);
+  FillRect(target, target.Bounds(), Rgb(1, 2, 3));
+  Bitmap expected = target;
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool drawn = ((y >> x) & 1) != 0;
+      const uint32_t pixel = Rgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200);
+      layer.Set(x, y, drawn ? pixel : KeyColor);
+      if (drawn) expected.Set(x + 1, y, pixel);
+    }
+  }
+  DrawKeyedRect(target, 1, 0, layer, layer.Bounds(), KeyColor);
+  EXPECT_EQ(Pixels(target), Pixels(expected));
+}
+
 // Where an operation lands: the top-left target position of the source rectangle.
 struct Placement {
   int x, y;
@@ -202,6 +233,7 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
   FillRandom(layer, rng, [](uint32_t r) { return r % 3 == 0 ? KeyColor : (r | 0xFF000000U); });
   Bitmap keyed = layer;
   keyed.SetTransparent(true);
+  const SpritePicture sprite(picture);
   Bitmap start(6, 4);
   FillRandom(start, rng, [](uint32_t r) { return r | 0xFF000000U; });
 
@@ -247,11 +279,20 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
       DrawPicture(t, p.x, p.y, picture);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, picture, blend))) << "DrawPicture";
       t = start;
+      DrawPicture(t, p.x, p.y, sprite);
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, picture, blend))) << "sprite";
+      t = start;
       DrawBitmap(t, p.x, p.y, layer);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, opaque))) << "DrawBitmap";
       t = start;
       DrawBitmap(t, p.x, p.y, keyed);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, keyed, key))) << "DrawBitmap keyed";
+    }
+    {
+      // Keyed by the given colour, whatever the layer's own transparency says.
+      Bitmap t = start;
+      DrawKeyedRect(t, p.x, p.y, layer, p.source, KeyColor);
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "DrawKeyedRect";
     }
     if (rectFits) {
       Bitmap t = start;

@@ -306,7 +306,7 @@ void InstallRoomPictures() {
     else if (n == "shadow_wall_bottom_angle")
       gImageShadowWallBottomAngle = picture;
     else if (n == "shadow_hero")
-      gImageShadowHero = picture;
+      gImageShadowHero = SpritePicture(picture);
     else if (n == "font_erase")
       gImageFontErase = picture;
     else if (n == "font_colon")

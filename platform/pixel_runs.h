@@ -1,0 +1,160 @@
+// Inner loops of the drawing operations over one row of pixels: blending a picture's
+// pixels onto opaque ones, and copying a layer's pixels except those of its key colour.
+// Both are exact; the SSE2 paths give the same results as the scalar ones, four pixels
+// at a time.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define QG_PIXEL_RUNS_SSE2 1
+#endif
+
+namespace pixel_runs {
+
+inline constexpr uint32_t kOpaque = 0xFF000000U;
+inline constexpr uint32_t kRgbMask = 0x00FFFFFFU;
+
+// out = round((src * a + dst * (255 - a)) / 255) per channel, exactly; red and blue share
+// one 32-bit multiply since each channel's sum stays below 2^16.
+inline uint32_t BlendPixel(uint32_t src, uint32_t dst) {
+  const uint32_t a = src >> 24U;
+  const uint32_t rest = 255U - a;
+  uint32_t rb = (src & 0x00FF00FFU) * a + (dst & 0x00FF00FFU) * rest + 0x00800080U;
+  rb = ((rb + ((rb >> 8U) & 0x00FF00FFU)) >> 8U) & 0x00FF00FFU;
+  uint32_t g = ((src >> 8U) & 0xFFU) * a + ((dst >> 8U) & 0xFFU) * rest + 0x80U;
+  g = (g + (g >> 8U)) >> 8U;
+  return kOpaque | rb | (g << 8U);
+}
+
+#if QG_PIXEL_RUNS_SSE2
+inline __m128i Load4(const uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline void Store4(uint32_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Two pixels widened to 16 bits a channel: the same rounding as BlendPixel. Every sum
+// stays below 2^16, so 16-bit lanes never wrap.
+inline __m128i BlendWide(__m128i src, __m128i dst) {
+  __m128i alpha = _mm_shufflelo_epi16(src, 0xFF);
+  alpha = _mm_shufflehi_epi16(alpha, 0xFF);
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, rest));
+  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+
+inline __m128i Blend4(__m128i src, __m128i dst) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kOpaque));
+  const __m128i low = BlendWide(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+  const __m128i high = BlendWide(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+  const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), alphaMask);
+  const __m128i empty = _mm_cmpeq_epi32(_mm_and_si128(src, alphaMask), zero);
+  return _mm_or_si128(_mm_and_si128(empty, dst), _mm_andnot_si128(empty, blended));
+}
+#endif
+
+// Alpha 0 keeps the target pixel as it is.
+inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
+  int i = 0;
+#if QG_PIXEL_RUNS_SSE2
+  for (; i + 4 <= length; i += 4) Store4(dst + i, Blend4(Load4(src + i), Load4(dst + i)));
+#endif
+  for (; i < length; ++i) {
+    const uint32_t s = src[i];
+    dst[i] = (s >> 24U) == 0 ? dst[i] : BlendPixel(s, dst[i]);
+  }
+}
+
+// How a group of eight source pixels is drawn: skipped, copied, or blended.
+enum class Group { kEmpty, kSolid, kMixed };
+
+inline Group ClassifyGroup(const uint32_t* src) {
+#if QG_PIXEL_RUNS_SSE2
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kOpaque));
+  const __m128i a = Load4(src);
+  const __m128i b = Load4(src + 4);
+  const __m128i any = _mm_and_si128(_mm_or_si128(a, b), alphaMask);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) {
+    return Group::kEmpty;
+  }
+  const __m128i all = _mm_and_si128(_mm_and_si128(a, b), alphaMask);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, alphaMask)) == 0xFFFF) return Group::kSolid;
+  return Group::kMixed;
+#else
+  uint32_t any = 0;
+  uint32_t all = kOpaque;
+  for (int k = 0; k < 8; ++k) {
+    any |= src[k];
+    all &= src[k];
+  }
+  if ((any >> 24U) == 0) return Group::kEmpty;
+  return (all >> 24U) == 255 ? Group::kSolid : Group::kMixed;
+#endif
+}
+
+// Sprites are mostly empty or opaque with a soft rim: groups of pixels that are all empty
+// are skipped and groups that are all opaque copied; the mixed pixels between them are
+// blended in one run.
+inline void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
+  constexpr int kGroup = 8;
+  int mixedFrom = 0;  // start of the mixed pixels not yet blended
+  int i = 0;
+  for (; i + kGroup <= length; i += kGroup) {
+    const Group group = ClassifyGroup(src + i);
+    if (group == Group::kMixed) continue;
+    BlendRun(dst + mixedFrom, src + mixedFrom, i - mixedFrom);
+    if (group == Group::kSolid) std::memcpy(dst + i, src + i, kGroup * sizeof(uint32_t));
+    mixedFrom = i + kGroup;
+  }
+  BlendRun(dst + mixedFrom, src + mixedFrom, length - mixedFrom);
+}
+
+#if QG_PIXEL_RUNS_SSE2
+// Lanes of four source pixels whose colour is the key (alpha ignored).
+inline __m128i Keyed4(const uint32_t* src, __m128i keyRgb) {
+  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  return _mm_cmpeq_epi32(_mm_and_si128(Load4(src), rgbMask), keyRgb);
+}
+
+inline void CopyKeyed4(uint32_t* dst, const uint32_t* src, __m128i keyRgb) {
+  const __m128i keyed = Keyed4(src, keyRgb);
+  const int keyedBytes = _mm_movemask_epi8(keyed);
+  if (keyedBytes == 0xFFFF) return;
+  const __m128i s = Load4(src);
+  if (keyedBytes == 0) {
+    Store4(dst, s);
+    return;
+  }
+  Store4(dst, _mm_or_si128(_mm_and_si128(keyed, Load4(dst)), _mm_andnot_si128(keyed, s)));
+}
+#endif
+
+// Copies the source pixels whose colour differs from the key (alpha ignored).
+inline void CopyKeyedRow(uint32_t* dst, const uint32_t* src, int length, uint32_t key) {
+  int i = 0;
+#if QG_PIXEL_RUNS_SSE2
+  const __m128i keyRgb = _mm_set1_epi32(static_cast<int>(key & kRgbMask));
+  // Most of a layer is key-coloured: sixteen such pixels are passed over in one test.
+  for (; i + 16 <= length; i += 16) {
+    const __m128i keyed =
+        _mm_and_si128(_mm_and_si128(Keyed4(src + i, keyRgb), Keyed4(src + i + 4, keyRgb)),
+                      _mm_and_si128(Keyed4(src + i + 8, keyRgb), Keyed4(src + i + 12, keyRgb)));
+    if (_mm_movemask_epi8(keyed) == 0xFFFF) continue;
+    for (int k = 0; k < 16; k += 4) CopyKeyed4(dst + i + k, src + i + k, keyRgb);
+  }
+  for (; i + 4 <= length; i += 4) CopyKeyed4(dst + i, src + i, keyRgb);
+#endif
+  for (; i < length; ++i) {
+    const uint32_t s = src[i];
+    if (((s ^ key) & kRgbMask) != 0) dst[i] = s;
+  }
+}
+
+}  // namespace pixel_runs
