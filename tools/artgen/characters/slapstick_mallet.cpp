@@ -17,33 +17,35 @@ constexpr double kHeadLength = 20;  // across the handle
 constexpr double kHeadThickness = 13;
 
 // A rectangle in the mallet's own frame (x along the handle, y across) as a frame outline.
-Outline Box(Point grip, double angle, double scale, double x0, double x1, double y0, double y1) {
+Outline Box(Point grip, double angle, double scale, double reach, double x0, double x1, double y0,
+            double y1) {
   const double c = std::cos(angle * kPi / 180);
   const double s = std::sin(angle * kPi / 180);
   Outline out;
   for (const Point p : {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}}) {
-    out.push_back({grip.x + scale * (p.x * c - p.y * s), grip.y + scale * (p.x * s + p.y * c)});
+    const double x = reach * p.x;
+    out.push_back({grip.x + scale * (x * c - p.y * s), grip.y + scale * (x * s + p.y * c)});
   }
   return HullOfPoints(out);
 }
 
 }  // namespace
 
-Point MalletHeadCenter(Point grip, double angle, double scale) {
-  const double along = scale * (kHandleLength + kHeadThickness / 2);
+Point MalletHeadCenter(Point grip, double angle, double scale, double reach) {
+  const double along = scale * reach * (kHandleLength + kHeadThickness / 2);
   return {grip.x + along * std::cos(angle * kPi / 180),
           grip.y + along * std::sin(angle * kPi / 180)};
 }
 
-void DrawMallet(cairo_t* cr, Point grip, double angle, double scale) {
+void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reach) {
   if (scale <= 0) return;
   const double h = kHeadLength / 2;
   const double t0 = kHandleLength;
   const double t1 = kHandleLength + kHeadThickness;
-  PaintPart(cr, {Box(grip, angle, scale, -5, t0 + 1, -1.8, 1.8)}, kHandle, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, t0, t1, -h, h)}, kHead, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, t0, t1, -h, -h + 3)}, kBand, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, t0, t1, h - 3, h)}, kBand, kInk);
+  PaintPart(cr, {Box(grip, angle, scale, reach, -5, t0 + 1, -1.8, 1.8)}, kHandle, kInk);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, h)}, kHead, kInk);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, -h + 3)}, kBand, kInk);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, h - 3, h)}, kBand, kInk);
 }
 
 }  // namespace character_art::slapstick

@@ -18,10 +18,11 @@ void DrawDizzyStars(cairo_t* cr, Point center, double radius, double phase, doub
 void DrawPuff(cairo_t* cr, Point center, double size, double alpha);
 
 // The giant wooden mallet held at `grip`, its handle pointing along `angle` (degrees
-// clockwise from screen right) towards the head; `scale` 1 is full size.
-void DrawMallet(cairo_t* cr, Point grip, double angle, double scale);
-// Where the middle of the mallet's head lies for the same grip, angle and scale.
-Point MalletHeadCenter(Point grip, double angle, double scale);
+// clockwise from screen right) towards the head; `scale` 1 is full size. `reach` below 1
+// shortens it along the handle, for a mallet pointing into the picture.
+void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reach = 1);
+// Where the middle of the mallet's head lies for the same grip, angle, scale and reach.
+Point MalletHeadCenter(Point grip, double angle, double scale, double reach = 1);
 
 // A green banknote; `flutter` 0..1 narrows it as it turns in the air.
 void DrawBanknote(cairo_t* cr, Point center, double angle, double flutter, double alpha);
