@@ -136,7 +136,7 @@ Shot BankerDeath2(bool facing_right, int frame, int count) {
                           {kToppled - 2, dizzy},
                           {kToppled + 1, flat}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
-  shot.pose.yaw = yaw + SpinAngle(frame);
+  shot.pose.yaw = yaw + std::fmod(SpinAngle(frame), 360.0);
   Staging& s = shot.staging;
   // Wobbles wider and wider as the spin runs down, then topples away from the hero.
   const double wobble = Ramp(frame, kSpinEnd - 8, kSpinEnd + 2);

@@ -50,7 +50,7 @@ double SwingAngleLeft(int frame) {
     int frame;
     double angle;
   };
-  constexpr Key kKeys[] = {{kDrawFrame, -160}, {7, -155},         {8, 55},    {9, 62},
+  constexpr Key kKeys[] = {{kDrawFrame, -160}, {7, -168},         {8, 55},    {9, 62},
                            {10, 70},           {11, 78},          {17, -165}, {18, -150},
                            {19, -140},         {kStowFrame, -135}};
   if (frame <= kKeys[0].frame) return kKeys[0].angle;
@@ -217,7 +217,7 @@ Shot BankerDeath3(bool facing_right, int frame, int count) {
   Staging& s = shot.staging;
   // Squashed flat by the blow, springing a little, then peeled off the floor: he rises
   // thin as paper and sails away, rocking, while he fades.
-  const double squash_by_frame = frame < kSlamFrame ? 1 : (frame == kSlamFrame ? 0.5 : 0.14);
+  const double squash_by_frame = frame < kSlamFrame ? 1 : (frame == kSlamFrame ? 0.5 : 0.2);
   const int peel = kFlatFrame + 16;
   const double rise = Ease(frame, peel, peel + 6);
   const double drift = Ramp(frame, peel, count - 4);

@@ -161,7 +161,12 @@ Shot BankerDeath4(bool facing_right, int frame, int count) {
     // Somersaulting away up the screen: seen from the front the roll shows as the
     // figure flipping over top to bottom.
     s.squash = std::cos(2 * kPi * turns);
-    s.shift_y = -26 * away - 8 * hop;
+    s.shift_y = -32 * away - 8 * hop;
+  }
+  // Sways where he sits, as dazed as his lolling head.
+  if (frame > kRollEnd) {
+    s.pivot_y = 86;
+    s.rotation += 7 * std::sin(0.9 * (frame - kRollEnd) + 1);
   }
   const int vanish = count - 10;
   s.opacity = 1 - Ramp(frame, vanish + 1, vanish + 3);

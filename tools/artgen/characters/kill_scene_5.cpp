@@ -101,8 +101,8 @@ Shot HeroAttack5(bool facing_up, int frame, int count) {
                           {last - 2.0, stand},
                           {last * 1.0, stand}};
   Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
-  // Whole turns, so that the spin ends facing the banker again.
-  shot.pose.yaw = yaw + 360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop);
+  // Whole turns, so that the spin ends facing the banker again, exactly as it started.
+  shot.pose.yaw = yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
   const double whirl = HeroWhirl(frame);
   // Drifts a little towards the banker while spinning.
   if (!facing_up) shot.staging.shift_x = -6 * whirl;
@@ -154,7 +154,7 @@ Shot BankerDeath5(bool facing_right, int frame, int count) {
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   // Spins faster and faster once struck.
   const double spun = std::max(0, frame - kBlowFrame);
-  shot.pose.yaw = yaw + 9 * spun * spun;
+  shot.pose.yaw = yaw + std::fmod(9 * spun * spun, 360.0);
   Staging& s = shot.staging;
   s.pivot_y = 50;
   const double lift = Ease(frame, kBlowFrame, kBlowFrame + 6);
