@@ -225,7 +225,7 @@ Shot BankerDeath3(bool facing_right, int frame, int count) {
   s.rotation = rise * 16 * std::sin(0.8 * (frame - peel));
   s.shift_y = -rise * 8 - drift * 44;
   s.shift_x = (facing_right ? -18 : 8) * drift;
-  s.opacity = 1 - Ramp(frame, count - 12, count - 1);
+  s.opacity = 1 - Ramp(frame, count - 12, count);
   // The mallet, where it passes over his box.
   const int attack_frame = frame;
   if (MalletScale(attack_frame) > 0 && attack_frame <= kAttackFrames / 2) {

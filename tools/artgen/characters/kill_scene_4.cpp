@@ -1,5 +1,6 @@
 // Kill scene 4: a flying kick; the banker tumbles head over heels backwards, sits up
 // dazed and vanishes in a puff.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/characters/kill_scenes.h"
@@ -160,7 +161,9 @@ Shot BankerDeath4(bool facing_right, int frame, int count) {
   } else {
     // Somersaulting away up the screen: seen from the front the roll shows as the
     // figure flipping over top to bottom.
-    s.squash = std::cos(2 * kPi * turns);
+    // Never quite edge-on, where he would vanish from the picture for a frame.
+    const double c = std::cos(2 * kPi * turns);
+    s.squash = std::copysign(std::max(0.2, std::abs(c)), c);
     s.shift_y = -32 * away - 8 * hop;
   }
   // Sways where he sits, as dazed as his lolling head.

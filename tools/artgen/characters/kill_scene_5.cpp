@@ -63,10 +63,10 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool near_side) {
     // Kept clear of the frame's edges, where a note would be cut off.
     const Point at{std::clamp(x, 7.0, 81.0), std::min(y, 82.0)};
     if (near != near_side) continue;
-    const double fade = Ramp(frame, count - 14 + 0.4 * (i % 5), count - 2 + 0.1 * (i % 5));
-    const double alpha = Ramp(t, 0, 1.5) * (1 - fade);
+    const double fade = Ramp(frame, count - 14 + 0.4 * (i % 5), count + 0.2 * (i % 5));
+    const double size = Ramp(t, 0, 1.5) * (1 - fade);
     const double flutter = 0.5 + 0.5 * std::sin(0.9 * frame + 1.7 * i);
-    slapstick::DrawBanknote(cr, at, n.spin * frame, flutter, alpha);
+    slapstick::DrawBanknote(cr, at, n.spin * frame, flutter, size);
   }
 }
 

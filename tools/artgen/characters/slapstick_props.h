@@ -24,8 +24,10 @@ void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reac
 // Where the middle of the mallet's head lies for the same grip, angle, scale and reach.
 Point MalletHeadCenter(Point grip, double angle, double scale, double reach = 1);
 
-// A green banknote; `flutter` 0..1 narrows it as it turns in the air.
-void DrawBanknote(cairo_t* cr, Point center, double angle, double flutter, double alpha);
+// A green banknote; `flutter` 0..1 narrows it as it turns in the air, `size` 0..1 lets
+// it grow into view and shrink away. It is never drawn see-through: a faint green
+// could come out as the room's transparent key colour.
+void DrawBanknote(cairo_t* cr, Point center, double angle, double flutter, double size);
 
 // Speed lines whirling round an upright axis: the far half or the near half of the ring.
 void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double alpha,
