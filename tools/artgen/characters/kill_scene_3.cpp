@@ -31,7 +31,7 @@ struct MalletHold {
 
 // Where the mallet's head comes down, in the hero's frame: on the banker's head, then
 // on the floor where he lies flat.
-constexpr Point kHeadBlowLeft{2, 12};
+constexpr Point kHeadBlowLeft{2, 15};
 constexpr Point kFloorBlowLeft{0, 76};
 constexpr Point kHeadBlowUp{42, -6};
 constexpr Point kFloorBlowUp{38, 50};
@@ -44,7 +44,8 @@ double MalletScale(int frame) {
 }
 
 // Keyed angle of the handle (degrees clockwise from screen right) facing left, outside
-// the blow itself: up out of the coat, over the shoulder, slung down the back.
+// the blow itself: forward out of the coat, slung down the back for the wind-up, raised
+// again after the blow.
 double SwingAngleLeft(int frame) {
   struct Key {
     int frame;
@@ -226,23 +227,22 @@ Shot BankerDeath3(bool facing_right, int frame, int count) {
   s.shift_y = -rise * 8 - drift * 44;
   s.shift_x = (facing_right ? -18 : 8) * drift;
   s.opacity = 1 - Ramp(frame, count - 12, count);
-  // The mallet, where it passes over his box.
-  const int attack_frame = frame;
-  if (MalletScale(attack_frame) > 0 && attack_frame <= kAttackFrames / 2) {
-    const Shot attack = HeroAttack3(!facing_right, attack_frame, kAttackFrames);
+  // The mallet reaches out of the hero's box into this one, so it is drawn here as well,
+  // posed by the attack's frame of the same number, from where the hero stands.
+  if (MalletScale(frame) > 0 && frame <= kAttackFrames / 2) {
+    const Shot attack = HeroAttack3(!facing_right, frame, kAttackFrames);
     const Point offset = facing_right ? Point{43, 0} : Point{0, 25};
     const Pose hero_pose = attack.pose;
     shot.extras.push_back(
-        {true, false, [hero_pose, facing_right, attack_frame, offset](cairo_t* cr, const Figure&) {
+        {true, false, [hero_pose, facing_right, frame, offset](cairo_t* cr, const Figure&) {
            const Figure hero(HeroLook(), hero_pose);
-           const MalletHold hold = HoldOf(hero, !facing_right, attack_frame);
+           const MalletHold hold = HoldOf(hero, !facing_right, frame);
            const Point grip{hold.grip.x + offset.x, hold.grip.y + offset.y};
            slapstick::DrawMallet(cr, grip, hold.angle, hold.scale, hold.reach);
-           if (attack_frame == kSlamFrame || attack_frame == kFlatFrame) {
+           if (frame == kSlamFrame || frame == kFlatFrame) {
              const Point head =
                  slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             slapstick::DrawImpact(cr, {head.x + 6, head.y + 8},
-                                   attack_frame == kSlamFrame ? 12 : 8, 1);
+             slapstick::DrawImpact(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1);
            }
          }});
   }
