@@ -37,6 +37,11 @@ void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool along_x
 void DrawCoin(cairo_t* cr, const Point& center, double radius, double turn, double alpha);
 void DrawLyingCoin(cairo_t* cr, const Point& center, double radius, double alpha);
 
+// The banker's glasses on their own, turned by `angle` (degrees clockwise); `open` 1
+// shows them from the front, 0 edge-on. A banknote likewise.
+void DrawGlasses(cairo_t* cr, const Point& center, double angle, double open, double alpha);
+void DrawBanknote(cairo_t* cr, const Point& center, double angle, double open, double alpha);
+
 // A black frying pan held at `grip`, its handle pointing back along `angle` (degrees,
 // clockwise from the screen's x axis towards the pan); `open` 1 shows the pan's face,
 // 0 shows it edge-on.
