@@ -42,6 +42,10 @@ void DrawLyingCoin(cairo_t* cr, const Point& center, double radius, double alpha
 void DrawGlasses(cairo_t* cr, const Point& center, double angle, double open, double alpha);
 void DrawBanknote(cairo_t* cr, const Point& center, double angle, double open, double alpha);
 
+// A white flag held at `grip`, its stick pointing along `angle` (degrees clockwise from
+// the screen's x axis); `wave` ripples the cloth.
+void DrawWhiteFlag(cairo_t* cr, const Point& grip, double angle, double wave);
+
 // A black frying pan held at `grip`, its handle pointing back along `angle` (degrees,
 // clockwise from the screen's x axis towards the pan); `open` 1 shows the pan's face,
 // 0 shows it edge-on.
