@@ -185,6 +185,7 @@ Shot BankerDeath6(bool facing_right, int frame, int count) {
   const Point shift{s.shift_x, s.shift_y};
   if (frame >= kStrike && frame <= kStrike + 6) {
     shot.extras.push_back({true, false, [up, frame](cairo_t* cr, const Figure&) {
+                             ClipOutHeroPicture(cr, up);
                              DrawRings(cr, up, frame, VictimToHero({0, 0}, up));
                            }});
   }

@@ -16,6 +16,11 @@ namespace character_art {
 Point VictimToHero(const Point& p, bool up);
 Point HeroToVictim(const Point& p, bool up);
 
+// Something both pictures draw at the same place in the room, such as a flash, is drawn
+// in the victim's picture only where the hero's picture does not cover it: the hero is
+// drawn over the victim, and a see-through effect drawn twice would show a seam.
+void ClipOutHeroPicture(cairo_t* cr, bool up);
+
 // The first half of an attack is drawn; from there on the family repeats its frame 1.
 inline int AttackDrawnFrames(int count) {
   return count / 2;
