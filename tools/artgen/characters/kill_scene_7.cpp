@@ -104,33 +104,33 @@ Shot BankerDeath7(bool facing_right, int frame, int count) {
   s.rotation = (facing_right ? -1 : 1) * 22 * std::max(0.0, flight - 1);
   s.squash = flight > 0 ? 1.08 : 1;
   if (frame > kStrike + 5) s.opacity = 0;
-  if (frame >= kStrike && frame <= kStrike + 4) {
-    // A puff where he stood and lines along his flight.
+  if (frame >= kStrike && frame <= kStrike + 8) {
+    // A puff where he stood, settling slowly, and lines along his flight.
     const double age = frame - kStrike;
     const double top = 86 + s.shift_y;
     shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
-                             DrawPuff(cr, {44, 84}, 8 + 2 * age, 0.8 - 0.18 * age);
+                             DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
                              DrawSpeedLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
                            }});
   }
   // Far up he twinkles once; then his glasses and a banknote come down, land and fade.
   const double drift = facing_right ? -14 : 0;
-  const double twinkle = frame - 18;
-  if (twinkle >= 0 && twinkle < 6) {
+  const double twinkle = frame - 17;
+  if (twinkle >= 0 && twinkle < 8) {
     shot.extras.push_back(
         {true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
-           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 6), 1);
+           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
          }});
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
   // Seen past the hero's back, they land to the sides of where the banker stood.
   const Point glasses_rest = facing_right ? Point{44, 82} : Point{75, 70};
   const Point note_rest = facing_right ? Point{28, 84} : Point{13, 72};
-  const double glasses_age = frame - 25;
+  const double glasses_age = frame - 23;
   if (glasses_age >= 0) {
     // Falling with a gentle sway, turning over, then lying on the floor.
     const double fall = std::min(1.0, glasses_age / 15);
-    const double y = -8 + (glasses_rest.y + 8) * fall * fall;
+    const double y = 2 + (glasses_rest.y - 2) * fall * fall;
     const double x = glasses_rest.x + (44 + drift - glasses_rest.x) * (1 - fall) +
                      5 * std::sin(glasses_age * 0.7) * (1 - fall);
     const bool landed = fall >= 1;
@@ -145,7 +145,7 @@ Shot BankerDeath7(bool facing_right, int frame, int count) {
                              }});
     }
   }
-  const double note_age = frame - 29;
+  const double note_age = frame - 27;
   if (note_age >= 0) {
     // A banknote rocks down more slowly, swinging from side to side.
     const double fall = std::min(1.0, note_age / 20);
