@@ -11,6 +11,7 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/characters/kill_scenes_6_to_10.h"
 
 namespace {
 
@@ -79,14 +80,18 @@ int main(int argc, char** argv) {
     if (option == "--to") to = std::max(1, value);
   }
   const std::string k = std::to_string(scene);
+  const character_art::Point above = character_art::VictimToHero({0, 0}, true);
+  const character_art::Point left = character_art::VictimToHero({0, 0}, false);
   const Pairing pairs[] = {
-      {"abay_kill" + k + "_up_", "banker_die" + k + "_down_", 0, -25},
-      {"abay_kill" + k + "_left_", "banker_die" + k + "_right_", -43, 0},
+      {"abay_kill" + k + "_up_", "banker_die" + k + "_down_", static_cast<int>(above.x),
+       static_cast<int>(above.y)},
+      {"abay_kill" + k + "_left_", "banker_die" + k + "_right_", static_cast<int>(left.x),
+       static_cast<int>(left.y)},
   };
   const int last = std::min(to, std::max(FrameCount(pairs[0].death), FrameCount(pairs[1].death)));
   const int columns = std::max(1, last - from + 1);
-  const int cell_w = kFrame + 43 + kGap;
-  const int cell_h = kFrame + 25 + kGap + kLabel;
+  const int cell_w = kFrame - static_cast<int>(left.x) + kGap;
+  const int cell_h = kFrame - static_cast<int>(above.y) + kGap + kLabel;
   cairo_surface_t* sheet =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell_w * scale, 2 * cell_h * scale);
   cairo_t* cr = cairo_create(sheet);

@@ -155,7 +155,7 @@ Shot BankerDeath6(bool facing_right, int frame, int count) {
   blown.eyes_closed = 1;
   blown.head_pitch = -22;
   Pose swollen = stand;
-  swollen.arm_left = swollen.arm_right = {20, 75, 5};
+  swollen.arm_left = swollen.arm_right = facing_right ? ArmPose{60, 45, 10} : ArmPose{20, 75, 5};
   swollen.leg_left.side = swollen.leg_right.side = 3;
   swollen.mouth_open = 0.15;
   swollen.head_pitch = -8;
