@@ -30,8 +30,4 @@ Shot BankerDeath8(bool facing_right, int frame, int count);
 Shot BankerDeath9(bool facing_right, int frame, int count);
 Shot BankerDeath10(bool facing_right, int frame, int count);
 
-// A plain blow and fall for scenes not yet animated in full.
-Shot HeroAttackStandIn(int attack, bool facing_up, int frame, int count);
-Shot BankerDeathStandIn(int death, bool facing_right, int frame, int count);
-
 }  // namespace character_art
