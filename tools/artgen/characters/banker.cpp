@@ -158,6 +158,10 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_stroke(cr);
     cairo_restore(cr);
   }
+  if (f.pose().glasses_off >= 0.5) {
+    cairo_restore(cr);
+    return;
+  }
   // Small round glasses.
   Point lens_inner[2];
   bool lens_visible[2] = {false, false};
