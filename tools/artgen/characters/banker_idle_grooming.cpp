@@ -11,8 +11,8 @@ namespace character_art {
 Shot ScratchHeadIdle(double f) {
   const Pose stand = BankerStand();
   const Pose scratch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-9, 69, 4});
-    p.head_roll = -12;
+    p.arm_right = Reach(false, {-13.5, 65, 6});
+    p.head_roll = 12;
     p.head_yaw = 10;
     p.head_pitch = -4;
     p.mouth_open = 0.15;
@@ -20,14 +20,16 @@ Shot ScratchHeadIdle(double f) {
   });
   const PoseKey keys[] = {{1, stand}, {5, scratch}, {16, scratch}, {20, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_right.elbow += 14 * Shake(f, 5, 16, 4);
-  pose.arm_right.raise += 4 * Shake(f, 5, 16, 2);
+  if (f > 5 && f < 16) {
+    // Fingers scrubbing at the side of the head, kept in sight.
+    pose.arm_right = Reach(false, {-13.5, 65 + 2 * Shake(f, 5, 16, 4), 6 + 1.5 * Shake(f, 5, 16, 2)});
+  }
   std::vector<Extra> extras;
   if (f > 6 && f < 18) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
-      const Point above = fig.Project(fig.HeadPoint({8, 14, 0}));
-      const double rise = 0.4 * (f - 6);
-      DrawQuestionMark(cr, {above.x + 6, above.y - 1 - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
+      const Point above = fig.Project(fig.HeadPoint({10, 9, 0}));
+      const double rise = 0.25 * (f - 6);
+      DrawQuestionMark(cr, {above.x + 7, above.y - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -54,8 +56,8 @@ Shot SneezeIdle(double f) {
     p.arm_right = Reach(false, {-6, 49, 12});
   });
   const Pose choo = Posed([](Pose& p) {
-    p.head_pitch = 26;
-    p.lean = 14;
+    p.head_pitch = 12;
+    p.lean = 10;
     p.eyes_closed = 1;
     p.mouth_open = 0.55;
     p.bob = -2.5;
@@ -82,8 +84,9 @@ Shot SneezeIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point nose = fig.Project(fig.HeadPoint({0, -3, 14}));
       const double burst = (f - 13) / 4;
-      DrawSpray(cr, {nose.x, nose.y + 2}, 6 + 5 * burst, 1 - 0.6 * burst);
-      DrawSpeedLines(cr, {nose.x, nose.y - 4}, -1.57, 0.9, 4, 1 - burst);
+      DrawSpray(cr, {nose.x, nose.y + 1}, 7 + 6 * burst, 1 - 0.7 * burst);
+      DrawSpeedLines(cr, {nose.x - 14, nose.y - 4}, 3.14, 0.6, 4, 1 - burst);
+      DrawSpeedLines(cr, {nose.x + 14, nose.y - 4}, 0, 0.6, 4, 1 - burst);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -93,16 +96,19 @@ Shot SneezeIdle(double f) {
 Shot StraightenTieIdle(double f) {
   const Pose stand = BankerStand();
   const Pose knot = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {2, 47, 10});
-    p.arm_right = Reach(false, {-2, 47, 10});
-    p.head_pitch = 24;
+    p.arm_left = Reach(true, {3.5, 46, 10});
+    p.arm_right = Reach(false, {-2.5, 49, 10});
+    p.head_pitch = 12;
+    p.mouth_open = 0.15;
   });
   const Pose snug = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {1.5, 50, 10});
-    p.arm_right = Reach(false, {-1.5, 50, 10});
-    p.head_pitch = -14;
-    p.eyes_closed = 0.7;
-    p.mouth_open = 0.2;
+    p.arm_left = Reach(true, {2, 51, 10});
+    p.arm_right = Reach(false, {-2, 51, 10});
+    p.head_pitch = -18;
+    p.head_roll = 6;
+    p.eyes_closed = 0.9;
+    p.mouth_open = 0.35;
+    p.bob = 1;
   });
   const Pose smooth = Posed([](Pose& p) {
     p.arm_left = Reach(true, {6, 31, 9});
@@ -122,9 +128,10 @@ Shot StraightenTieIdle(double f) {
                           {18, smooth}, {20, smooth}, {23, proud}, {27, proud}, {30, stand}};
   Pose pose = PoseAt(keys, f);
   const double wiggle = Shake(f, 5, 12, 2);
-  pose.arm_left.raise += 10 * wiggle;
-  pose.arm_right.raise -= 10 * wiggle;
-  pose.head_roll += 6 * wiggle;
+  pose.arm_left.raise += 16 * wiggle;
+  pose.arm_right.raise -= 16 * wiggle;
+  pose.head_roll += 10 * wiggle;
+  pose.sway += 0.8 * wiggle;
   std::vector<Extra> extras;
   if (f > 21 && f < 29) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
@@ -192,26 +199,34 @@ Shot YawnStretchIdle(double f) {
   return IdleShot(pose);
 }
 
-// Sweeps a hand back over his hair, then the other side, and admires the result.
+// Combs his hair back on one side, smooths the other with his palm, and admires the
+// result with a sparkle.
 Shot SmoothHairIdle(double f) {
   const Pose stand = BankerStand();
   const Pose front = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-8, 67, 10});
+    p.arm_right = Reach(false, {-8, 70, 10});
     p.head_pitch = -4;
     p.head_roll = 6;
   });
   const Pose back = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-10, 70, -6});
-    p.head_pitch = -12;
-    p.head_roll = 8;
+    p.arm_right = Reach(false, {-15, 64, -1});
+    p.head_pitch = -10;
+    p.head_roll = 10;
     p.eyes_closed = 0.6;
+  });
+  const Pose top = Posed(back, [](Pose& p) { p.arm_right = Reach(false, {-12, 70, 4}); });
+  const Pose other_front = Posed([](Pose& p) {
+    p.arm_left = Reach(true, {8, 70, 10});
+    p.head_pitch = -6;
+    p.head_roll = -6;
   });
   const Pose other = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {10, 70, -5});
-    p.head_pitch = -12;
-    p.head_roll = -8;
+    p.arm_left = Reach(true, {15, 64, -1});
+    p.head_pitch = -10;
+    p.head_roll = -10;
     p.eyes_closed = 0.6;
   });
+  const Pose other_top = Posed(other, [](Pose& p) { p.arm_left = Reach(true, {13, 70, 8}); });
   const Pose smug = Posed([](Pose& p) {
     p.head_pitch = -8;
     p.head_yaw = 14;
@@ -219,14 +234,23 @@ Shot SmoothHairIdle(double f) {
     p.mouth_open = 0.2;
     p.lean = -2;
   });
-  const PoseKey keys[] = {{1, stand}, {3, front},  {5.5, back}, {7, stand}, {9, other},
-                          {10.5, smug}, {14, smug}, {17, stand}};
+  const PoseKey keys[] = {{1, stand},       {3, front},     {4, top},      {5, back},
+                          {6.5, stand},     {8, other_front}, {9, other_top}, {10, other},
+                          {11.5, smug},     {14.5, smug},   {17, stand}};
   const Pose pose = PoseAt(keys, f);
   std::vector<Extra> extras;
-  if (f > 10 && f < 16) {
+  if (f > 1.8 && f < 6) {
+    extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
+      const Point hand = HandOf(fig, false);
+      DrawComb(cr, {hand.x + 3, hand.y - 2}, ForearmAngle(fig, false) + 1.57);
+      PaintHand(cr, fig, false);
+    }));
+  }
+  if (f > 10.5 && f < 16) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point hair = fig.Project(fig.HeadPoint({-6, 11, 5}));
-      DrawSparkle(cr, hair, 3.2 * Bump(f, 10, 16));
+      DrawSparkle(cr, hair, 3.4 * Bump(f, 10.5, 16));
+      DrawSparkle(cr, {hair.x + 14, hair.y + 3}, 2.2 * Bump(f, 11.5, 16));
     }));
   }
   return IdleShot(pose, std::move(extras));

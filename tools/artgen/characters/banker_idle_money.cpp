@@ -226,7 +226,7 @@ Shot FlipCoinIdle(double f) {
     p.head_pitch = 16;
   });
   const Pose flick = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-6, 47, 14});
+    p.arm_right = Reach(false, {-10, 44, 13});
     p.head_pitch = -22;
     p.bob = 0.8;
   });

@@ -146,7 +146,10 @@ Shot PhoneCallIdle(double f) {
   }
   if (f >= 12.5 && f <= 46) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
-      DrawPhone(cr, HandOf(fig, false), ForearmAngle(fig, false) + 1.57);
+      // Gripped at its lower end: the phone goes on past the hand along the forearm.
+      const Point hand = HandOf(fig, false);
+      const double along = ForearmAngle(fig, false);
+      DrawPhone(cr, {hand.x + 4 * std::cos(along), hand.y + 4 * std::sin(along)}, along + 1.57);
       PaintHand(cr, fig, false);
     }));
   }

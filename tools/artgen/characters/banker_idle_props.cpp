@@ -371,6 +371,15 @@ void DrawCloth(cairo_t* cr, Point at, double angle) {
   cairo_restore(cr);
 }
 
+void DrawComb(cairo_t* cr, Point at, double angle) {
+  cairo_save(cr);
+  Place(cr, at, angle);
+  for (int i = 0; i < 6; ++i) Line(cr, -4.2 + 1.6 * i, 0, -4.2 + 1.6 * i, 3.2, kInk, 0.9);
+  cairo_rectangle(cr, -5, -1.6, 10, 2.4);
+  Ink(cr, {0.25, 0.45, 0.85}, 0.9);
+  cairo_restore(cr);
+}
+
 void DrawSpeedLines(cairo_t* cr, Point at, double angle, double spread, double length,
                     double alpha) {
   if (alpha <= 0) return;
@@ -488,17 +497,21 @@ void DrawSweatDrop(cairo_t* cr, Point at) {
 void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
-  const double angles[] = {-0.9, -0.45, 0, 0.45, 0.9, -0.2, 0.25};
-  const double reach[] = {1.0, 0.8, 1.1, 0.85, 1.0, 0.55, 0.6};
-  for (int i = 0; i < 7; ++i) {
-    const double a = kPi / 2 + angles[i];
+  // A burst towards the viewer: a puff at the nose, droplets flying out all round it.
+  DrawPuff(cr, at, 0.55 * spread, 0.9 * alpha);
+  constexpr int kDroplets = 9;
+  for (int i = 0; i < kDroplets; ++i) {
+    const double a = 2 * kPi * i / kDroplets + 0.3;
+    const double reach = i % 2 == 0 ? 1.0 : 0.75;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x + spread * reach[i] * std::cos(a), at.y + spread * reach[i] * std::sin(a),
-              0.9, 0, 2 * kPi);
+    cairo_arc(cr, at.x + spread * reach * std::cos(a), at.y + 0.8 * spread * reach * std::sin(a),
+              1.1, 0, 2 * kPi);
   }
-  cairo_set_source_rgba(cr, 0.75, 0.9, 1.0, alpha);
-  cairo_fill(cr);
-  DrawPuff(cr, {at.x, at.y + 0.5 * spread}, 0.6 * spread, 0.7 * alpha);
+  cairo_set_source_rgba(cr, 0.7, 0.88, 1.0, alpha);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0.2, 0.35, 0.55, 0.8 * alpha);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 

@@ -29,6 +29,7 @@ void DrawStamp(cairo_t* cr, Point at, double angle);
 void DrawDocument(cairo_t* cr, Point at, double angle, double stamped);
 void DrawGlasses(cairo_t* cr, Point at, double angle, double shine);
 void DrawCloth(cairo_t* cr, Point at, double angle);
+void DrawComb(cairo_t* cr, Point at, double angle);
 
 // Marks: speed lines radiating from a point, rings of a ringing phone, a sparkle, a
 // puff, a question mark, an exclamation mark, a sweat drop, a spray of a sneeze.
