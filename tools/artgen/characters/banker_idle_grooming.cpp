@@ -95,15 +95,17 @@ Shot SneezeIdle(double f) {
 // Chin down, wiggles the knot straight, pulls it snug, smooths the jacket and stands tall.
 Shot StraightenTieIdle(double f) {
   const Pose stand = BankerStand();
+  // One hand on the knot, the other holding the tip of the tie, so the tie shows
+  // between them.
   const Pose knot = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {3.5, 46, 10});
-    p.arm_right = Reach(false, {-2.5, 49, 10});
+    p.arm_right = Reach(false, {-1.5, 49, 11});
+    p.arm_left = Reach(true, {2.5, 37, 12});
     p.head_pitch = 12;
     p.mouth_open = 0.15;
   });
   const Pose snug = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {2, 51, 10});
-    p.arm_right = Reach(false, {-2, 51, 10});
+    p.arm_right = Reach(false, {-1.5, 51.5, 11});
+    p.arm_left = Reach(true, {2.5, 34, 12});
     p.head_pitch = -18;
     p.head_roll = 6;
     p.eyes_closed = 0.9;
@@ -128,11 +130,19 @@ Shot StraightenTieIdle(double f) {
                           {18, smooth}, {20, smooth}, {23, proud}, {27, proud}, {30, stand}};
   Pose pose = PoseAt(keys, f);
   const double wiggle = Shake(f, 5, 12, 2);
-  pose.arm_left.raise += 16 * wiggle;
-  pose.arm_right.raise -= 16 * wiggle;
+  pose.arm_right.raise -= 14 * wiggle;
   pose.head_roll += 10 * wiggle;
   pose.sway += 0.8 * wiggle;
   std::vector<Extra> extras;
+  if (f > 3.5 && f < 16.5) {
+    extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
+      const Point top = HandOf(fig, false);
+      const Point tip = HandOf(fig, true);
+      DrawTie(cr, top, {tip.x, tip.y + 2.5});
+      PaintHand(cr, fig, false);
+      PaintHand(cr, fig, true);
+    }));
+  }
   if (f > 21 && f < 29) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point tie = fig.Project(fig.UpperBody({-1, 47, 8}));
@@ -308,7 +318,8 @@ Shot PolishGlassesIdle(double f) {
       const Point at = both ? Point{(l.x + r.x) / 2, (l.y + r.y) / 2 - 1} : Point{l.x - 5, l.y - 1};
       DrawGlasses(cr, at, 0, f > 23 && f < 25.5 ? 1 : 0);
       if (f >= 14 && f <= 21) {
-        DrawCloth(cr, {r.x, r.y - 1}, 0.3 * Shake(f, 14, 21, 3));
+        // The cloth rubs the near lens, bunched in the right hand.
+        DrawCloth(cr, {(r.x + at.x - 3.6) / 2, (r.y + at.y) / 2 + 1}, 0.3 * Shake(f, 14, 21, 3));
         PaintHand(cr, fig, false);
       }
       if (f > 10.5 && f < 13.5) DrawPuff(cr, {at.x, at.y - 2}, 3.5, 0.7 * Bump(f, 10.5, 13.5));

@@ -183,15 +183,14 @@ Shot JuggleCoinsIdle(double f) {
       PaintHand(cr, fig, false);
     }
     if (juggling) {
-      // A cascade: each coin crosses from hand to hand in two beats, staggered evenly.
+      // A shower: the coins climb from the right hand over to the left in a high arc and
+      // are passed back low, a third of a round apart.
       for (int i = 0; i < 3; ++i) {
-        const double cycle = (f - 10) / 2 + i * 2.0 / 3;
-        const double share = std::fmod(cycle, 1.0);
-        const bool rightwards = static_cast<int>(cycle) % 2 == 0;
-        const Point from = rightwards ? l : r;
-        const Point to = rightwards ? r : l;
-        const double height = f > 26 ? 17 : 12;
-        DrawCoin(cr, CoinArc({from.x, from.y - 2}, {to.x, to.y - 2}, height, share), cycle * 0.7);
+        const double round = std::fmod((f - 10) / 6 + i / 3.0, 1.0);
+        const double height = f > 26 ? 17 : 13;
+        const Point at = round < 0.72 ? CoinArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
+                                      : CoinArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
+        DrawCoin(cr, at, f * 0.3 + i * 0.2);
       }
     }
     if (f >= 33 && f < 39.5) {

@@ -78,7 +78,8 @@ Shot TapFootIdle(double f) {
   const PoseKey keys[] = {{1, stand}, {3, wait}, {9, wait}, {10.5, sigh}, {12, stand}};
   Pose pose = PoseAt(keys, f);
   const double taps = f > 3 && f < 9.5 ? std::abs(std::sin(3.14159 * (f - 3) / 2.1)) : 0;
-  pose.leg_right.lift = 3.2 * taps;
+  pose.leg_right.lift = 5 * taps;
+  pose.head_pitch -= 3 * taps;
   std::vector<Extra> extras;
   if (f > 3 && f < 9.5 && taps < 0.3) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {

@@ -371,6 +371,24 @@ void DrawCloth(cairo_t* cr, Point at, double angle) {
   cairo_restore(cr);
 }
 
+void DrawTie(cairo_t* cr, Point knot, Point tip) {
+  const double dx = tip.x - knot.x;
+  const double dy = tip.y - knot.y;
+  const double length = std::max(1.0, std::hypot(dx, dy));
+  const double nx = -dy / length;
+  const double ny = dx / length;
+  auto at = [&](double along, double across) {
+    return Point{knot.x + dx * along + nx * across, knot.y + dy * along + ny * across};
+  };
+  cairo_save(cr);
+  const Point points[] = {at(0, -1.3), at(0, 1.3), at(0.85, 2.2), at(1, 0), at(0.85, -2.2)};
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+  cairo_close_path(cr);
+  Ink(cr, {0.16, 0.34, 0.78}, 1.0);
+  cairo_restore(cr);
+}
+
 void DrawComb(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);

@@ -30,6 +30,8 @@ void DrawDocument(cairo_t* cr, Point at, double angle, double stamped);
 void DrawGlasses(cairo_t* cr, Point at, double angle, double shine);
 void DrawCloth(cairo_t* cr, Point at, double angle);
 void DrawComb(cairo_t* cr, Point at, double angle);
+// The tie held out from the knot to its tip.
+void DrawTie(cairo_t* cr, Point knot, Point tip);
 
 // Marks: speed lines radiating from a point, rings of a ringing phone, a sparkle, a
 // puff, a question mark, an exclamation mark, a sweat drop, a spray of a sneeze.
