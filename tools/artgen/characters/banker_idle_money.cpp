@@ -1,4 +1,5 @@
 // Idles with money in the banker's hands: notes, sums, coins, a chart and a stamp.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/characters/banker_idle_kit.h"
@@ -6,6 +7,16 @@
 #include "tools/artgen/characters/banker_idle_stories.h"
 
 namespace character_art {
+namespace {
+
+// Where a coin or a note thrown in an arc from one hand to the other is, a share of the
+// way along.
+Point ThrowArc(Point from, Point to, double height, double share) {
+  return {from.x + (to.x - from.x) * share,
+          from.y + (to.y - from.y) * share - 4 * height * share * (1 - share)};
+}
+
+}  // namespace
 
 // Takes a wad of notes from his jacket, licks a thumb, counts them over one by one, fans
 // them out with a satisfied smile and tucks them away.
@@ -16,9 +27,9 @@ Shot CountNotesIdle(double f) {
     p.head_pitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {3, 41, 13});
+    p.arm_left = Reach(true, {6, 40, 13});
     p.arm_right = Reach(false, {-5, 42, 14});
-    p.head_pitch = 20;
+    p.head_pitch = 14;
   });
   const Pose lick = Posed(hold, [](Pose& p) {
     p.arm_right = Reach(false, {-1, 53, 13});
@@ -26,8 +37,9 @@ Shot CountNotesIdle(double f) {
     p.mouth_open = 0.35;
   });
   const Pose count = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-8, 43, 14});
-    p.head_pitch = 24;
+    p.arm_right = Reach(false, {-10, 41, 13});
+    p.head_pitch = 16;
+    p.mouth_open = 0.1;
   });
   const Pose fan = Posed([](Pose& p) {
     p.arm_left = Reach(true, {5, 47, 15});
@@ -55,11 +67,18 @@ Shot CountNotesIdle(double f) {
         PaintHand(cr, fig, false);
         return;
       }
-      const double fanned = Bump(f, 28, 35) * 1.4;
-      DrawWad(cr, {l.x - 1, l.y - 2}, -0.2, std::min(1.0, fanned));
-      if (flick > 0) {
-        DrawBanknote(cr, {l.x + (r.x - l.x) * flick, l.y - 3 - 3 * std::sin(3.14159 * flick)},
-                     -0.2 - 0.6 * flick);
+      const double fanned = std::min(1.0, Bump(f, 28, 35) * 1.4);
+      if (f < 28) {
+        // The wad in the left hand thins as the counted pile in the right hand grows.
+        DrawWad(cr, {l.x - 1, l.y - 2}, -0.2, 0);
+        const int counted = std::clamp(static_cast<int>((f - 16) / 2.2), 0, 4);
+        for (int i = 0; i < counted; ++i) DrawBanknote(cr, {r.x + 1, r.y - 2 - 0.8 * i}, 0.25);
+        if (flick > 0) {
+          DrawBanknote(cr, ThrowArc({l.x - 2, l.y - 3}, {r.x + 1, r.y - 3}, 8, flick),
+                       -0.2 + 0.45 * flick);
+        }
+      } else {
+        DrawWad(cr, {l.x - 1, l.y - 3}, -0.2, fanned);
       }
       PaintHand(cr, fig, true);
       PaintHand(cr, fig, false);
@@ -115,15 +134,6 @@ Shot CalculatorIdle(double f) {
   return IdleShot(pose, std::move(extras));
 }
 
-namespace {
-
-// A coin thrown from one hand in an arc to the other: where it is at a share of the throw.
-Point CoinArc(Point from, Point to, double height, double share) {
-  return {from.x + (to.x - from.x) * share,
-          from.y + (to.y - from.y) * share - 4 * height * share * (1 - share)};
-}
-
-}  // namespace
 
 // Juggles three coins with growing pride, throws one too high, it lands on his head, and
 // he pockets the lot sheepishly.
@@ -188,8 +198,8 @@ Shot JuggleCoinsIdle(double f) {
       for (int i = 0; i < 3; ++i) {
         const double round = std::fmod((f - 10) / 6 + i / 3.0, 1.0);
         const double height = f > 26 ? 17 : 13;
-        const Point at = round < 0.72 ? CoinArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
-                                      : CoinArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
+        const Point at = round < 0.72 ? ThrowArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
+                                      : ThrowArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
         DrawCoin(cr, at, f * 0.3 + i * 0.2);
       }
     }

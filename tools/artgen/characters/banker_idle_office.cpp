@@ -309,15 +309,18 @@ Shot NewspaperIdle(double f) {
 Shot WaveIdle(double f) {
   const Pose stand = BankerStand();
   const Pose up = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-15, 64, 6});
+    p.arm_right = Reach(false, {-18, 62, 5});
     p.head_roll = 8;
-    p.mouth_open = 0.35;
+    p.head_yaw = -8;
+    p.mouth_open = 0.2;
     p.sway = 1;
   });
   const PoseKey keys[] = {{1, stand}, {4, up}, {11, up}, {14, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_right.raise += 14 * Shake(f, 4, 11, 2);
-  pose.arm_right.elbow -= 10 * Shake(f, 4, 11, 2);
+  if (f > 4 && f < 11) {
+    // The hand swings from side to side, always clear of the head.
+    pose.arm_right = Reach(false, {-18 + 3.5 * Shake(f, 4, 11, 2), 62 - std::abs(Shake(f, 4, 11, 2)), 5});
+  }
   return IdleShot(pose);
 }
 

@@ -111,8 +111,9 @@ void DrawBanknote(cairo_t* cr, Point at, double angle) {
 
 void DrawWad(cairo_t* cr, Point at, double angle, double fan) {
   for (int i = 0; i < 4; ++i) {
-    const double spread = fan * (i - 1.5) * 0.3;
-    DrawBanknote(cr, {at.x + fan * (i - 1.5) * 1.2, at.y - 0.7 * i}, angle + spread);
+    const double spread = fan * (i - 1.5) * 0.4;
+    DrawBanknote(cr, {at.x + fan * (i - 1.5) * 2.6, at.y - 0.7 * i - fan * 2 * (1.5 - std::abs(i - 1.5))},
+                 angle + spread);
   }
 }
 
