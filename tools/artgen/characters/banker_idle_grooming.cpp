@@ -22,7 +22,8 @@ Shot ScratchHeadIdle(double f) {
   Pose pose = PoseAt(keys, f);
   if (f > 5 && f < 16) {
     // Fingers scrubbing at the side of the head, kept in sight.
-    pose.arm_right = Reach(false, {-13.5, 65 + 2 * Shake(f, 5, 16, 4), 6 + 1.5 * Shake(f, 5, 16, 2)});
+    pose.arm_right =
+        Reach(false, {-13.5, 65 + 2 * Shake(f, 5, 16, 4), 6 + 1.5 * Shake(f, 5, 16, 2)});
   }
   std::vector<Extra> extras;
   if (f > 6 && f < 18) {
@@ -126,7 +127,7 @@ Shot StraightenTieIdle(double f) {
     p.arm_left = {-14, 14, 30};
     p.arm_right = {-14, 14, 30};
   });
-  const PoseKey keys[] = {{1, stand},  {4, knot},   {12, knot},   {14, snug},  {16, snug},
+  const PoseKey keys[] = {{1, stand},   {4, knot},    {12, knot},  {14, snug},  {16, snug},
                           {18, smooth}, {20, smooth}, {23, proud}, {27, proud}, {30, stand}};
   Pose pose = PoseAt(keys, f);
   const double wiggle = Shake(f, 5, 12, 2);
@@ -200,9 +201,9 @@ Shot YawnStretchIdle(double f) {
     p.head_roll = -6;
     p.eyes_closed = 0.8;
   });
-  const PoseKey keys[] = {{1, stand},    {5, yawn},      {7, yawn},      {11, reach_up},
-                          {15, reach_up}, {18, lean_left}, {21, lean_right}, {23, reach_up},
-                          {26, arms_out}, {27.5, arms_out}, {30, rub},     {32, rub},
+  const PoseKey keys[] = {{1, stand},     {5, yawn},        {7, yawn},        {11, reach_up},
+                          {15, reach_up}, {18, lean_left},  {21, lean_right}, {23, reach_up},
+                          {26, arms_out}, {27.5, arms_out}, {30, rub},        {32, rub},
                           {35, stand}};
   Pose pose = PoseAt(keys, f);
   pose.arm_right.raise += 6 * Shake(f, 30, 32.5, 2);
@@ -244,9 +245,9 @@ Shot SmoothHairIdle(double f) {
     p.mouth_open = 0.2;
     p.lean = -2;
   });
-  const PoseKey keys[] = {{1, stand},       {3, front},     {4, top},      {5, back},
-                          {6.5, stand},     {8, other_front}, {9, other_top}, {10, other},
-                          {11.5, smug},     {14.5, smug},   {17, stand}};
+  const PoseKey keys[] = {{1, stand},   {3, front},       {4, top},       {5, back},
+                          {6.5, stand}, {8, other_front}, {9, other_top}, {10, other},
+                          {11.5, smug}, {14.5, smug},     {17, stand}};
   const Pose pose = PoseAt(keys, f);
   std::vector<Extra> extras;
   if (f > 1.8 && f < 6) {
@@ -299,9 +300,9 @@ Shot PolishGlassesIdle(double f) {
     p.eyes_closed = 0.5;
     p.glasses_off = 1;
   });
-  const PoseKey keys[] = {{1, stand},    {4, temples},   {5, temples},  {7, off},
+  const PoseKey keys[] = {{1, stand},    {4, temples},    {5, temples},    {7, off},
                           {9, off},      {10.5, breathe}, {12.5, breathe}, {14, polish},
-                          {21, polish},  {23, inspect},  {25, inspect}, {27, temples},
+                          {21, polish},  {23, inspect},   {25, inspect},   {27, temples},
                           {28, temples}, {31, stand}};
   Pose pose = PoseAt(keys, f);
   // Glasses come off between the temples and the chest and go back on the same way.

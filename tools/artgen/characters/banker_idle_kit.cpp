@@ -32,11 +32,10 @@ ArmPose Reach(bool left, const Vec3& hand) {
   const double length =
       std::clamp(std::hypot(down, forward), std::abs(upper - fore) + 1, (upper + fore) * 0.995);
   const double toward = std::atan2(forward, down);
-  const double at_shoulder =
-      std::acos(std::clamp((upper * upper + length * length - fore * fore) / (2 * upper * length),
-                           -1.0, 1.0));
-  const double at_elbow = std::acos(std::clamp(
-      (upper * upper + fore * fore - length * length) / (2 * upper * fore), -1.0, 1.0));
+  const double at_shoulder = std::acos(std::clamp(
+      (upper * upper + length * length - fore * fore) / (2 * upper * length), -1.0, 1.0));
+  const double at_elbow = std::acos(
+      std::clamp((upper * upper + fore * fore - length * length) / (2 * upper * fore), -1.0, 1.0));
   return {Degrees(toward - at_shoulder), Degrees(raise), 180 - Degrees(at_elbow)};
 }
 

@@ -49,9 +49,9 @@ Shot CountNotesIdle(double f) {
     p.mouth_open = 0.3;
     p.lean = -3;
   });
-  const PoseKey keys[] = {{1, stand},  {4, fetch}, {6, fetch},  {9, hold},  {11, lick},
-                          {13, lick},  {15, hold}, {16, count}, {27, count}, {30, fan},
-                          {32, fan},   {34, fetch}, {38, stand}};
+  const PoseKey keys[] = {{1, stand}, {4, fetch},  {6, fetch},  {9, hold},   {11, lick},
+                          {13, lick}, {15, hold},  {16, count}, {27, count}, {30, fan},
+                          {32, fan},  {34, fetch}, {38, stand}};
   Pose pose = PoseAt(keys, f);
   // Each flick: the right hand draws a note from the wad and swings it aside.
   const double flick = f > 16 && f < 27 ? std::fmod(f - 16, 2.2) / 2.2 : 0;
@@ -96,9 +96,9 @@ Shot CalculatorIdle(double f) {
     p.head_pitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {3, 41, 14});
-    p.arm_right = Reach(false, {-3, 44, 16});
-    p.head_pitch = 24;
+    p.arm_left = Reach(true, {4, 39, 14});
+    p.arm_right = Reach(false, {-3, 42, 16});
+    p.head_pitch = 16;
   });
   const Pose stare = Posed(hold, [](Pose& p) {
     p.arm_right = Reach(false, {-9, 38, 11});
@@ -114,18 +114,17 @@ Shot CalculatorIdle(double f) {
     p.eyes_closed = 0.5;
     p.bob = 1.5;
   });
-  const PoseKey keys[] = {{1, stand}, {4, fetch},  {6, fetch},  {9, hold},   {19, hold},
-                          {21, stare}, {24, stare}, {27, show},  {30, show},  {33, fetch},
-                          {37, stand}};
+  const PoseKey keys[] = {{1, stand},  {4, fetch}, {6, fetch}, {9, hold},   {19, hold}, {21, stare},
+                          {24, stare}, {27, show}, {30, show}, {33, fetch}, {37, stand}};
   Pose pose = PoseAt(keys, f);
   pose.arm_right.elbow += 14 * std::max(0.0, Shake(f, 10, 19, 5));  // key taps
-  pose.head_pitch += 6 * Bump(f, 21, 23);  // double take
+  pose.head_pitch += 6 * Bump(f, 21, 23);                           // double take
   std::vector<Extra> extras;
   if (f >= 5.5 && f <= 33.5) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const bool in_left = f >= 8 && f <= 31;
       const Point hand = HandOf(fig, in_left);
-      DrawCalculator(cr, {hand.x, hand.y - 3}, in_left ? -0.15 : 0.3, (f - 10) / 9);
+      DrawCalculator(cr, {hand.x - 1, hand.y - 4.5}, in_left ? -0.15 : 0.3, (f - 10) / 9);
       PaintHand(cr, fig, in_left);
       if (in_left) PaintHand(cr, fig, false);
       DrawSparkle(cr, {hand.x + 6, hand.y - 10}, 3 * Bump(f, 25, 31));
@@ -133,7 +132,6 @@ Shot CalculatorIdle(double f) {
   }
   return IdleShot(pose, std::move(extras));
 }
-
 
 // Juggles three coins with growing pride, throws one too high, it lands on his head, and
 // he pockets the lot sheepishly.
@@ -172,10 +170,10 @@ Shot JuggleCoinsIdle(double f) {
     p.eyes_closed = 0.3;
     p.mouth_open = 0.2;
   });
-  const PoseKey keys[] = {{1, stand},   {4, pocket},   {6, pocket}, {9, ready},
-                          {22, ready},  {28, proud},   {33, proud}, {35, looking_up},
-                          {38, looking_up}, {39.5, bonk}, {41, bonk}, {43, grab},
-                          {44.5, pocket}, {47, stand}};
+  const PoseKey keys[] = {{1, stand},       {4, pocket},  {6, pocket}, {9, ready},
+                          {22, ready},      {28, proud},  {33, proud}, {35, looking_up},
+                          {38, looking_up}, {39.5, bonk}, {41, bonk},  {43, grab},
+                          {44.5, pocket},   {47, stand}};
   Pose pose = PoseAt(keys, f);
   const bool juggling = f > 10 && f < 35;
   if (juggling) {
@@ -198,15 +196,17 @@ Shot JuggleCoinsIdle(double f) {
       for (int i = 0; i < 3; ++i) {
         const double round = std::fmod((f - 10) / 6 + i / 3.0, 1.0);
         const double height = f > 26 ? 17 : 13;
-        const Point at = round < 0.72 ? ThrowArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
-                                      : ThrowArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
+        const Point at = round < 0.72
+                             ? ThrowArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
+                             : ThrowArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
         DrawCoin(cr, at, f * 0.3 + i * 0.2);
       }
     }
     if (f >= 33 && f < 39.5) {
       // The last throw: up past the head, then down onto it.
       const double share = (f - 33) / 6.5;
-      const Point at{r.x + (crown.x - r.x) * share, r.y + (crown.y - r.y) * share - 150 * share * (1 - share) * 0.35};
+      const Point at{r.x + (crown.x - r.x) * share,
+                     r.y + (crown.y - r.y) * share - 150 * share * (1 - share) * 0.35};
       DrawCoin(cr, at, f * 0.4);
     }
     if (f >= 39.5 && f < 43) {
@@ -261,8 +261,8 @@ Shot FlipCoinIdle(double f) {
     p.mouth_open = 0.45;
     p.eyes_closed = 0.5;
   });
-  const PoseKey keys[] = {{1, stand},  {3, ready},    {5, wind},  {6, flick},   {11, flick},
-                          {13, catch_it}, {14, slap}, {16, slap}, {17.5, peek}, {19, peek},
+  const PoseKey keys[] = {{1, stand},      {3, ready},    {5, wind},  {6, flick},   {11, flick},
+                          {13, catch_it},  {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
                           {20.5, pleased}, {22, pleased}, {25, stand}};
   Pose pose = PoseAt(keys, f);
   // The eyes follow the coin up and down.
@@ -315,9 +315,9 @@ Shot RisingChartIdle(double f) {
     p.eyes_closed = 0.6;
     p.bob = 2;
   });
-  const PoseKey keys[] = {{1, stand},  {4, fetch},    {7, fetch},  {10, hold},  {12, hold},
-                          {21, trace_end}, {22.5, trace_end}, {24, cheer}, {28, cheer},
-                          {30, fetch}, {34, stand}};
+  const PoseKey keys[] = {{1, stand},  {4, fetch},      {7, fetch},        {10, hold},
+                          {12, hold},  {21, trace_end}, {22.5, trace_end}, {24, cheer},
+                          {28, cheer}, {30, fetch},     {34, stand}};
   Pose pose = PoseAt(keys, f);
   pose.arm_right.swing += 10 * Shake(f, 24, 28, 1.5);  // pumping the fist
   std::vector<Extra> extras;
@@ -367,9 +367,9 @@ Shot StampIdle(double f) {
     p.head_pitch = 10;
     p.mouth_open = 0.3;
   });
-  const PoseKey keys[] = {{1, stand},  {3.5, fetch}, {5.5, fetch}, {8, hold},  {9, hold},
-                          {11, raise}, {12.5, raise}, {13.5, thump}, {15.5, thump},
-                          {17, hold},  {19, admire},  {21, admire},  {24, fetch}, {27, stand}};
+  const PoseKey keys[] = {{1, stand},   {3.5, fetch},  {5.5, fetch},  {8, hold},     {9, hold},
+                          {11, raise},  {12.5, raise}, {13.5, thump}, {15.5, thump}, {17, hold},
+                          {19, admire}, {21, admire},  {24, fetch},   {27, stand}};
   Pose pose = PoseAt(keys, f);
   pose.head_pitch += 8 * Bump(f, 19, 22);
   std::vector<Extra> extras;
@@ -380,7 +380,7 @@ Shot StampIdle(double f) {
       const double stamped = f >= 13.5 ? 1 : 0;
       DrawDocument(cr, {l.x - 3, l.y - 6}, -0.08, stamped);
       PaintHand(cr, fig, true);
-      DrawStamp(cr, {r.x, r.y + 1}, 0);
+      DrawStamp(cr, {r.x, r.y + 3.5}, 0);
       PaintHand(cr, fig, false);
       if (f >= 13.5 && f < 16) {
         DrawSpeedLines(cr, {r.x - 1, r.y + 4}, 3.14159, 0.5, 3.5, 1);

@@ -35,18 +35,17 @@ Shot CheckWatchIdle(double f) {
     p.head_pitch = 14;
     p.mouth_open = 0.25;
   });
-  const PoseKey keys[] = {{1, stand},   {5, glance},  {9, glance},  {11, frown},
-                          {17, frown},  {19, tap},    {24, tap},    {27, listen},
+  const PoseKey keys[] = {{1, stand},   {5, glance},   {9, glance},   {11, frown},
+                          {17, frown},  {19, tap},     {24, tap},     {27, listen},
                           {31, listen}, {33, pleased}, {35, pleased}, {38, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_left.swing += 14 * Shake(f, 11, 17, 3);  // shaking the wrist
+  pose.arm_left.swing += 14 * Shake(f, 11, 17, 3);       // shaking the wrist
   pose.arm_right.elbow += 12 * Shake(f, 19.5, 24, 2.5);  // tapping the glass
-  pose.head_pitch += 10 * Bump(f, 32, 35);  // the nod
+  pose.head_pitch += 10 * Bump(f, 32, 35);               // the nod
   std::vector<Extra> extras;
   if (f > 2 && f < 37) {
-    extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
-      DrawWatch(cr, AlongForearm(fig, true, 0.6));
-    }));
+    extras.push_back(PropInFront(
+        [](cairo_t* cr, const Figure& fig) { DrawWatch(cr, AlongForearm(fig, true, 0.6)); }));
   }
   if (f > 28 && f < 32) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
@@ -127,13 +126,12 @@ Shot PhoneCallIdle(double f) {
     p.mouth_open = 0.8;
     p.arm_left = Reach(true, {6, 36, 11});
   });
-  const PoseKey keys[] = {{1, stand},    {3, startled}, {8, startled}, {11, pocket},
-                          {13, pocket},  {16, look},    {18, look},    {21, talk},
-                          {24, gesture}, {29, gesture}, {31, talk},    {35, talk},
-                          {37, laugh},   {40, laugh},   {42, look},    {44, look},
-                          {46, pocket},  {50, stand}};
+  const PoseKey keys[] = {{1, stand}, {3, startled}, {8, startled}, {11, pocket},  {13, pocket},
+                          {16, look}, {18, look},    {21, talk},    {24, gesture}, {29, gesture},
+                          {31, talk}, {35, talk},    {37, laugh},   {40, laugh},   {42, look},
+                          {44, look}, {46, pocket},  {50, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.sway += 0.7 * Shake(f, 2, 9, 4);  // buzzing
+  pose.sway += 0.7 * Shake(f, 2, 9, 4);        // buzzing
   pose.head_pitch += 8 * Shake(f, 31, 35, 2);  // nodding along
   if (f > 20 && f < 36) pose.mouth_open = 0.35 * std::abs(std::sin(2.2 * f));
   pose.bob += 0.8 * Shake(f, 37, 41, 3);
@@ -198,11 +196,10 @@ Shot CoffeeIdle(double f) {
     p.mouth_open = 0.3;
     p.lean = -2;
   });
-  const PoseKey keys[] = {{1, stand},  {4, behind},   {7, behind},   {11, hold},
-                          {14, blow},  {17, blow},    {20, sip},     {22, sip},
-                          {23.5, burnt}, {29, burnt}, {31, blow},    {35, blow},
-                          {38, careful}, {42, careful}, {45, content}, {47, content},
-                          {50, behind}, {54, stand}};
+  const PoseKey keys[] = {{1, stand},    {4, behind},  {7, behind},   {11, hold},    {14, blow},
+                          {17, blow},    {20, sip},    {22, sip},     {23.5, burnt}, {29, burnt},
+                          {31, blow},    {35, blow},   {38, careful}, {42, careful}, {45, content},
+                          {47, content}, {50, behind}, {54, stand}};
   Pose pose = PoseAt(keys, f);
   pose.arm_left.raise += 18 * Shake(f, 23.5, 29, 3);  // fanning
   pose.sway += 1.0 * Shake(f, 23, 28, 2);
@@ -266,10 +263,10 @@ Shot NewspaperIdle(double f) {
     p.head_yaw = 12;
     p.mouth_open = 0.25;
   });
-  const PoseKey keys[] = {{1, stand},    {4, fetch},    {7, fetch},   {9.5, folded},
-                          {12, read},    {26, read},    {28, turn},   {30, read},
-                          {37, read},    {39, shocked}, {43, shocked}, {46, peek},
-                          {49, peek},    {52, folded},  {55, fetch},  {60, stand}};
+  const PoseKey keys[] = {{1, stand}, {4, fetch},    {7, fetch},    {9.5, folded},
+                          {12, read}, {26, read},    {28, turn},    {30, read},
+                          {37, read}, {39, shocked}, {43, shocked}, {46, peek},
+                          {49, peek}, {52, folded},  {55, fetch},   {60, stand}};
   Pose pose = PoseAt(keys, f);
   // Eyes run along the lines.
   pose.head_yaw += 10 * Shake(f, 12, 26, 2) + 10 * Shake(f, 30, 37, 1);
@@ -319,7 +316,8 @@ Shot WaveIdle(double f) {
   Pose pose = PoseAt(keys, f);
   if (f > 4 && f < 11) {
     // The hand swings from side to side, always clear of the head.
-    pose.arm_right = Reach(false, {-18 + 3.5 * Shake(f, 4, 11, 2), 62 - std::abs(Shake(f, 4, 11, 2)), 5});
+    pose.arm_right =
+        Reach(false, {-18 + 3.5 * Shake(f, 4, 11, 2), 62 - std::abs(Shake(f, 4, 11, 2)), 5});
   }
   return IdleShot(pose);
 }

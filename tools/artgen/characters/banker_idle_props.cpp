@@ -112,8 +112,9 @@ void DrawBanknote(cairo_t* cr, Point at, double angle) {
 void DrawWad(cairo_t* cr, Point at, double angle, double fan) {
   for (int i = 0; i < 4; ++i) {
     const double spread = fan * (i - 1.5) * 0.4;
-    DrawBanknote(cr, {at.x + fan * (i - 1.5) * 2.6, at.y - 0.7 * i - fan * 2 * (1.5 - std::abs(i - 1.5))},
-                 angle + spread);
+    DrawBanknote(
+        cr, {at.x + fan * (i - 1.5) * 2.6, at.y - 0.7 * i - fan * 2 * (1.5 - std::abs(i - 1.5))},
+        angle + spread);
   }
 }
 
@@ -250,18 +251,18 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool inner_p
 void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
   cairo_save(cr);
   Place(cr, at, angle);
-  RoundedBox(cr, 9, 12, 1.3);
-  Ink(cr, {0.3, 0.32, 0.37}, 1.1);
-  cairo_rectangle(cr, -3.4, -4.6, 6.8, 3);
-  SetColor(cr, {0.76, 0.86, 0.7});
+  RoundedBox(cr, 10, 13, 1.4);
+  Ink(cr, {0.93, 0.9, 0.8}, 1.1);
+  cairo_rectangle(cr, -3.8, -5, 7.6, 3.4);
+  SetColor(cr, {0.45, 0.55, 0.42});
   cairo_fill(cr);
-  const double digits = std::clamp(keyed, 0.0, 1.0) * 5.6;
-  if (digits > 0.2) Line(cr, 2.8 - digits, -3.1, 2.8, -3.1, kInk, 1.2);
+  const double digits = std::clamp(keyed, 0.0, 1.0) * 6.2;
+  if (digits > 0.2) Line(cr, 3.1 - digits, -3.3, 3.1, -3.3, {0.85, 1.0, 0.8}, 1.3);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const bool equals = row == 2 && col == 2;
-      cairo_rectangle(cr, -3.4 + 2.4 * col, 0 + 1.9 * row, 1.8, 1.3);
-      SetColor(cr, equals ? Rgb{0.95, 0.55, 0.15} : Rgb{0.85, 0.86, 0.88});
+      cairo_rectangle(cr, -3.8 + 2.7 * col, 0.2 + 2.0 * row, 2.0, 1.4);
+      SetColor(cr, equals ? Rgb{0.95, 0.5, 0.12} : Rgb{0.4, 0.42, 0.48});
       cairo_fill(cr);
     }
   }
@@ -284,7 +285,8 @@ void DrawChartCard(cairo_t* cr, Point at, double progress) {
     Point tip = line[0];
     for (int i = 0; i < segments && i < drawn; ++i) {
       const double t = std::min(1.0, drawn - i);
-      tip = {line[i].x + (line[i + 1].x - line[i].x) * t, line[i].y + (line[i + 1].y - line[i].y) * t};
+      tip = {line[i].x + (line[i + 1].x - line[i].x) * t,
+             line[i].y + (line[i + 1].y - line[i].y) * t};
       cairo_line_to(cr, tip.x, tip.y);
     }
     SetColor(cr, kRise);
