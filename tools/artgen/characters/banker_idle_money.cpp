@@ -348,7 +348,7 @@ Shot StampIdle(double f) {
     p.head_pitch = 18;
   });
   const Pose raise = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-9, 66, 8});
+    p.arm_right = Reach(false, {-15, 63, 5});
     p.head_pitch = 4;
     p.lean = -4;
     p.bob = 1;
@@ -380,7 +380,7 @@ Shot StampIdle(double f) {
       const double stamped = f >= 13.5 ? 1 : 0;
       DrawDocument(cr, {l.x - 3, l.y - 6}, -0.08, stamped);
       PaintHand(cr, fig, true);
-      DrawStamp(cr, {r.x, r.y + 3.5}, 0);
+      DrawStamp(cr, {r.x, r.y + 2.5}, 0);
       PaintHand(cr, fig, false);
       if (f >= 13.5 && f < 16) {
         DrawSpeedLines(cr, {r.x - 1, r.y + 4}, 3.14159, 0.5, 3.5, 1);

@@ -310,9 +310,9 @@ void DrawStamp(cairo_t* cr, Point at, double angle) {
   Place(cr, at, angle);
   cairo_rectangle(cr, -5, 3, 10, 3.4);
   Ink(cr, kRed, 1.1);
-  cairo_rectangle(cr, -1.6, -3, 3.2, 6.2);
+  cairo_rectangle(cr, -1.8, -6, 3.6, 9.2);
   Ink(cr, {0.58, 0.38, 0.2}, 1.1);
-  cairo_arc(cr, 0, -4.2, 2.8, 0, 2 * kPi);
+  cairo_arc(cr, 0, -7, 2.8, 0, 2 * kPi);
   Ink(cr, {0.66, 0.43, 0.24}, 1.1);
   cairo_restore(cr);
 }
