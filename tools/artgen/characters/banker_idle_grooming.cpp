@@ -1,4 +1,5 @@
 // Idles of the banker looking after himself: hair, tie, glasses, a yawn, a sneeze.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/characters/banker_idle_kit.h"
@@ -86,7 +87,7 @@ Shot SneezeIdle(double f) {
       const Point nose = fig.Project(fig.HeadPoint({0, -3, 14}));
       const double burst = (f - 13) / 4;
       DrawSpray(cr, {nose.x, nose.y + 1}, 7 + 6 * burst, 1 - 0.7 * burst);
-      DrawSpeedLines(cr, {nose.x - 14, nose.y - 4}, 3.14, 0.6, 4, 1 - burst);
+      DrawSpeedLines(cr, {nose.x - 14, nose.y - 4}, kPi, 0.6, 4, 1 - burst);
       DrawSpeedLines(cr, {nose.x + 14, nose.y - 4}, 0, 0.6, 4, 1 - burst);
     }));
   }
@@ -253,7 +254,7 @@ Shot SmoothHairIdle(double f) {
   if (f > 1.8 && f < 6) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
       const Point hand = HandOf(fig, false);
-      DrawComb(cr, {hand.x + 3, hand.y - 2}, ForearmAngle(fig, false) + 1.57);
+      DrawComb(cr, {hand.x + 3, hand.y - 2}, ForearmAngle(fig, false) + kPi / 2);
       PaintHand(cr, fig, false);
     }));
   }

@@ -79,10 +79,6 @@ Extra PropInFront(std::function<void(cairo_t*, const Figure&)> draw) {
   return {true, true, std::move(draw)};
 }
 
-Extra PropBehind(std::function<void(cairo_t*, const Figure&)> draw) {
-  return {false, true, std::move(draw)};
-}
-
 Shot IdleShot(const Pose& pose, std::vector<Extra> extras) {
   return {Kind::kBanker, pose, {}, std::move(extras)};
 }

@@ -5,7 +5,7 @@
 #include <cairo.h>
 
 #include <functional>
-#include <span>
+#include <vector>
 
 #include "tools/artgen/characters/figure.h"
 #include "tools/artgen/characters/shot.h"
@@ -13,14 +13,10 @@
 
 namespace character_art {
 
-// Places in the upper body's own frame (x to the banker's left, y up from the floor, z
-// towards where he faces) that his hands go to.
-namespace spot {
-inline constexpr Vec3 kMouth{0, 54, 12};
-inline constexpr Vec3 kChest{0, 42, 13};
-inline constexpr Vec3 kInsidePocket{4, 44, 9};  // under the left lapel
-inline constexpr Vec3 kTieKnot{0, 48, 9};
-}  // namespace spot
+// Where the right hand goes to take something from the inside pocket under the left
+// lapel, in the upper body's own frame (x to the banker's left, y up from the floor, z
+// towards where he faces).
+inline constexpr Vec3 kInsidePocket{4, 44, 9};
 
 Pose BankerStand();
 
@@ -59,7 +55,6 @@ void PaintHand(cairo_t* cr, const Figure& f, bool left);
 
 // A prop drawn over the figure, through its staging.
 Extra PropInFront(std::function<void(cairo_t*, const Figure&)> draw);
-Extra PropBehind(std::function<void(cairo_t*, const Figure&)> draw);
 
 // The banker's shot of a pose with its props.
 Shot IdleShot(const Pose& pose, std::vector<Extra> extras = {});

@@ -23,7 +23,7 @@ Point ThrowArc(Point from, Point to, double height, double share) {
 Shot CountNotesIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, spot::kInsidePocket);
+    p.arm_right = Reach(false, kInsidePocket);
     p.head_pitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
@@ -55,8 +55,8 @@ Shot CountNotesIdle(double f) {
   Pose pose = PoseAt(keys, f);
   // Each flick: the right hand draws a note from the wad and swings it aside.
   const double flick = f > 16 && f < 27 ? std::fmod(f - 16, 2.2) / 2.2 : 0;
-  pose.arm_right.raise -= 14 * std::sin(3.14159 * flick);
-  pose.head_pitch += 4 * std::sin(3.14159 * flick);
+  pose.arm_right.raise -= 14 * std::sin(kPi * flick);
+  pose.head_pitch += 4 * std::sin(kPi * flick);
   std::vector<Extra> extras;
   if (f >= 6 && f <= 34) {
     extras.push_back(PropInFront([f, flick](cairo_t* cr, const Figure& fig) {
@@ -92,7 +92,7 @@ Shot CountNotesIdle(double f) {
 Shot CalculatorIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, spot::kInsidePocket);
+    p.arm_right = Reach(false, kInsidePocket);
     p.head_pitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
@@ -177,9 +177,9 @@ Shot JuggleCoinsIdle(double f) {
   Pose pose = PoseAt(keys, f);
   const bool juggling = f > 10 && f < 35;
   if (juggling) {
-    pose.arm_left.swing += 10 * std::sin(2 * 3.14159 * f / 4);
-    pose.arm_right.swing += 10 * std::sin(2 * 3.14159 * (f / 4 + 0.5));
-    pose.head_pitch += 4 * std::sin(2 * 3.14159 * f / 4);
+    pose.arm_left.swing += 10 * std::sin(2 * kPi * f / 4);
+    pose.arm_right.swing += 10 * std::sin(2 * kPi * (f / 4 + 0.5));
+    pose.head_pitch += 4 * std::sin(2 * kPi * f / 4);
   }
   std::vector<Extra> extras;
   extras.push_back(PropInFront([f, juggling](cairo_t* cr, const Figure& fig) {
@@ -276,7 +276,7 @@ Shot FlipCoinIdle(double f) {
     } else if (f >= 6 && f < 13) {
       const double share = (f - 6) / 7;
       DrawCoin(cr, {r.x, r.y - 3 - 32 * 4 * share * (1 - share)}, f * 0.35);
-      if (f < 8) DrawSpeedLines(cr, {r.x, r.y - 6}, 1.57, 0.5, 3, 0.8);
+      if (f < 8) DrawSpeedLines(cr, {r.x, r.y - 6}, kPi / 2, 0.5, 3, 0.8);
     } else if (f >= 13 && f < 14) {
       DrawCoin(cr, {r.x, r.y - 2}, 0);
       PaintHand(cr, fig, false);
@@ -383,7 +383,7 @@ Shot StampIdle(double f) {
       DrawStamp(cr, {r.x, r.y + 2.5}, 0);
       PaintHand(cr, fig, false);
       if (f >= 13.5 && f < 16) {
-        DrawSpeedLines(cr, {r.x - 1, r.y + 4}, 3.14159, 0.5, 3.5, 1);
+        DrawSpeedLines(cr, {r.x - 1, r.y + 4}, kPi, 0.5, 3.5, 1);
         DrawSpeedLines(cr, {r.x + 1, r.y + 4}, 0, 0.5, 3.5, 1);
       }
     }));

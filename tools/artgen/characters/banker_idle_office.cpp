@@ -1,4 +1,5 @@
 // Idles of the banker's working day: the time, a call, coffee, the paper, a wave.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/characters/banker_idle_kit.h"
@@ -76,14 +77,14 @@ Shot TapFootIdle(double f) {
   });
   const PoseKey keys[] = {{1, stand}, {3, wait}, {9, wait}, {10.5, sigh}, {12, stand}};
   Pose pose = PoseAt(keys, f);
-  const double taps = f > 3 && f < 9.5 ? std::abs(std::sin(3.14159 * (f - 3) / 2.1)) : 0;
+  const double taps = f > 3 && f < 9.5 ? std::abs(std::sin(kPi * (f - 3) / 2.1)) : 0;
   pose.leg_right.lift = 5 * taps;
   pose.head_pitch -= 3 * taps;
   std::vector<Extra> extras;
   if (f > 3 && f < 9.5 && taps < 0.3) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
       const Point toe = fig.Project(fig.leg(false).end + Vec3{0, -2, 6});
-      DrawSpeedLines(cr, {toe.x - 2, toe.y}, 3.14159, 0.7, 3, 0.8);
+      DrawSpeedLines(cr, {toe.x - 2, toe.y}, kPi, 0.7, 3, 0.8);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -148,7 +149,7 @@ Shot PhoneCallIdle(double f) {
       // Gripped at its lower end: the phone goes on past the hand along the forearm.
       const Point hand = HandOf(fig, false);
       const double along = ForearmAngle(fig, false);
-      DrawPhone(cr, {hand.x + 4 * std::cos(along), hand.y + 4 * std::sin(along)}, along + 1.57);
+      DrawPhone(cr, {hand.x + 4 * std::cos(along), hand.y + 4 * std::sin(along)}, along + kPi / 2);
       PaintHand(cr, fig, false);
     }));
   }
@@ -219,7 +220,7 @@ Shot CoffeeIdle(double f) {
   if (f > 23 && f < 29) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point mouth = fig.Project(fig.HeadPoint({0, -6, 12}));
-      DrawSpeedLines(cr, {mouth.x, mouth.y - 2}, -1.57, 0.8, 4, Bump(f, 23, 29));
+      DrawSpeedLines(cr, {mouth.x, mouth.y - 2}, -kPi / 2, 0.8, 4, Bump(f, 23, 29));
       DrawSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 4, 3})));
     }));
   }
@@ -231,7 +232,7 @@ Shot CoffeeIdle(double f) {
 Shot NewspaperIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, spot::kInsidePocket);
+    p.arm_right = Reach(false, kInsidePocket);
     p.head_pitch = 14;
   });
   const Pose folded = Posed([](Pose& p) {
