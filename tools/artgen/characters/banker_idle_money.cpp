@@ -205,9 +205,13 @@ Shot JuggleCoinsIdle(double f) {
     if (f >= 33 && f < 39.5) {
       // The last throw: up past the head, then down onto it.
       const double share = (f - 33) / 6.5;
-      const Point at{r.x + (crown.x - r.x) * share,
-                     r.y + (crown.y - r.y) * share - 150 * share * (1 - share) * 0.35};
-      DrawCoin(cr, at, f * 0.4);
+      DrawCoin(cr, ThrowArc({r.x, r.y - 3}, {crown.x, crown.y - 2}, 22, share), f * 0.4);
+    }
+    if (f >= 33 && f < 43) {
+      // The other two coins wait in the left hand.
+      DrawCoin(cr, {l.x - 1, l.y - 3}, 0.05);
+      DrawCoin(cr, {l.x + 1, l.y - 4}, 0.1);
+      PaintHand(cr, fig, true);
     }
     if (f >= 39.5 && f < 43) {
       DrawCoin(cr, {crown.x, crown.y - 2}, 0.25);

@@ -84,7 +84,7 @@ Shot TapFootIdle(double f) {
   if (f > 3 && f < 9.5 && taps < 0.3) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
       const Point toe = fig.Project(fig.leg(false).end + Vec3{0, -2, 6});
-      DrawSpeedLines(cr, {toe.x - 2, toe.y}, kPi, 0.7, 3, 0.8);
+      DrawSpeedLines(cr, {toe.x - 3, toe.y - 1}, kPi * 1.1, 0.6, 4, 1);
     }));
   }
   return IdleShot(pose, std::move(extras));
