@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artgen/characters/banker_idle_kit.h"
+#include "tools/artgen/characters/banker_idle_marks.h"
 #include "tools/artgen/characters/banker_idle_props.h"
 #include "tools/artgen/characters/banker_idle_stories.h"
 

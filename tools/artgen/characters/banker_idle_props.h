@@ -1,5 +1,5 @@
-// The small things the banker handles in his idles, and the cartoon marks around them.
-// Each is drawn centred on a screen point; angles are in radians, clockwise.
+// The small things the banker handles in his idles. Each is drawn centred on a screen
+// point; angles are in radians, clockwise.
 #pragma once
 
 #include <cairo.h>
@@ -32,18 +32,5 @@ void DrawCloth(cairo_t* cr, Point at, double angle);
 void DrawComb(cairo_t* cr, Point at, double angle);
 // The tie held out from the knot to its tip.
 void DrawTie(cairo_t* cr, Point knot, Point tip);
-
-// Marks: speed lines radiating from a point, rings of a ringing phone, a sparkle, a
-// puff, a question mark, an exclamation mark, a sweat drop, a spray of a sneeze.
-void DrawSpeedLines(cairo_t* cr, Point at, double angle, double spread, double length,
-                    double alpha);
-void DrawRings(cairo_t* cr, Point at, double phase);
-void DrawSparkle(cairo_t* cr, Point at, double size);
-void DrawPuff(cairo_t* cr, Point at, double radius, double alpha);
-void DrawQuestionMark(cairo_t* cr, Point at, double alpha);
-void DrawExclamation(cairo_t* cr, Point at, double alpha);
-void DrawSweatDrop(cairo_t* cr, Point at);
-void DrawSpray(cairo_t* cr, Point at, double spread, double alpha);
-void DrawImpactStars(cairo_t* cr, Point at, double phase);
 
 }  // namespace character_art
