@@ -14,13 +14,13 @@ namespace character_art {
 Shot CheckWatchIdle(double f) {
   const Pose stand = BankerStand();
   const Pose glance = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {1, 46, 14});
-    p.head_pitch = 16;
+    p.arm_left = Reach(true, {0, 42, 14});
+    p.head_pitch = 12;
     p.head_yaw = 10;
     p.lean = 3;
   });
   const Pose frown = Posed(glance, [](Pose& p) {
-    p.head_pitch = 20;
+    p.head_pitch = 14;
     p.lean = 5;
     p.mouth_open = 0.2;
   });
@@ -48,6 +48,14 @@ Shot CheckWatchIdle(double f) {
   if (f > 2 && f < 37) {
     extras.push_back(PropInFront(
         [](cairo_t* cr, const Figure& fig) { DrawWatch(cr, AlongForearm(fig, true, 0.6)); }));
+  }
+  if (f > 11.5 && f < 16.5) {
+    extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
+      // Shaking the stopped watch.
+      const Point at = AlongForearm(fig, true, 0.6);
+      DrawSpeedLines(cr, {at.x + 5, at.y}, 0, 0.7, 3, Bump(f, 11.5, 16.5));
+      DrawSpeedLines(cr, {at.x - 5, at.y}, kPi, 0.7, 3, Bump(f, 11.5, 16.5));
+    }));
   }
   if (f > 28 && f < 32) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
