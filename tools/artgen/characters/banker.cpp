@@ -158,6 +158,10 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_stroke(cr);
     cairo_restore(cr);
   }
+  if (f.pose().glasses_off >= 0.5) {
+    cairo_restore(cr);
+    return;
+  }
   // Small round glasses.
   Point lens_inner[2];
   bool lens_visible[2] = {false, false};
@@ -180,8 +184,9 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     lens_inner[i] = f.Project(f.HeadPoint(Normalized({side * 0.15, -0.02, 0.98}) * (r * 1.03)));
-    // The temple runs back to the ear when the head is turned.
-    if (f.HeadFacing({side, 0, 0}) > 0.2) {
+    // The temple runs back to the ear when the head is turned; with the head bowed or
+    // tipped back it would cut across the face, so it is left out then.
+    if (f.HeadFacing({side, 0, 0}) > 0.2 && std::abs(f.pose().head_pitch) < 8) {
       const Point outer =
           f.Project(f.HeadPoint(Normalized({side * 0.62, -0.02, 0.78}) * (r * 1.03)));
       const Point ear = f.Project(f.HeadPoint({side * 0.97 * r, 0.0, -0.1 * r}));

@@ -33,6 +33,7 @@ Pose Lerp(const Pose& a, const Pose& b, double t) {
   p.head_roll = Mix(a.head_roll, b.head_roll, t);
   p.mouth_open = Mix(a.mouth_open, b.mouth_open, t);
   p.eyes_closed = Mix(a.eyes_closed, b.eyes_closed, t);
+  p.glasses_off = Mix(a.glasses_off, b.glasses_off, t);
   p.arm_left = Mix(a.arm_left, b.arm_left, t);
   p.arm_right = Mix(a.arm_right, b.arm_right, t);
   p.leg_left = Mix(a.leg_left, b.leg_left, t);

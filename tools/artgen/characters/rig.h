@@ -42,6 +42,7 @@ struct Pose {
   double head_roll = 0;    // degrees the head tilts towards the character's left
   double mouth_open = 0;   // 0 closed .. 1 wide open
   double eyes_closed = 0;  // 0 open .. 1 shut
+  double glasses_off = 0;  // 0 worn .. 1 taken off (a prop in the hand shows them then)
   ArmPose arm_left;
   ArmPose arm_right;
   LegPose leg_left;

@@ -1,0 +1,110 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/characters/banker_idle_kit.h"
+#include "tools/artgen/characters/character_art.h"
+
+namespace {
+
+constexpr int kSize = 88;
+constexpr int kIdleFrames[] = {38, 12, 38, 20, 30, 30, 50, 54, 60,
+                               14, 35, 17, 31, 37, 47, 25, 34, 27};
+
+std::vector<uint32_t> Render(const std::string& family, int frame, int count) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  DrawCharacterFrame(cr, family, frame, count);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<uint32_t> pixels(kSize * kSize);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < kSize; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < kSize; ++x) pixels[static_cast<size_t>(y * kSize + x)] = row[x];
+  }
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+std::string IdleFamily(int idle) {
+  return "banker_idle" + std::to_string(idle) + "_";
+}
+
+// The idles are played between stands, so their first and last frames must be the stand
+// itself, or the banker would jump as an idle begins or ends.
+TEST(BankerIdleTest, EveryIdleLeavesAndReturnsToTheFrontStand) {
+  const std::vector<uint32_t> stand = Render("bankir_stay_down", 1, 1);
+  for (int idle = 1; idle <= 18; ++idle) {
+    const int count = kIdleFrames[idle - 1];
+    EXPECT_EQ(Render(IdleFamily(idle), 1, count), stand) << IdleFamily(idle) << 1;
+    EXPECT_EQ(Render(IdleFamily(idle), count, count), stand) << IdleFamily(idle) << count;
+  }
+}
+
+// Each idle tells its own story: halfway through, no two of them show the same picture,
+// and none of them is just standing.
+TEST(BankerIdleTest, IdlesDifferFromEachOtherAndFromTheStand) {
+  std::vector<std::vector<uint32_t>> middles;
+  middles.push_back(Render("bankir_stay_down", 1, 1));
+  for (int idle = 1; idle <= 18; ++idle) {
+    const int count = kIdleFrames[idle - 1];
+    middles.push_back(Render(IdleFamily(idle), (count + 1) / 2, count));
+  }
+  for (size_t a = 0; a < middles.size(); ++a) {
+    for (size_t b = a + 1; b < middles.size(); ++b) {
+      EXPECT_NE(middles[a], middles[b]) << "pictures " << a << " and " << b;
+    }
+  }
+}
+
+TEST(BankerReachTest, HandLandsOnPointsWithinReach) {
+  using character_art::Vec3;
+  struct Case {
+    bool left;
+    Vec3 target;
+  };
+  const Case cases[] = {
+      {true, {1, 46, 14}},    // across the chest
+      {false, {-13, 57, 4}},  // at the ear
+      {false, {0, 54, 12}},   // at the mouth
+      {true, {16, 44, 12}},   // held out to the side
+      {false, {-10, 31, 4}},  // at the trouser pocket
+      {true, {13, 62, 10}},   // raised beside the face
+      {false, {4, 44, 9}},    // into the far inside pocket
+  };
+  for (const Case& c : cases) {
+    character_art::Pose pose = character_art::BankerStand();
+    (c.left ? pose.arm_left : pose.arm_right) = character_art::Reach(c.left, c.target);
+    const character_art::Figure figure(character_art::BankerLook(), pose);
+    const Vec3 hand = figure.arm(c.left).end;
+    EXPECT_NEAR(hand.x, c.target.x, 0.05) << c.target.x << "," << c.target.y << "," << c.target.z;
+    EXPECT_NEAR(hand.y, c.target.y, 0.05) << c.target.x << "," << c.target.y << "," << c.target.z;
+    EXPECT_NEAR(hand.z, c.target.z, 0.05) << c.target.x << "," << c.target.y << "," << c.target.z;
+  }
+}
+
+TEST(BankerReachTest, PointsOutOfReachGiveAStretchedArmTowardsThem) {
+  using character_art::Vec3;
+  const character_art::Look& look = character_art::BankerLook();
+  const Vec3 shoulder{-look.shoulder_half_width, look.shoulder_height, 0};
+  for (const Vec3& target : {Vec3{-10, 80, 0}, Vec3{-40, 48, 0}, Vec3{-9, 48, 40}}) {
+    character_art::Pose pose = character_art::BankerStand();
+    pose.arm_right = character_art::Reach(false, target);
+    const character_art::Figure figure(look, pose);
+    const Vec3 hand = figure.arm(false).end;
+    const double reach = look.upper_arm + look.forearm;
+    EXPECT_LE(character_art::Length(hand - shoulder), reach + 1e-6);
+    EXPECT_GT(character_art::Length(hand - shoulder), 0.9 * reach);
+    // Nearer to the target than the hanging hand was.
+    const character_art::Figure hanging(look, character_art::BankerStand());
+    EXPECT_LT(character_art::Length(hand - target),
+              character_art::Length(hanging.arm(false).end - target));
+  }
+}
+
+}  // namespace
