@@ -4,12 +4,19 @@
 // embedded pictures are named.
 #include <benchmark/benchmark.h>
 
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/catalogue.h"
 #include "assets/register_images.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/Quenbry_Abay.h"
 #include "platform/image_store.h"
+#include "platform/png_decoder.h"
 #include "platform/random.h"
 #include "platform/raster.h"
 #include "tests/support/synthetic_art.h"
@@ -103,6 +110,31 @@ void BM_LoadSteps2To5(benchmark::State& state) {
   TheImageStore().Clear();
 }
 BENCHMARK(BM_LoadSteps2To5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The decoder alone on the pictures that load steps 2..5 decode from the embedded art:
+// every catalogued picture but the title, each distinct file once (the loader decodes a
+// repeated picture once and shares it). The yardstick for BM_LoadSteps2To5/1.
+void BM_DecodeSamePicturesAlone(benchmark::State& state) {
+  TheImageStore().Clear();
+  RegisterImages();
+  std::set<const uint8_t*> seen;
+  std::vector<std::span<const uint8_t>> files;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.kind == PictureKind::kTitle) continue;
+    const ImageStore::Entry* stored = TheImageStore().Find(entry.name);
+    if (seen.insert(stored->value.data()).second) files.push_back(stored->value);
+  }
+  for (auto _ : state) {
+    for (const auto& file : files) {
+      Picture picture;
+      DecodePng(file, picture);
+      benchmark::DoNotOptimize(picture.Data());
+    }
+  }
+  state.SetLabel(std::to_string(files.size()) + " distinct pictures, decoder only");
+  TheImageStore().Clear();
+}
+BENCHMARK(BM_DecodeSamePicturesAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
