@@ -36,9 +36,8 @@ void MyClassAbay::StackPutKill(uint32_t aDirection, uint32_t aRandomKill) {
   const bool up = aDirection == clDirectionUp;
   // The attack lunges into the neighbouring cell and the walk after it finishes the step;
   // where the room's edge or a wall closes that side, it strikes in place and stays.
-  const bool stepsOn = CanMove(aDirection);
-  uint32_t followUp = up ? StayUp : StayLeft;
-  if (stepsOn) followUp = up ? WalkUp : WalkLeft;
+  const uint32_t followUp =
+      CanMove(aDirection) ? (up ? WalkUp : WalkLeft) : (up ? StayUp : StayLeft);
   // Pending turns and steps would otherwise run first, with the attack's shift applied to
   // them; the attack interrupts whatever was planned.
   ClearStack();
