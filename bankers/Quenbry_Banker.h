@@ -37,10 +37,22 @@ class MyClassBanker : public MyClassHero {
   // Walking speed 6 or 7 pixels per movement step.
   void RandomSpeed();
 
-  // The decision when the running action has ended and nothing is queued.
+  // The decision when the running action has ended and nothing is queued: flee, face
+  // the protagonist, wander, stand or idle; at the end of a death, leave the scene.
   void BankerBehavior();
   // Manhattan distance between this banker's box corner and the protagonist's.
   uint16_t DistanceToAbay() const;
+  // Whether the protagonist is within 320 pixels; refreshes BankerClose and BankerAlarmed.
+  bool CheckAbayNear();
+
+  // Directions for the next step, judged by the passages of the banker's own cell; 0
+  // where none of the candidates is open.
+  uint32_t ChoiceOfTwo(uint32_t a, uint32_t b) const;
+  uint32_t ChoiceOfThree(uint32_t a, uint32_t b, uint32_t c) const;
+  uint32_t ChoiceOpenDirection() const;                   // any open direction; never 0
+  uint32_t ChoiceOnwayDirection(uint32_t aWalked) const;  // on or sideways, never back
+  uint32_t ChoiceFleeDirection() const;                   // never towards the protagonist
+  uint32_t ChoiceDirectMeetAbay() const;                  // facing the protagonist
 
   uint8_t BankerAlarmDistance = 0;  // 150..250 pixels
   uint8_t BankerSlot = 0;           // 1..10

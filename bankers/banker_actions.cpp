@@ -70,19 +70,3 @@ void MyClassBanker::StackPutKill(uint32_t aDirection, uint32_t aRandomKill) {
   StackPut(death);
   StartAction(StackGet());
 }
-
-// For now a banker keeps a walk going, ends its life when its death has played, and
-// otherwise stands facing down; wandering and flight come with the rest of its behaviour.
-void MyClassBanker::BankerBehavior() {
-  if (HeroState == clStateLoop) {
-    StackPut(HeroAction);
-    return;
-  }
-  if (InSet(gSetActionDie, HeroAction)) {
-    BankerActive = 0;
-    if (gTotalKill < 999) ++gTotalKill;
-    gKillTableDirty = 1;
-    return;
-  }
-  StackPutActionBySet(gSetActionBase, clDirectionDown);
-}

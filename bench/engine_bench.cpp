@@ -58,20 +58,24 @@ void BM_SetFloorMatrix(benchmark::State& state) {
 }
 BENCHMARK(BM_SetFloorMatrix)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// Every banker slot is kept active, so each tick erases, steps and draws 11 characters.
+// Every banker slot is kept active, so each tick erases, steps and draws 11 characters:
+// a banker whose death has ended is brought back at once. The frame is not copied to a
+// screen. Items per second are game ticks per second.
 // Arg 0: synthetic sprite-like art; arg 1: the program's own embedded pictures.
 void BM_GameTickElevenCharacters(benchmark::State& state) {
   LoadGame(3, state.range(0) != 0);
   NoScreen screen;
   for (int slot = 1; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 1;
-  int64_t ticks = 0, characters = 0;
+  int64_t ticks = 0;
   for (auto _ : state) {
     GameControlTimer(screen);
     ++ticks;
-    characters += 1;
-    for (int slot = 1; slot <= gBankerCount; ++slot) characters += gBankers[slot]->BankerActive;
+    for (int slot = 1; slot <= gBankerCount; ++slot) {
+      if (gBankers[slot]->BankerActive == 0) gBankers[slot]->Born();
+    }
   }
-  state.counters["characters"] = static_cast<double>(characters) / static_cast<double>(ticks);
+  state.SetItemsProcessed(ticks);
+  state.counters["kills"] = static_cast<double>(gTotalKill);
   ResetGameState();
   TheImageStore().Clear();
 }

@@ -13,10 +13,12 @@ class MyClassAbay : public MyClassHero {
   // One of the eight idle animations, then the stand.
   void StackPutActionRand(uint32_t aDirection) override;
   // Attack number aRandomKill (1..10) facing up or left, then the walk into the struck
-  // banker's cell; the attack starts at once.
+  // banker's cell, or a stay where the room's edge or a wall closes that side. The attack
+  // starts at once; whatever was queued before is dropped.
   void StackPutKill(uint32_t aDirection, uint32_t aRandomKill) override;
 
-  // Once per tick: starts the attack when a banker has come within reach.
+  // Once per tick: strikes every banker that was close at its last decision and is now
+  // within reach above or to the left, and starts the matching attack.
   void CheckKill();
 };
 

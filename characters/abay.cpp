@@ -1,5 +1,5 @@
-// The protagonist's own operations: its idle animations, its attack, and its decision
-// when an action has ended.
+// The protagonist's idle animations and its decision when an action has ended: keep a
+// walk going, follow the hunt's route cell by cell, or idle about while it asks for prey.
 #include "app/Quenbry_Unit.h"
 #include "characters/Quenbry_Abay.h"
 #include "platform/random.h"
@@ -7,11 +7,8 @@
 namespace {
 constexpr uint32_t FirstAbayIdle = 19;
 constexpr uint32_t AbayIdleCount = 8;
-constexpr uint32_t AttackCount = 10;
-constexpr uint32_t BeforeFirstAttackUp = 47;    // attack k facing up is 47 + k
-constexpr uint32_t BeforeFirstAttackLeft = 57;  // attack k facing left is 57 + k
-constexpr uint32_t WalkUp = 7;
-constexpr uint32_t WalkLeft = 10;
+constexpr uint32_t StandDecisionRange = 15;
+constexpr uint32_t StayDecisionRange = 7;
 }  // namespace
 
 void MyClassAbay::StackPutActionRand(uint32_t aDirection) {
@@ -22,37 +19,51 @@ void MyClassAbay::StackPutActionRand(uint32_t aDirection) {
   }
 }
 
-void MyClassAbay::StackPutKill(uint32_t aDirection, uint32_t aRandomKill) {
-  uint32_t attack = 0;
-  uint32_t followUp = 0;
-  if (aDirection == clDirectionUp) {
-    attack = BeforeFirstAttackUp + aRandomKill;
-    followUp = WalkUp;
-  } else if (aDirection == clDirectionLeft) {
-    attack = BeforeFirstAttackLeft + aRandomKill;
-    followUp = WalkLeft;
-  } else {
-    ReportDiagnostic("В StackPutKill направление действия вне допустимых значений!");
-    return;
-  }
-  if (aRandomKill < 1 || aRandomKill > AttackCount) {
-    ReportDiagnostic("В StackPutKill параметр aRandomKill вне допустимых значений!");
-    return;
-  }
-  StackPut(attack);
-  StackPut(followUp);
-  StartAction(StackGet());
-}
-
-// Attacks come with the rest of the protagonist's behaviour.
-void MyClassAbay::CheckKill() {}
-
-// For now the protagonist only keeps a walk going and otherwise stands facing down; the
-// idle looks, the hunt and its route come with the rest of its behaviour.
 void MyClassHero::AbayBehavior() {
   if (HeroState == clStateLoop) {
-    StackPut(HeroAction);
+    StackPut(HeroAction);  // the walk goes on without a new decision
     return;
   }
-  StackPutActionBySet(gSetActionBase, clDirectionDown);
+  if (gHunting != 0) {
+    if (gNewTarget != 0) {
+      Pathfinder(HeroCellX, HeroCellY, static_cast<uint8_t>(gTargetX),
+                 static_cast<uint8_t>(gTargetY));
+      gNewTarget = 0;
+    }
+    const bool atTarget = gTargetX == HeroCellX && gTargetY == HeroCellY;
+    // The index is tested before the route entry is read.
+    if (!atTarget && gPathIndex < PathLength && CanMove(gPath[gPathIndex])) {
+      StackPutActionBySet(gSetActionWalk, gPath[gPathIndex]);
+      ++gPathIndex;
+    } else {
+      StackPutActionBySet(gSetActionStay, Facing());
+      gHunting = 0;
+    }
+    return;
+  }
+  if (InSet(gSetActionBase, HeroAction)) {
+    const uint32_t r = Random(StandDecisionRange);
+    if (r <= 2) {
+      StackPutActionBySet(gSetActionStay, RandomDirection());
+    } else if (r <= 4) {
+      StackPutActionBySet(gSetActionRand, clDirectionDown);
+    } else {
+      StackPutActionBySet(gSetActionBase, clDirectionDown);
+      if (r <= 8) gHuntRequest = 1;
+    }
+  } else if (InSet(gSetActionStay, HeroAction)) {
+    if (Random(StayDecisionRange) == 0) {
+      StackPutActionBySet(gSetActionBase, clDirectionDown);  // turn back and stand
+    } else {
+      StackPutActionBySet(gSetActionStay, Facing());
+    }
+  } else if (InSet(gSetActionWalk, HeroAction)) {
+    StackPutActionBySet(gSetActionStay, Facing());
+  } else if (InSet(gSetActionTurn, HeroAction)) {
+    ReportDiagnostic("В AbayBehavior вызвана обработка gSetActionTurn!");
+  } else if (InSet(gSetActionKill, HeroAction)) {
+    ReportDiagnostic("В AbayBehavior вызвана обработка gSetActionKill!");
+  } else {
+    ReportDiagnostic("В AbayBehavior передан набор, которого нет в условиях обработки!");
+  }
 }

@@ -150,4 +150,36 @@ TEST_F(Tick, ABankerThatAppearsTakesPartFromTheSteppingOn) {
   EXPECT_EQ(gBankers[2]->BankerActive, 0);
 }
 
+// A hunt from end to end: the request, the scheduler's answer, the walk, the strike with
+// matching attack and death, the end of the death and the counter on the wall.
+TEST_F(Tick, AHuntEndsInAKillThatTheCounterShows) {
+  for (int slot = 2; slot <= 10; ++slot) gBankers[slot]->BankerActive = 0;
+  bool hunted = false;
+  int strikes = 0;
+  int tick = 0;
+  for (; tick < 40000 && (gTotalKill == 0 || gKillTableDirty != 0); ++tick) {
+    GameControlTimer(output);
+    hunted = hunted || gHunting != 0;
+    for (int slot = 1; slot <= 10; ++slot) {
+      const MyClassBanker& banker = *gBankers[slot];
+      if (banker.BankerActive == 0 || !InSet(gSetActionDie, banker.HeroAction) ||
+          banker.HeroTick != 1) {
+        continue;
+      }
+      ++strikes;
+      const uint32_t attack = gAbay->HeroAction;
+      ASSERT_TRUE(InSet(gSetActionKill, attack));
+      const uint32_t death = banker.HeroAction;
+      EXPECT_EQ(attack - (attack <= 57 ? 47 : 57), death - (death <= 77 ? 67 : 77));
+      EXPECT_EQ(gTotalKill, 0);  // counted when the death has played, not now
+    }
+  }
+  ASSERT_EQ(gTotalKill, 1) << "no kill in " << tick << " ticks";
+  EXPECT_TRUE(hunted);
+  EXPECT_GE(strikes, 1);
+  EXPECT_EQ(gBackgroundLayer.At(239 + 5, 10), test_art::NameColor("font_1"));
+  EXPECT_EQ(gBackgroundLayer.At(227 + 5, 10), test_art::NameColor("font_0"));
+  EXPECT_EQ(gDiagnosticText, "");
+}
+
 }  // namespace

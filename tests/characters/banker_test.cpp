@@ -101,6 +101,39 @@ TEST_F(BankerTest, BornAppearsInTheCornerOppositeTheProtagonist) {
   }
 }
 
+// The protagonist in each corner of each room size: the banker appears in the 3 x 3 block
+// of the opposite corner, and every cell of that block comes up.
+TEST_F(BankerTest, BornFillsTheOppositeCornerBlockForEveryRoomSize) {
+  for (uint8_t cellsX = 10; cellsX <= 12; ++cellsX) {
+    for (uint8_t cellsY = 7; cellsY <= 8; ++cellsY) {
+      OpenRoom(cellsX, cellsY);
+      for (const bool right : {false, true}) {
+        for (const bool below : {false, true}) {
+          SCOPED_TRACE(testing::Message()
+                       << +cellsX << "x" << +cellsY << (right ? " right" : " left")
+                       << (below ? " below" : " above"));
+          gAbayCellX = right ? cellsX : 1;
+          gAbayCellY = below ? cellsY : 1;
+          const int firstX = right ? 1 : cellsX - 2;
+          const int firstY = below ? 1 : cellsY - 2;
+          MyClassBanker banker(clKindBanker, 5);
+          std::set<std::pair<int, int>> cells;
+          for (int i = 0; i < 300; ++i) {
+            banker.Born();
+            cells.insert({banker.HeroCellX, banker.HeroCellY});
+          }
+          std::set<std::pair<int, int>> block;
+          for (int dx = 0; dx < 3; ++dx) {
+            for (int dy = 0; dy < 3; ++dy) block.insert({firstX + dx, firstY + dy});
+          }
+          EXPECT_EQ(cells, block);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(gDiagnosticText, "");
+}
+
 TEST_F(BankerTest, StrikeEmptiesTheQueueAndStartsTheMatchingDeathWhereItStands) {
   UnplacedDrawOrder();
   MyClassBanker banker(clKindBanker, 3);

@@ -66,12 +66,13 @@ TEST_F(StepTest, WalkTakesFourteenStepsPerCellAndItsFramesRunAcrossCells) {
     if (advanced) seen.push_back({abay.HeroTick, abay.HeroShiftX, abay.HeroCellX});
   }
   EXPECT_EQ(seen, expected);
-  // The next step enters the third cell; with nothing queued the walk then ends facing down.
+  // The next step enters the third cell; with nothing queued the walk ends in a stay facing
+  // the same way.
   while (!Tick(abay)) {
   }
   EXPECT_EQ(abay.HeroCellX, 3);
   EXPECT_EQ(abay.HeroShiftX, 0);
-  EXPECT_EQ(abay.HeroAction, 12u);
+  EXPECT_EQ(abay.HeroAction, 4u);
   EXPECT_EQ(abay.HeroTick, 1);
   EXPECT_EQ(gDiagnosticText, "");
   ASSERT_EQ(cellEntryTicks.size(), 1u);

@@ -1,0 +1,35 @@
+#include "tests/support/game_soak.h"
+
+#include "app/Quenbry_Unit.h"
+#include "tests/support/game_invariants.h"
+#include "tests/support/synthetic_art.h"
+
+namespace test_game {
+
+namespace {
+struct NoScreen : TickOutput {
+  void ShowFrame(const Bitmap&) override {}
+  void ShowDiagnostic(const std::string&) override {}
+};
+}  // namespace
+
+SoakRun Soak(uint64_t seed, RoomSize size, int ticks) {
+  ResetGameState();
+  test_art::LoadGame(seed, size.cellsX * CellSize, size.cellsY * CellSize);
+  InvariantWatch watch;
+  NoScreen screen;
+  SoakRun run;
+  for (int tick = 1; tick <= ticks; ++tick) {
+    GameControlTimer(screen);
+    run.ticks = tick;
+    if (std::string why = watch.Check(); !why.empty()) {
+      run.fault = "tick " + std::to_string(tick) + ": " + why;
+      break;
+    }
+  }
+  run.kills = watch.Kills();
+  ResetGameState();
+  return run;
+}
+
+}  // namespace test_game
