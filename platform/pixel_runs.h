@@ -118,21 +118,19 @@ inline void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
 
 #if QG_PIXEL_RUNS_SSE2
 // Lanes of four source pixels whose colour is the key (alpha ignored).
-inline __m128i Keyed4(const uint32_t* src, __m128i keyRgb) {
+inline __m128i Keyed4(__m128i src, __m128i keyRgb) {
   const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
-  return _mm_cmpeq_epi32(_mm_and_si128(Load4(src), rgbMask), keyRgb);
+  return _mm_cmpeq_epi32(_mm_and_si128(src, rgbMask), keyRgb);
 }
 
-inline void CopyKeyed4(uint32_t* dst, const uint32_t* src, __m128i keyRgb) {
-  const __m128i keyed = Keyed4(src, keyRgb);
+// Writes the source pixels of four lanes whose colour is not the key.
+inline void CopyKeyed4(uint32_t* dst, __m128i src, __m128i keyed) {
   const int keyedBytes = _mm_movemask_epi8(keyed);
   if (keyedBytes == 0xFFFF) return;
-  const __m128i s = Load4(src);
-  if (keyedBytes == 0) {
-    Store4(dst, s);
-    return;
+  if (keyedBytes != 0) {
+    src = _mm_or_si128(_mm_and_si128(keyed, Load4(dst)), _mm_andnot_si128(keyed, src));
   }
-  Store4(dst, _mm_or_si128(_mm_and_si128(keyed, Load4(dst)), _mm_andnot_si128(keyed, s)));
+  Store4(dst, src);
 }
 #endif
 
@@ -143,13 +141,25 @@ inline void CopyKeyedRow(uint32_t* dst, const uint32_t* src, int length, uint32_
   const __m128i keyRgb = _mm_set1_epi32(static_cast<int>(key & kRgbMask));
   // Most of a layer is key-coloured: sixteen such pixels are passed over in one test.
   for (; i + 16 <= length; i += 16) {
-    const __m128i keyed =
-        _mm_and_si128(_mm_and_si128(Keyed4(src + i, keyRgb), Keyed4(src + i + 4, keyRgb)),
-                      _mm_and_si128(Keyed4(src + i + 8, keyRgb), Keyed4(src + i + 12, keyRgb)));
-    if (_mm_movemask_epi8(keyed) == 0xFFFF) continue;
-    for (int k = 0; k < 16; k += 4) CopyKeyed4(dst + i + k, src + i + k, keyRgb);
+    const __m128i s0 = Load4(src + i);
+    const __m128i s1 = Load4(src + i + 4);
+    const __m128i s2 = Load4(src + i + 8);
+    const __m128i s3 = Load4(src + i + 12);
+    const __m128i k0 = Keyed4(s0, keyRgb);
+    const __m128i k1 = Keyed4(s1, keyRgb);
+    const __m128i k2 = Keyed4(s2, keyRgb);
+    const __m128i k3 = Keyed4(s3, keyRgb);
+    const __m128i all = _mm_and_si128(_mm_and_si128(k0, k1), _mm_and_si128(k2, k3));
+    if (_mm_movemask_epi8(all) == 0xFFFF) continue;
+    CopyKeyed4(dst + i, s0, k0);
+    CopyKeyed4(dst + i + 4, s1, k1);
+    CopyKeyed4(dst + i + 8, s2, k2);
+    CopyKeyed4(dst + i + 12, s3, k3);
   }
-  for (; i + 4 <= length; i += 4) CopyKeyed4(dst + i, src + i, keyRgb);
+  for (; i + 4 <= length; i += 4) {
+    const __m128i s = Load4(src + i);
+    CopyKeyed4(dst + i, s, Keyed4(s, keyRgb));
+  }
 #endif
   for (; i < length; ++i) {
     const uint32_t s = src[i];
