@@ -109,9 +109,9 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   for (ShownLabel& shown : labels_) shown.area = LabelArea(shown.label);
 
   // Topmost over the whole primary screen, without border or taskbar button.
-  window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption,
-                            WS_POPUP, 0, 0, surfaceSize_.width, surfaceSize_.height, nullptr,
-                            nullptr, instance, this);
+  window_ =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption, WS_POPUP, 0,
+                      0, surfaceSize_.width, surfaceSize_.height, nullptr, nullptr, instance, this);
   if (window_ == nullptr) Fail("CreateWindowEx");
   for (size_t i = 0; i < timers_.size(); ++i) {
     if (timers_[i].enabled) StartTimer(static_cast<TimerId>(i));
@@ -185,8 +185,8 @@ void Win32Shell::DrawLabel(const Label& label, const Rect& area) {
   const HGDIOBJ previous = SelectObject(canvas_, Font(label.bold, label.pixelHeight));
   SetTextColor(canvas_, RGB(RedOf(label.color), GreenOf(label.color), BlueOf(label.color)));
   RECT box{area.left, area.top, area.right, area.bottom};
-  const UINT format = DT_NOPREFIX | (label.autoSize ? DT_SINGLELINE
-                                                    : (label.wordWrap ? DT_WORDBREAK : 0U));
+  const UINT format =
+      DT_NOPREFIX | (label.autoSize ? DT_SINGLELINE : (label.wordWrap ? DT_WORDBREAK : 0U));
   DrawTextW(canvas_, text.c_str(), static_cast<int>(text.size()), &box, format);
   SelectObject(canvas_, previous);
 }
@@ -217,7 +217,8 @@ void Win32Shell::Compose(std::vector<Rect> areas) {
     if (IsEmpty(shown.area)) continue;
     const auto first = areas.begin();
     const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
-    if (std::any_of(first, last, [&](const Rect& r) { return !IsEmpty(Intersect(r, shown.area)); })) {
+    if (std::any_of(first, last,
+                    [&](const Rect& r) { return !IsEmpty(Intersect(r, shown.area)); })) {
       const Rect clipped = Intersect(shown.area, bounds);
       if (!IsEmpty(clipped)) areas.push_back(clipped);
     }

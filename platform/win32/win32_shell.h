@@ -62,7 +62,7 @@ class Win32Shell : public Shell {
   HFONT__* Font(bool bold, int pixelHeight);
 
   HWND__* window_ = nullptr;
-  HDC__* canvas_ = nullptr;      // memory DC with the DIB section selected
+  HDC__* canvas_ = nullptr;       // memory DC with the DIB section selected
   HBITMAP__* surface_ = nullptr;  // the DIB section: the whole window, 32 bits, top-down
   HBITMAP__* initialBitmap_ = nullptr;
   uint32_t* surfacePixels_ = nullptr;
