@@ -94,6 +94,11 @@ class WineSaver : public ::testing::Test {
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
     if (!std::filesystem::exists(QG_WINE_PREFIX "/system.reg")) {
       ASSERT_TRUE(RunToEnd({QG_WINEBOOT, "--init"}, 300s)) << "wineboot failed";
+      // No window manager runs here: Wine is not to wait for one (it would, for two
+      // seconds, whenever a full-screen window goes).
+      ASSERT_TRUE(RunToEnd({QG_WINE, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
+                            "Managed", "/d", "N", "/f"},
+                           60s));
     }
     // Wine's server is kept running between programs, which then start in a fraction
     // of a second.
@@ -235,8 +240,13 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
   EXPECT_EQ(Statistics(later, {0, 0, kScene.left, kScreenHeight}).nonBlackShare, 0.0);
 
   ASSERT_TRUE(saver->Running());
+  const auto pressedAt = std::chrono::steady_clock::now();
   X().PressKey(XK_space);
   EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  RecordProperty("milliseconds_to_exit",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - pressedAt)
+                                    .count()));
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
 }
 
