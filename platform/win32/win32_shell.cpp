@@ -37,6 +37,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return r.left < r.right && r.top < r.bottom ? r : Rect{};
 }
 
+// Not memcmp: some C runtimes (Wine's among them) compare byte by byte, and this runs
+// over the whole scene every tick. The loop without an early exit vectorises.
+bool RowsDiffer(const uint32_t* a, const uint32_t* b, int count) {
+  uint32_t difference = 0;
+  for (int i = 0; i < count; ++i) difference |= a[i] ^ b[i];
+  return difference != 0;
+}
+
 bool IsEmpty(const Rect& r) {
   return r.left >= r.right || r.top >= r.bottom;
 }
@@ -144,7 +152,7 @@ void Win32Shell::Present(const Bitmap& scene, int left, int top) {
       for (int y = ty; y < ty + rows; ++y) {
         uint32_t* shown = lastScene_.Row(y) + tx;
         const uint32_t* fresh = scene.Row(y) + tx;
-        if (std::memcmp(shown, fresh, cols * sizeof(uint32_t)) != 0) {
+        if (RowsDiffer(shown, fresh, cols)) {
           std::memcpy(shown, fresh, cols * sizeof(uint32_t));
           differs = true;
         }
