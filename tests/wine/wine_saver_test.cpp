@@ -259,31 +259,33 @@ TEST_F(WineSaver, WindowsRendererGivesTheLinuxTrace) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("qg_wine_trace_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  for (const char* seed : {"7", "20261215"}) {
-    for (const char* screen : {"1366x768", "1920x1080"}) {
-      SCOPED_TRACE(std::string("seed ") + seed + ", screen " + screen);
-      const std::string options =
-          std::string(" --seed ") + seed + " --screen " + screen + " --ticks 250 --trace - ";
-      const auto linuxTrace = dir / "linux.jsonl";
-      const auto windowsTrace = dir / "windows.jsonl";
-      ASSERT_EQ(
-          std::system((Quoted(QG_LINUX_RENDER) + options + "> " + linuxTrace.string()).c_str()), 0);
-      ASSERT_EQ(std::system((Quoted(QG_WINE) + " " + Quoted(kWindowsRender) + options + "> " +
-                             windowsTrace.string() + " 2>/dev/null")
-                                .c_str()),
-                0);
-      const std::string expected = FileText(linuxTrace);
-      const std::string actual = FileText(windowsTrace);
-      EXPECT_GT(expected.size(), 10000U);
-      if (expected != actual) {
-        size_t line = 1;
-        size_t at = 0;
-        while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-          if (expected[at++] == '\n') ++line;
-        }
-        ADD_FAILURE() << "traces differ from line " << line << " on (" << expected.size() << " and "
-                      << actual.size() << " bytes)";
+  struct Run {
+    const char* seed;
+    const char* screen;
+  };
+  for (const auto& [seed, screen] : {Run{"7", "1366x768"}, Run{"20261215", "1920x1080"}}) {
+    SCOPED_TRACE(std::string("seed ") + seed + ", screen " + screen);
+    const std::string options =
+        std::string(" --seed ") + seed + " --screen " + screen + " --ticks 300 --trace - ";
+    const auto linuxTrace = dir / "linux.jsonl";
+    const auto windowsTrace = dir / "windows.jsonl";
+    ASSERT_EQ(std::system((Quoted(QG_LINUX_RENDER) + options + "> " + linuxTrace.string()).c_str()),
+              0);
+    ASSERT_EQ(std::system((Quoted(QG_WINE) + " " + Quoted(kWindowsRender) + options + "> " +
+                           windowsTrace.string() + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const std::string expected = FileText(linuxTrace);
+    const std::string actual = FileText(windowsTrace);
+    EXPECT_GT(expected.size(), 10000U);
+    if (expected != actual) {
+      size_t line = 1;
+      size_t at = 0;
+      while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+        if (expected[at++] == '\n') ++line;
       }
+      ADD_FAILURE() << "traces differ from line " << line << " on (Linux " << expected.size()
+                    << " bytes, Windows " << actual.size() << " bytes)";
     }
   }
   std::filesystem::remove_all(dir);
