@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build, a short fuzzing
-# run of the PNG decoder, then the whole suite again under AddressSanitizer and UBSan.
+# Installs what is missing, builds and runs every test: the debug build (with the Windows
+# programs under Wine), a short fuzzing run of the PNG decoder, then the whole suite again
+# under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 
-cmake --preset debug
+# The Windows programs are cross-built (with the art generator of the debug build) and
+# tested under Wine, when both are installed.
+windows_build=
+if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  windows_build=$PWD/build/windows
+fi
+
+cmake --preset debug -DQG_WINDOWS_BUILD_DIR="$windows_build"
 cmake --build --preset debug
+if [[ -n "$windows_build" ]]; then
+  cmake --preset windows -DQG_HOST_ARTGEN="$PWD/build/debug/tools/artgen/qg_artgen"
+  cmake --build --preset windows
+fi
 ctest --preset debug -j2
 
 cmake --preset fuzz

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "assets/register_images.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
@@ -16,5 +21,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterImages();
+#ifdef _WIN32
+  // The trace and the list go out byte for byte, as on Linux: no CR before each LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   return RunRender(*options, std::cout, std::cerr);
 }

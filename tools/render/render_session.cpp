@@ -69,7 +69,8 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
   if (options.trace == "-") {
     trace = &out;
   } else if (!options.trace.empty()) {
-    traceFile = std::make_unique<std::ofstream>(options.trace);
+    // Binary: the trace has the same bytes on every system.
+    traceFile = std::make_unique<std::ofstream>(options.trace, std::ios::binary);
     if (!*traceFile) {
       errors << "cannot write " << options.trace << "\n";
       return 1;

@@ -1,0 +1,41 @@
+// The Windows screensaver, Quenbrygate.scr: the same form as the Linux program, on a
+// Win32 window. Windows passes the mode as /s, /c, /c:HWND, /p HWND (or with a dash).
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "assets/register_images.h"
+#include "platform/win32/win32_shell.h"
+
+// After the shell: windows.h's MessageBox macro must not reach the shell's declaration.
+#include <windows.h>
+
+namespace {
+
+std::vector<std::string> CommandLineArguments() {
+  // The runtime splits the command line for GUI programs too; the mode argument is ASCII.
+  return std::vector<std::string>(__argv + 1, __argv + __argc);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
+                   int /*show*/) {
+  RegisterImages();
+  try {
+    Win32Shell shell;
+    TMainForm form(shell, CommandLineArguments(), std::nullopt);
+    form.FormCreate();
+    if (form.Mode() != SaverMode::Run) {
+      form.FormActivate();
+      return EXIT_SUCCESS;
+    }
+    shell.Run();
+  } catch (const std::exception& error) {
+    MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,78 @@
+// The Windows backend: one borderless topmost popup over the primary screen, drawn with
+// GDI from a DIB section that holds the screen as it should look; window timers; labels
+// in Arial. windows.h stays out of this header: its MessageBox macro would rename the
+// shell's operation of that name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+struct HWND__;
+struct HDC__;
+struct HBITMAP__;
+struct HFONT__;
+
+class Win32Shell : public Shell {
+ public:
+  Win32Shell();
+  ~Win32Shell() override;
+  Win32Shell(const Win32Shell&) = delete;
+  Win32Shell& operator=(const Win32Shell&) = delete;
+
+  ScreenSize Screen() const override;
+  void OpenWindow(const ShellEvents& events) override;
+  void Present(const Bitmap& scene, int left, int top) override;
+  void ShowLabels(const std::vector<const Label*>& labels) override;
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void Run() override;
+  void Terminate() override;
+  uint64_t TickCount() const override;
+  TimeOfDay LocalTime() const override;
+
+ private:
+  friend struct Win32WindowProcedure;
+
+  struct Timer {
+    int intervalMs;
+    std::function<void()> handler;
+    bool enabled = false;
+  };
+  struct ShownLabel {
+    Label label;
+    Rect area;  // in window coordinates; empty when the label is hidden or has no text
+  };
+
+  // The window's answer to one message, or false to leave it to the default handling.
+  bool HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+  void StartTimer(TimerId timer);
+  void FireTimer(TimerId timer);
+
+  Rect LabelArea(const Label& label);
+  void DrawLabel(const Label& label, const Rect& area);
+  // Puts scene and labels back over the given window areas, then onto the screen.
+  void Compose(std::vector<Rect> areas);
+  void RestoreScene(const Rect& area);
+  void CopyToWindow(const std::vector<Rect>& areas);
+  HFONT__* Font(bool bold, int pixelHeight);
+
+  HWND__* window_ = nullptr;
+  HDC__* canvas_ = nullptr;       // memory DC with the DIB section selected
+  HBITMAP__* surface_ = nullptr;  // the DIB section: the whole window, 32 bits, top-down
+  HBITMAP__* initialBitmap_ = nullptr;
+  uint32_t* surfacePixels_ = nullptr;
+  ScreenSize surfaceSize_;
+  ShellEvents events_;
+  std::vector<Timer> timers_;
+  std::vector<ShownLabel> labels_;
+  std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
+  Bitmap lastScene_;
+  int sceneLeft_ = 0;
+  int sceneTop_ = 0;
+  bool terminated_ = false;
+};

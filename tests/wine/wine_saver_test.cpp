@@ -1,0 +1,294 @@
+// The Windows programs under Wine on a private Xvfb server: the .scr in its three modes,
+// its window, what it shows and what ends it; and the Windows renderer against the Linux
+// one. Each test program run boots its own Wine prefix (once) and its own server.
+// GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+//
+#include <X11/keysym.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/x11/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kSaver = QG_WINDOWS_BUILD_DIR "/app/Quenbrygate.scr";
+const std::string kWindowsRender = QG_WINDOWS_BUILD_DIR "/tools/render/quenbrygate-render.exe";
+const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
+
+constexpr const char* kWindowName = "Quenbry Gate";
+constexpr const char* kBoxCaption = "Quenbrygate";
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+// A 1920 x 1080 screen holds a room of 12 x 8 cells, centred.
+constexpr Box kScene{360, 140, 1200, 800};
+constexpr Box kLoadLabel{376, 148, 40, 24};
+constexpr Box kVersionLabel{1460, 910, 70, 24};
+constexpr Box kWebLabel{376, 910, 150, 24};
+// Wine starts a program in a second or so once its server runs, and loads the pictures
+// more slowly than Linux does.
+constexpr auto kStartTimeout = 30s;
+constexpr auto kLoadTimeout = 60s;
+constexpr auto kExitTimeout = 10s;
+
+bool HasWhiteText(const Screenshot& shot, const Box& box) {
+  return Statistics(shot, box).whiteShare > 0.03;
+}
+
+bool ExitedCleanly(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+// Runs a program to its end; its standard output, or nullopt if it failed.
+std::optional<std::string> OutputOf(const std::string& command) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string output;
+  char buffer[4096];
+  size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+  if (pclose(pipe) != 0) return std::nullopt;
+  return output;
+}
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// The probe's line about the visible top-level window with this title, or "".
+std::string ProbeLineOf(const std::string& listing, const std::string& title) {
+  std::istringstream lines(listing);
+  std::string line;
+  const std::string start = "window \"" + title + "\" ";
+  while (std::getline(lines, line)) {
+    if (line.starts_with(start)) return line;
+  }
+  return "";
+}
+
+class WineSaver : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const std::string& program : {kSaver, kWindowsRender, kProbe}) {
+      ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
+    }
+    server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
+    client_ = std::make_unique<XClient>(server_->DisplayName());
+    // Every Wine program started from here uses this prefix and this server, quietly,
+    // without asking to install .NET or a browser engine.
+    setenv("DISPLAY", server_->DisplayName().c_str(), 1);
+    setenv("WINEPREFIX", QG_WINE_PREFIX, 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+    if (!std::filesystem::exists(QG_WINE_PREFIX "/system.reg")) {
+      ASSERT_TRUE(RunToEnd({QG_WINEBOOT, "--init"}, 300s)) << "wineboot failed";
+      // No window manager runs here: Wine is not to wait for one (it would, for two
+      // seconds, whenever a full-screen window goes).
+      ASSERT_TRUE(RunToEnd({QG_WINE, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
+                            "Managed", "/d", "N", "/f"},
+                           60s));
+    }
+    // Wine's server is kept running between programs, which then start in a fraction
+    // of a second.
+    ASSERT_TRUE(RunToEnd({QG_WINESERVER, "--wait"}, 60s));
+    ASSERT_TRUE(RunToEnd({QG_WINESERVER, "--persistent"}, 60s));
+    ASSERT_TRUE(Probe()) << "Wine runs no Windows program";
+  }
+  static void TearDownTestSuite() {
+    RunToEnd({QG_WINESERVER, "--kill"}, 60s);
+    client_.reset();
+    server_.reset();
+  }
+
+  void SetUp() override { X().MovePointer(300, 300); }
+
+  static XClient& X() { return *client_; }
+
+  static bool RunToEnd(const std::vector<std::string>& argv, std::chrono::seconds timeout) {
+    ChildProcess child(argv, {});
+    return ExitedCleanly(child.WaitForExit(timeout));
+  }
+
+  static std::unique_ptr<ChildProcess> StartSaver(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{QG_WINE, kSaver};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(argv, std::vector<std::string>{});
+  }
+
+  // The visible windows as a Windows program sees them.
+  static std::optional<std::string> Probe() {
+    return OutputOf(Quoted(QG_WINE) + " " + Quoted(kProbe) + " 2>/dev/null");
+  }
+
+  // The probe's line about the window once it is shown, or "".
+  static std::string WaitForWindowLine(ChildProcess& saver, const std::string& title) {
+    std::string line;
+    WaitUntil(
+        [&] {
+          line = ProbeLineOf(Probe().value_or(""), title);
+          return !line.empty() || !saver.Running();
+        },
+        kStartTimeout, 100ms);
+    return line;
+  }
+
+  static std::unique_ptr<XvfbServer> server_;
+  static std::unique_ptr<XClient> client_;
+};
+
+std::unique_ptr<XvfbServer> WineSaver::server_;
+std::unique_ptr<XClient> WineSaver::client_;
+
+TEST_F(WineSaver, PreviewEndsAtOnceWithoutAWindow) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"/p", "1234"}, {"-p"}, {"/P:5678"}}) {
+    SCOPED_TRACE(arguments.front());
+    XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
+    XSync(X().Raw(), True);  // drop what came before
+    auto saver = StartSaver(arguments);
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+    XSync(X().Raw(), False);
+    XEvent event;
+    EXPECT_FALSE(XCheckTypedEvent(X().Raw(), MapNotify, &event)) << "a window was shown";
+    XSelectInput(X().Raw(), X().Root(), NoEventMask);
+  }
+}
+
+TEST_F(WineSaver, ConfigurationShowsTheMessageAndEndsWhenItIsClosed) {
+  for (const char* argument : {"/c", "/C:1234"}) {
+    SCOPED_TRACE(argument);
+    auto saver = StartSaver({argument});
+    const std::string box = WaitForWindowLine(*saver, kBoxCaption);
+    ASSERT_NE(box, "") << "no message box";
+    EXPECT_NE(box.find("class \"#32770\""), std::string::npos) << box;
+    const std::string listing = Probe().value_or("");
+    EXPECT_NE(listing.find("text \"There are no configurable options\""), std::string::npos)
+        << listing;
+    EXPECT_EQ(ProbeLineOf(listing, kWindowName), "") << "configuration opened the saver window";
+    ASSERT_TRUE(saver->Running()) << "ended before the box was closed";
+
+    const std::optional<Window> boxWindow = X().FindWindow(kBoxCaption);
+    ASSERT_TRUE(boxWindow);
+    XSetInputFocus(X().Raw(), *boxWindow, RevertToParent, CurrentTime);
+    X().PressKey(XK_Return);
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  }
+}
+
+TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
+  auto saver = StartSaver({"/s"});
+  const std::string window = WaitForWindowLine(*saver, kWindowName);
+  ASSERT_NE(window, "") << "no saver window";
+  // A borderless popup, topmost, over the whole screen.
+  unsigned long style = 0;
+  unsigned long exStyle = 0;
+  long left = -1, top = -1, right = -1, bottom = -1;
+  const auto at = window.find("style ");
+  ASSERT_EQ(std::sscanf(window.c_str() + at, "style 0x%lx exstyle 0x%lx rect %ld %ld %ld %ld",
+                        &style, &exStyle, &left, &top, &right, &bottom),
+            6)
+      << window;
+  EXPECT_TRUE(style & 0x80000000UL) << "not a popup: " << window;    // WS_POPUP
+  EXPECT_FALSE(style & 0x00C40000UL) << "has a border: " << window;  // caption, frame
+  EXPECT_TRUE(exStyle & 0x00000008UL) << "not topmost: " << window;  // WS_EX_TOPMOST
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(right, kScreenWidth);
+  EXPECT_EQ(bottom, kScreenHeight);
+
+  Screenshot title;
+  const bool sawTitle = WaitUntil(
+      [&] {
+        title = X().Capture(X().Root());
+        return HasWhiteText(title, kLoadLabel);
+      },
+      kStartTimeout, 2ms);
+  ASSERT_TRUE(sawTitle) << "never saw the load caption";
+  EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
+  EXPECT_TRUE(HasWhiteText(title, kWebLabel));
+  const BoxStatistics titleStats = Statistics(title, kScene);
+  EXPECT_GT(titleStats.nonBlackShare, 0.9);
+  EXPECT_GE(titleStats.distinctColours, 32);
+  EXPECT_EQ(Statistics(title, {0, 0, kScreenWidth, kScene.top}).nonBlackShare, 0.0);
+
+  ASSERT_TRUE(WaitUntil([] { return !HasWhiteText(X().Capture(X().Root()), kLoadLabel); },
+                        kLoadTimeout, 20ms))
+      << "the load caption never went away";
+  EXPECT_TRUE(WaitUntil([&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; },
+                        5s, 20ms))
+      << "the room never replaced the title";
+  const Screenshot first = X().Capture(X().Root());
+  std::this_thread::sleep_for(1s);
+  const Screenshot later = X().Capture(X().Root());
+  // The room is a different picture from the title, and only the characters move in it.
+  EXPECT_GE(Statistics(first, kScene).distinctColours, 32);
+  const double moving = ChangedShare(first, later, kScene);
+  EXPECT_GT(moving, 0.0) << "nothing moves";
+  EXPECT_LT(moving, 0.15);
+  EXPECT_EQ(Statistics(later, {0, 0, kScene.left, kScreenHeight}).nonBlackShare, 0.0);
+
+  ASSERT_TRUE(saver->Running());
+  const auto pressedAt = std::chrono::steady_clock::now();
+  X().PressKey(XK_space);
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  RecordProperty("milliseconds_to_exit",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - pressedAt)
+                                    .count()));
+  EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(WineSaver, WindowsRendererGivesTheLinuxTrace) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qg_wine_trace_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  struct Run {
+    const char* seed;
+    const char* screen;
+  };
+  for (const auto& [seed, screen] : {Run{"7", "1366x768"}, Run{"20261215", "1920x1080"}}) {
+    SCOPED_TRACE(std::string("seed ") + seed + ", screen " + screen);
+    const std::string options =
+        std::string(" --seed ") + seed + " --screen " + screen + " --ticks 300 --trace - ";
+    const auto linuxTrace = dir / "linux.jsonl";
+    const auto windowsTrace = dir / "windows.jsonl";
+    ASSERT_EQ(std::system((Quoted(QG_LINUX_RENDER) + options + "> " + linuxTrace.string()).c_str()),
+              0);
+    ASSERT_EQ(std::system((Quoted(QG_WINE) + " " + Quoted(kWindowsRender) + options + "> " +
+                           windowsTrace.string() + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const std::string expected = FileText(linuxTrace);
+    const std::string actual = FileText(windowsTrace);
+    EXPECT_GT(expected.size(), 10000U);
+    if (expected != actual) {
+      size_t line = 1;
+      size_t at = 0;
+      while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+        if (expected[at++] == '\n') ++line;
+      }
+      ADD_FAILURE() << "traces differ from line " << line << " on (Linux " << expected.size()
+                    << " bytes, Windows " << actual.size() << " bytes)";
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
