@@ -93,16 +93,17 @@ void DrawSweatDrop(cairo_t* cr, Point c, double size, double alpha) {
 void DrawBurst(cairo_t* cr, Point c, double radius, double alpha) {
   if (alpha <= 0) return;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 6; ++i) {
-    const double a = std::numbers::pi / 3 * i + 0.3;
+  for (int i = 0; i < 8; ++i) {
+    const double a = std::numbers::pi / 4 * i + 0.2;
+    const double reach = i % 2 == 0 ? radius : 0.75 * radius;
     cairo_move_to(cr, c.x + 0.45 * radius * std::cos(a), c.y + 0.45 * radius * std::sin(a));
-    cairo_line_to(cr, c.x + radius * std::cos(a), c.y + radius * std::sin(a));
+    cairo_line_to(cr, c.x + reach * std::cos(a), c.y + reach * std::sin(a));
   }
-  cairo_set_line_width(cr, 2.4);
-  SetRgba(cr, kInk, 0.6 * alpha);
+  cairo_set_line_width(cr, 2.8);
+  SetRgba(cr, kInk, 0.85 * alpha);
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.2);
-  cairo_set_source_rgba(cr, 1.0, 0.95, 0.6, alpha);
+  cairo_set_line_width(cr, 1.3);
+  SetRgba(cr, kWhite, alpha);
   cairo_stroke(cr);
 }
 

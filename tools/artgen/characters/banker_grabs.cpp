@@ -109,9 +109,16 @@ Shot HopInPanic(double beat) {
   settle.arm_left = settle.arm_right = {40, 28, 60};
   settle.bob = -1;
   settle.mouth_open = 0.3;
-  const PoseKey keys[] = {{1, Stand()},     {2, crouch},  {3.5, air_left}, {5, land},
-                          {6.5, air_right}, {8, land},    {9.5, air_left}, {11, land},
-                          {12.5, settle},   {14, Stand()}};
+  Pose peak_left = air_left;
+  peak_left.leg_left.lift = 10;
+  peak_left.leg_right.lift = 6;
+  Pose peak_right = air_right;
+  peak_right.leg_left.lift = 6;
+  peak_right.leg_right.lift = 10;
+  const PoseKey keys[] = {{1, Stand()},  {2, crouch},     {3, air_left},   {4, peak_left},
+                          {5, land},     {6, air_right},  {7, peak_right}, {8, land},
+                          {9, air_left}, {10, peak_left}, {11, land},      {12.5, settle},
+                          {14, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   // The squash of each landing, about the feet.
   const double squash =

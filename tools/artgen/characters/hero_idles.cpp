@@ -87,17 +87,26 @@ Shot LookAround(double beat) {
   return Acted(keys, beat);
 }
 
-// 3: fingers laced, palms pushed out with a crack, then the neck cracked both ways.
+// 3: fist pressed into palm, a crack, and again the other way; a shake of the hands,
+// then the neck cracked to each side.
 Shot CrackKnuckles(double beat) {
   Pose lace = Stand();
   lace.arm_left = lace.arm_right = {77, -14, 23, 54};
   lace.head_pitch = 12;
   lace.bob = -0.5;
-  Pose push = Stand();
-  push.arm_left = push.arm_right = {88, -31, 0};
-  push.lean = -4;
-  push.head_pitch = 6;
-  push.eyes_closed = 0.6;
+  Pose press_a = lace;
+  press_a.twist = 10;
+  press_a.bob = -1.5;
+  press_a.head_pitch = 16;
+  press_a.eyes_closed = 0.8;
+  press_a.arm_left.fold = 60;
+  Pose press_b = press_a;
+  press_b.twist = -10;
+  press_b.arm_left.fold = 54;
+  press_b.arm_right.fold = 60;
+  Pose shake = Stand();
+  shake.arm_left = shake.arm_right = {35, 34, 50};
+  shake.head_pitch = 4;
   Pose neck_left = Stand();
   neck_left.head_roll = 26;
   neck_left.eyes_closed = 1;
@@ -108,23 +117,33 @@ Shot CrackKnuckles(double beat) {
   Pose ready = Stand();
   ready.head_pitch = -6;
   ready.arm_left = ready.arm_right = {10, 16, 40};
-  const PoseKey keys[] = {{1, Stand()},   {2.5, lace},      {4, push},    {5, push},
-                          {6.5, Stand()}, {7.5, neck_left}, {9, Stand()}, {10, neck_right},
-                          {11.5, ready},  {13, Stand()}};
+  const PoseKey keys[] = {{1, Stand()},    {2, lace},     {3, press_a},   {4, lace},
+                          {5, press_b},    {6, shake},    {7, neck_left}, {8, Stand()},
+                          {9, neck_right}, {10.5, ready}, {13, Stand()}};
   Shot shot = Acted(keys, beat);
-  const double hands = Window(beat, 3.6, 4, 5, 5.6);
-  const double neck = std::max(Window(beat, 7.2, 7.5, 7.8, 8.4), Window(beat, 9.7, 10, 10.3, 10.9));
-  AddProp(shot, true, [hands, neck, beat](cairo_t* cr, const Figure& f) {
+  // Each crack flashes on its frame and fades, growing, on the next.
+  auto crack = [beat](double at) {
+    if (beat > at + 1.5) return 0.0;
+    return std::min(Ramp(beat, at - 0.5, at), 1 - 0.55 * Ramp(beat, at, at + 1));
+  };
+  auto grow = [beat](double at) { return 6 + 3 * Ramp(beat, at, at + 1); };
+  const double hands_at = beat < 4.5 ? 3 : 5;
+  const double neck_at = beat < 8.5 ? 7 : 9;
+  const double hands = crack(hands_at);
+  const double neck = crack(neck_at);
+  const double hands_size = grow(hands_at);
+  const double neck_size = grow(neck_at);
+  const double side = neck_at < 8 ? -1 : 1;
+  AddProp(shot, true, [hands, neck, hands_size, neck_size, side](cairo_t* cr, const Figure& f) {
     if (hands > 0) {
       const Point l = HandPoint(f, true);
       const Point r = HandPoint(f, false);
-      DrawBurst(cr, {(l.x + r.x) / 2, (l.y + r.y) / 2 - 1}, 4 + 5 * Ramp(beat, 3.6, 5), hands);
+      DrawBurst(cr, {(l.x + r.x) / 2, (l.y + r.y) / 2 - 1}, hands_size + 2, hands);
     }
     if (neck > 0) {
       // On the side of the neck that the tilt stretches.
       const double r = f.look().head_radius;
-      const double side = f.pose().head_roll > 0 ? -1 : 1;
-      DrawBurst(cr, f.Project(f.HeadPoint({side * 0.95 * r, -0.55 * r, 0})), 5.5, neck);
+      DrawBurst(cr, f.Project(f.HeadPoint({side * 0.95 * r, -0.55 * r, 0})), neck_size, neck);
     }
   });
   return shot;
@@ -286,12 +305,12 @@ Shot WarmUpSquat(double beat) {
   wipe.eyes_closed = 0.7;
   Pose wiped = wipe;
   wiped.arm_right = {150, 42, 100, 98};
-  const PoseKey keys[] = {{1, Stand()}, {3, arms_out}, {5, squat},    {6, deep},
-                          {8, rise},    {10, squat},   {11, deep},    {13, rise},
-                          {14.5, wipe}, {15.5, wiped}, {17, Stand()}, {18, Stand()}};
+  const PoseKey keys[] = {{1, Stand()}, {3, arms_out}, {5, squat},      {6, deep},
+                          {8, rise},    {10, squat},   {11, deep},      {13, rise},
+                          {14, wipe},   {15, wiped},   {16.5, Stand()}, {18, Stand()}};
   Shot shot = Acted(keys, beat);
-  const double drop = Window(beat, 14.6, 15.2, 16.2, 17);
-  const double fling = Ramp(beat, 15, 17);
+  const double drop = Window(beat, 14.4, 15, 16.2, 17);
+  const double fling = Ramp(beat, 14.5, 17);
   AddProp(shot, true, [drop, fling](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
     DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop);
@@ -315,8 +334,8 @@ Shot ConfidentNod(double beat) {
   thumb.arm_left = hips.arm_left;
   thumb.head_pitch = -6;
   thumb.head_roll = -6;
-  const PoseKey keys[] = {{1, first},  {3, hips},  {4.5, hips}, {5.5, nod},
-                          {6.5, hips}, {8, thumb}, {9, thumb},  {11, Stand()}};
+  const PoseKey keys[] = {{1, first}, {3, hips},  {4, hips},  {5, nod},
+                          {6, hips},  {8, thumb}, {9, thumb}, {11, Stand()}};
   Shot shot = Acted(keys, beat);
   const double show = Window(beat, 7.2, 8, 9.4, 10.2);
   AddProp(shot, true, [show, beat](cairo_t* cr, const Figure& f) {
