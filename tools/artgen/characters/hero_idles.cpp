@@ -287,7 +287,7 @@ Shot ScratchHead(double beat) {
 // 7: arms out, two deep squats with a bounce, then a brow wiped clean of sweat.
 Shot WarmUpSquat(double beat) {
   Pose arms_out = Stand();
-  arms_out.arm_left = arms_out.arm_right = {90, 4, 0};
+  arms_out.arm_left = arms_out.arm_right = {90, 42, 0};
   arms_out.bob = 0.5;
   Pose squat = arms_out;
   squat.bob = -11;
