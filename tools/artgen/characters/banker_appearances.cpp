@@ -18,12 +18,6 @@ Pose Stand() {
   return StandPose(Kind::kBanker, kFacingDown);
 }
 
-// Keys are written for the family's usual length; another length stretches them.
-double Beat(int frame, int count, int written) {
-  if (count == written || count < 2) return frame;
-  return 1 + static_cast<double>(frame - 1) * (written - 1) / (count - 1);
-}
-
 // Smooth 0..1 between two beats.
 double Ease(double beat, double from, double to) {
   const double t = Ramp(beat, from, to);
@@ -108,8 +102,8 @@ Shot CoinsIn(double beat) {
 }  // namespace
 
 Shot BankerTeleportShot(int teleport, int frame, int count) {
-  if (teleport % 2 == 1) return BeamIn(Beat(frame, count, 17));
-  return CoinsIn(Beat(frame, count, 16));
+  if (teleport % 2 == 1) return BeamIn(StretchedBeat(frame, count, 17));
+  return CoinsIn(StretchedBeat(frame, count, 16));
 }
 
 }  // namespace character_art

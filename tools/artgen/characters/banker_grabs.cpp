@@ -26,12 +26,6 @@ Pose Panic() {
   return p;
 }
 
-// Keys are written for the family's usual length; another length stretches them.
-double Beat(int frame, int count, int written) {
-  if (count == written || count < 2) return frame;
-  return 1 + static_cast<double>(frame - 1) * (written - 1) / (count - 1);
-}
-
 // Drops flung off the head, one every other frame, each flying for two frames.
 void AddSweat(Shot& shot, double beat, double from, double to) {
   shot.extras.push_back({true, true, [beat, from, to](cairo_t* cr, const Figure& f) {
@@ -154,7 +148,7 @@ Shot LookAroundWildly(double beat) {
                           {5, right},   {6, right},    {7, left},   {8, right},
                           {9, stare},   {10.5, stare}, {12, slump}, {14, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
-  if (beat >= 9 && beat <= 10.5) shot.staging.shift_x = std::lround(beat * 2) % 2 == 0 ? 0.7 : -0.7;
+  if (beat >= 9 && beat <= 10.5) shot.staging.shift_x = std::lround(beat) % 2 == 0 ? 0.7 : -0.7;
   AddAlarm(shot, beat, 8.5, 11.5);
   AddSweat(shot, beat, 3, 9);
   return shot;
@@ -165,11 +159,11 @@ Shot LookAroundWildly(double beat) {
 Shot BankerGrabShot(int grab, int frame, int count) {
   switch ((grab - 1) % 3) {
     case 0:
-      return ShakeInPanic(Beat(frame, count, 10));
+      return ShakeInPanic(StretchedBeat(frame, count, 10));
     case 1:
-      return HopInPanic(Beat(frame, count, 14));
+      return HopInPanic(StretchedBeat(frame, count, 14));
     default:
-      return LookAroundWildly(Beat(frame, count, 14));
+      return LookAroundWildly(StretchedBeat(frame, count, 14));
   }
 }
 

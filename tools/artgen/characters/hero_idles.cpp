@@ -1,10 +1,8 @@
 // The hero's idles: eight small stories told from the front stand and back to it, each
 // keyframed with a lead-in, the act and a settle.
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <span>
-#include <vector>
 
 #include "tools/artgen/characters/acting_props.h"
 #include "tools/artgen/characters/shot.h"
@@ -15,12 +13,6 @@ namespace {
 
 Pose Stand() {
   return StandPose(Kind::kHero, kFacingDown);
-}
-
-// Keys are written for the family's usual length; another length stretches them.
-double Beat(int frame, int count, int written) {
-  if (count == written || count < 2) return frame;
-  return 1 + static_cast<double>(frame - 1) * (written - 1) / (count - 1);
 }
 
 // How strongly a prop shows on a frame: fades in over [in0, in1], out over [out0, out1].
@@ -363,21 +355,21 @@ Shot ConfidentNod(double beat) {
 Shot HeroIdleShot(int idle, int frame, int count) {
   switch ((idle - 1) % 8) {
     case 0:
-      return Stretch(Beat(frame, count, 6));
+      return Stretch(StretchedBeat(frame, count, 6));
     case 1:
-      return LookAround(Beat(frame, count, 13));
+      return LookAround(StretchedBeat(frame, count, 13));
     case 2:
-      return CrackKnuckles(Beat(frame, count, 13));
+      return CrackKnuckles(StretchedBeat(frame, count, 13));
     case 3:
-      return ShadowBox(Beat(frame, count, 13));
+      return ShadowBox(StretchedBeat(frame, count, 13));
     case 4:
-      return Yawn(Beat(frame, count, 18));
+      return Yawn(StretchedBeat(frame, count, 18));
     case 5:
-      return ScratchHead(Beat(frame, count, 11));
+      return ScratchHead(StretchedBeat(frame, count, 11));
     case 6:
-      return WarmUpSquat(Beat(frame, count, 18));
+      return WarmUpSquat(StretchedBeat(frame, count, 18));
     default:
-      return ConfidentNod(Beat(frame, count, 11));
+      return ConfidentNod(StretchedBeat(frame, count, 11));
   }
 }
 
