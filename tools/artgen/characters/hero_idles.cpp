@@ -310,7 +310,7 @@ Shot WarmUpSquat(double beat) {
   return shot;
 }
 
-// 8: fists on the hips, chin up, a firm nod, and a thumbs-up with a twinkle.
+// 8: fists on the hips, chin up, a firm nod, and a raised fist with a twinkling grin.
 Shot ConfidentNod(double beat) {
   Pose first = Stand();
   first.head_pitch = -3;
@@ -321,31 +321,32 @@ Shot ConfidentNod(double beat) {
   Pose nod = hips;
   nod.head_pitch = 20;
   nod.eyes_closed = 0.7;
-  Pose thumb = Stand();
-  thumb.arm_right = {60, 26, 78};
-  thumb.arm_left = hips.arm_left;
-  thumb.head_pitch = -6;
-  thumb.head_roll = -6;
-  const PoseKey keys[] = {{1, first}, {3, hips},  {4, hips},  {5, nod},
-                          {6, hips},  {8, thumb}, {9, thumb}, {11, Stand()}};
+  Pose fist_up = Stand();
+  fist_up.arm_right = {60, 26, 78};
+  fist_up.arm_left = hips.arm_left;
+  fist_up.head_pitch = -6;
+  fist_up.head_roll = -6;
+  const PoseKey keys[] = {{1, first}, {3, hips},    {4, hips},    {5, nod},
+                          {6, hips},  {8, fist_up}, {9, fist_up}, {11, Stand()}};
   Shot shot = Acted(keys, beat);
   const double show = Window(beat, 7.2, 8, 9.4, 10.2);
   AddProp(shot, true, [show, beat](cairo_t* cr, const Figure& f) {
     if (show <= 0) return;
+    // A twinkle off the grin.
+    const double r = f.look().head_radius;
+    const Point grin = f.Project(f.HeadPoint({0.35 * r, -0.5 * r, 0.8 * r}));
+    DrawSparkle(cr, {grin.x + 3, grin.y}, 2.5 + 2.5 * Ramp(beat, 8, 9), show);
+    if (show < 0.5) return;
+    // The raised fist, held in front of its sleeve.
     const Point hand = HandPoint(f, false);
-    // A thumb sticking up out of the fist.
-    cairo_new_path(cr);
-    cairo_move_to(cr, hand.x + 0.5, hand.y - 1.5);
-    cairo_line_to(cr, hand.x + 0.5, hand.y - 6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 4.2);
-    cairo_set_source_rgba(cr, 0.16, 0.12, 0.12, show);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.2);
     const Material& skin = f.look().skin;
-    cairo_set_source_rgba(cr, skin.base.r, skin.base.g, skin.base.b, show);
-    cairo_stroke(cr);
-    DrawSparkle(cr, {hand.x - 6, hand.y - 8}, 3 + 2.5 * Ramp(beat, 8, 9), show);
+    cairo_new_path(cr);
+    cairo_arc(cr, hand.x, hand.y, 3.3, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2.4);
+    cairo_set_source_rgb(cr, 0.16, 0.12, 0.12);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, skin.base.r, skin.base.g, skin.base.b);
+    cairo_fill(cr);
   });
   return shot;
 }
