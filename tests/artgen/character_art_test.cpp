@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/characters/figure.h"
 #include "tools/artgen/characters/rig.h"
 
 namespace {
@@ -254,6 +255,24 @@ TEST(CharacterRigTest, KeyedPosesMeetTheirKeys) {
   }
   // Eased: a quarter of the way in time is less than a quarter of the way in pose.
   EXPECT_LT(character_art::PoseAt(keys, 4).arm_left.swing, 22.5);
+}
+
+// Hands meet the head or the hips only when a forearm can turn back in past its elbow;
+// the fold must also blend between keys like every other joint.
+TEST(CharacterRigTest, FoldedForearmsTurnBackTowardsTheBody) {
+  using character_art::Pose;
+  Pose open;
+  open.arm_left = {155, 38, -15};
+  Pose folded = open;
+  folded.arm_left.fold = 59;
+  const character_art::Figure spread(character_art::HeroLook(), open);
+  const character_art::Figure clasped(character_art::HeroLook(), folded);
+  // x points to the character's left, the side of the left arm.
+  EXPECT_GT(spread.arm(true).end.x, spread.arm(true).joint.x);
+  EXPECT_LT(clasped.arm(true).end.x, clasped.arm(true).joint.x);
+  EXPECT_DOUBLE_EQ(clasped.arm(true).joint.x, spread.arm(true).joint.x) << "the elbow stays";
+  const character_art::PoseKey keys[] = {{1, open}, {3, folded}};
+  EXPECT_DOUBLE_EQ(character_art::PoseAt(keys, 2).arm_left.fold, 29.5);
 }
 
 }  // namespace

@@ -90,9 +90,8 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw) {
   return packed;
 }
 
-}  // namespace
-
-std::vector<uint8_t> EncodePngFile(const RgbaImage& image, int colourType) {
+// The filtered, deflated pixel rows: the payload of IDAT, and of fdAT after its number.
+std::vector<uint8_t> CompressPixels(const RgbaImage& image, int colourType) {
   const size_t bpp = colourType == 6 ? 4 : 3;
   const size_t stride = static_cast<size_t>(image.width) * bpp;
   std::vector<uint8_t> raw;
@@ -107,14 +106,72 @@ std::vector<uint8_t> EncodePngFile(const RgbaImage& image, int colourType) {
     FilterRow(row, above, bpp, raw);
     above.swap(row);
   }
+  return Deflate(raw);
+}
 
+std::vector<uint8_t> StartFile(int width, int height, int colourType) {
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
-  PutU32(header, static_cast<uint32_t>(image.width));
-  PutU32(header, static_cast<uint32_t>(image.height));
+  PutU32(header, static_cast<uint32_t>(width));
+  PutU32(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, static_cast<uint8_t>(colourType), 0, 0, 0});
   PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", Deflate(raw));
+  return file;
+}
+
+void PutU16(std::vector<uint8_t>& out, uint16_t value) {
+  out.push_back(static_cast<uint8_t>(value >> 8));
+  out.push_back(static_cast<uint8_t>(value));
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePngFile(const RgbaImage& image, int colourType) {
+  std::vector<uint8_t> file = StartFile(image.width, image.height, colourType);
+  PutChunk(file, "IDAT", CompressPixels(image, colourType));
+  PutChunk(file, "IEND", {});
+  return file;
+}
+
+std::vector<uint8_t> EncodeAnimatedPngFile(std::span<const RgbaImage> frames, int colourType,
+                                           int delayMs) {
+  if (frames.empty()) throw std::invalid_argument("PNG writer: an animation needs a frame");
+  const int width = frames.front().width;
+  const int height = frames.front().height;
+  std::vector<uint8_t> file = StartFile(width, height, colourType);
+  std::vector<uint8_t> control;
+  PutU32(control, static_cast<uint32_t>(frames.size()));
+  PutU32(control, 0);  // loops for ever
+  PutChunk(file, "acTL", control);
+  // Frame controls and frame data share one running sequence number.
+  uint32_t sequence = 0;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const RgbaImage& frame = frames[i];
+    if (frame.width != width || frame.height != height) {
+      throw std::invalid_argument("PNG writer: animation frames differ in size");
+    }
+    std::vector<uint8_t> fctl;
+    PutU32(fctl, sequence++);
+    PutU32(fctl, static_cast<uint32_t>(width));
+    PutU32(fctl, static_cast<uint32_t>(height));
+    PutU32(fctl, 0);
+    PutU32(fctl, 0);
+    PutU16(fctl, static_cast<uint16_t>(delayMs));
+    PutU16(fctl, 1000);
+    fctl.push_back(0);  // leave the frame as it is before the next
+    fctl.push_back(0);  // replace the area instead of blending over it
+    PutChunk(file, "fcTL", fctl);
+    std::vector<uint8_t> pixels = CompressPixels(frame, colourType);
+    if (i == 0) {
+      // The first frame is also the still picture that plain PNG readers show.
+      PutChunk(file, "IDAT", pixels);
+    } else {
+      std::vector<uint8_t> data;
+      PutU32(data, sequence++);
+      data.insert(data.end(), pixels.begin(), pixels.end());
+      PutChunk(file, "fdAT", data);
+    }
+  }
   PutChunk(file, "IEND", {});
   return file;
 }

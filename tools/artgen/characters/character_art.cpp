@@ -53,13 +53,14 @@ void DrawCharacterFrame(cairo_t* cr, std::string_view family, int frame, int cou
     cairo_push_group(cr);
     PlaceFigure(cr, s);
     if (s.reveal < 1) {
-      const double top = look.floor_y - (look.floor_y - 4) * s.reveal;
+      const double top = character_art::RevealTop(s, look);
       cairo_rectangle(cr, 0, top, 88, 88 - top);
       cairo_clip(cr);
     }
     DrawExtras(cr, *shot, figure, false, true);
     character_art::DrawFigure(cr, look, shot->pose);
     DrawExtras(cr, *shot, figure, true, true);
+    character_art::WashFigure(cr, s);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, s.opacity);
   }

@@ -218,14 +218,14 @@ std::vector<Outline> Figure::HeadOutlines() const {
 Limb Figure::ComputeArm(bool left) const {
   const ArmPose& a = left ? pose_.arm_left : pose_.arm_right;
   const double side = left ? 1 : -1;
-  auto direction = [&](double swing) {
-    const double sr = std::sin(Radians(a.raise));
-    const double cr = std::cos(Radians(a.raise));
+  auto direction = [&](double swing, double raise) {
+    const double sr = std::sin(Radians(raise));
+    const double cr = std::cos(Radians(raise));
     return Vec3{side * sr, -cr * std::cos(Radians(swing)), cr * std::sin(Radians(swing))};
   };
   const Vec3 shoulder{side * look_.shoulder_half_width, look_.shoulder_height, 0};
-  const Vec3 elbow = shoulder + direction(a.swing) * look_.upper_arm;
-  const Vec3 hand = elbow + direction(a.swing + a.elbow) * look_.forearm;
+  const Vec3 elbow = shoulder + direction(a.swing, a.raise) * look_.upper_arm;
+  const Vec3 hand = elbow + direction(a.swing + a.elbow, a.raise - a.fold) * look_.forearm;
   return {UpperBody(shoulder), UpperBody(elbow), UpperBody(hand)};
 }
 

@@ -12,7 +12,8 @@ double Mix(double a, double b, double t) {
 }
 
 ArmPose Mix(const ArmPose& a, const ArmPose& b, double t) {
-  return {Mix(a.swing, b.swing, t), Mix(a.raise, b.raise, t), Mix(a.elbow, b.elbow, t)};
+  return {Mix(a.swing, b.swing, t), Mix(a.raise, b.raise, t), Mix(a.elbow, b.elbow, t),
+          Mix(a.fold, b.fold, t)};
 }
 
 LegPose Mix(const LegPose& a, const LegPose& b, double t) {

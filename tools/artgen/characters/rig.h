@@ -22,6 +22,7 @@ struct ArmPose {
   double swing = 0;  // degrees forward from hanging down (180 points straight up)
   double raise = 0;  // degrees sideways away from the body
   double elbow = 0;  // degrees the forearm bends forward
+  double fold = 0;   // degrees the forearm turns back in towards the body (hands to the head)
 };
 
 // Legs are posed by where the foot goes; the knee follows.

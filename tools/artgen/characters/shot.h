@@ -26,8 +26,9 @@ struct Staging {
   double shift_y = 0;
   double reveal = 1;  // share of the figure shown, from the feet up
   Effect effect = Effect::kNone;
-  double effect_strength = 0;  // 0..1
-  double effect_phase = 0;     // turns of a swirl
+  double effect_strength = 0;  // 0..1: how bright the beam, how wide the swirl of coins
+  double effect_phase = 0;     // the beam: share of the way down it reaches; coins: turns
+  double glow = 0;             // 0..1: the figure washed in the effect's light
 };
 
 // Something drawn with a frame besides the figure: a prop, a flash, stars, a puff.

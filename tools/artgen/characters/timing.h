@@ -24,4 +24,11 @@ inline double Ramp(double x, double from, double to) {
   return std::clamp((x - from) / (to - from), 0.0, 1.0);
 }
 
+// The beat of a family's frame on keys written for `written` frames: the frame itself
+// when the family has that length, else stretched so that first and last frames meet.
+inline double StretchedBeat(int frame, int count, int written) {
+  if (count == written || count < 2) return frame;
+  return 1 + static_cast<double>(frame - 1) * (written - 1) / (count - 1);
+}
+
 }  // namespace character_art
