@@ -1,35 +1,16 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "rendered_frame.h"
 #include "tools/artgen/characters/banker_idle_kit.h"
-#include "tools/artgen/characters/character_art.h"
 
 namespace {
 
-constexpr int kSize = 88;
 constexpr int kIdleFrames[] = {38, 12, 38, 20, 30, 30, 50, 54, 60,
                                14, 35, 17, 31, 37, 47, 25, 34, 27};
-
-std::vector<uint32_t> Render(const std::string& family, int frame, int count) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-  cairo_t* cr = cairo_create(surface);
-  DrawCharacterFrame(cr, family, frame, count);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::vector<uint32_t> pixels(kSize * kSize);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < kSize; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < kSize; ++x) pixels[static_cast<size_t>(y * kSize + x)] = row[x];
-  }
-  cairo_surface_destroy(surface);
-  return pixels;
-}
 
 std::string IdleFamily(int idle) {
   return "banker_idle" + std::to_string(idle) + "_";
@@ -38,11 +19,11 @@ std::string IdleFamily(int idle) {
 // The idles are played between stands, so their first and last frames must be the stand
 // itself, or the banker would jump as an idle begins or ends.
 TEST(BankerIdleTest, EveryIdleLeavesAndReturnsToTheFrontStand) {
-  const std::vector<uint32_t> stand = Render("bankir_stay_down", 1, 1);
+  const std::vector<uint32_t> stand = RenderFrame("bankir_stay_down", 1, 1);
   for (int idle = 1; idle <= 18; ++idle) {
     const int count = kIdleFrames[idle - 1];
-    EXPECT_EQ(Render(IdleFamily(idle), 1, count), stand) << IdleFamily(idle) << 1;
-    EXPECT_EQ(Render(IdleFamily(idle), count, count), stand) << IdleFamily(idle) << count;
+    EXPECT_EQ(RenderFrame(IdleFamily(idle), 1, count), stand) << IdleFamily(idle) << 1;
+    EXPECT_EQ(RenderFrame(IdleFamily(idle), count, count), stand) << IdleFamily(idle) << count;
   }
 }
 
@@ -50,10 +31,10 @@ TEST(BankerIdleTest, EveryIdleLeavesAndReturnsToTheFrontStand) {
 // and none of them is just standing.
 TEST(BankerIdleTest, IdlesDifferFromEachOtherAndFromTheStand) {
   std::vector<std::vector<uint32_t>> middles;
-  middles.push_back(Render("bankir_stay_down", 1, 1));
+  middles.push_back(RenderFrame("bankir_stay_down", 1, 1));
   for (int idle = 1; idle <= 18; ++idle) {
     const int count = kIdleFrames[idle - 1];
-    middles.push_back(Render(IdleFamily(idle), (count + 1) / 2, count));
+    middles.push_back(RenderFrame(IdleFamily(idle), (count + 1) / 2, count));
   }
   for (size_t a = 0; a < middles.size(); ++a) {
     for (size_t b = a + 1; b < middles.size(); ++b) {

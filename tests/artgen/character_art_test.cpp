@@ -1,4 +1,3 @@
-#include "tools/artgen/characters/character_art.h"
 
 #include <gtest/gtest.h>
 
@@ -6,35 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "rendered_frame.h"
 #include "tools/artgen/characters/figure.h"
 #include "tools/artgen/characters/rig.h"
 
 namespace {
 
-constexpr int kSize = 88;
-
 struct Family {
   std::string name;
   int count;
 };
-
-// A rendered frame as premultiplied ARGB words, row by row.
-std::vector<uint32_t> Render(const std::string& family, int frame, int count) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-  cairo_t* cr = cairo_create(surface);
-  DrawCharacterFrame(cr, family, frame, count);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::vector<uint32_t> pixels(kSize * kSize);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < kSize; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = row[x];
-  }
-  cairo_surface_destroy(surface);
-  return pixels;
-}
 
 uint32_t Alpha(uint32_t argb) {
   return argb >> 24;
@@ -55,10 +35,10 @@ struct Box {
 
 // Bounding box of the visible pixels; left > right when nothing is visible.
 Box VisibleBox(const std::vector<uint32_t>& pixels) {
-  Box box{kSize, kSize, -1, -1};
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      if (Alpha(pixels[y * kSize + x]) == 0) continue;
+  Box box{kFrameSize, kFrameSize, -1, -1};
+  for (int y = 0; y < kFrameSize; ++y) {
+    for (int x = 0; x < kFrameSize; ++x) {
+      if (Alpha(pixels[y * kFrameSize + x]) == 0) continue;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);
       box.top = std::min(box.top, y);
@@ -121,7 +101,7 @@ TEST_P(MoveFramesTest, StayInsideVisibleAreaWithFeetOnBottomRows) {
   const KindArea& k = GetParam();
   for (const Family& f : MoveFamilies(k.kind)) {
     for (int frame = 1; frame <= f.count; ++frame) {
-      const Box box = VisibleBox(Render(f.name, frame, f.count));
+      const Box box = VisibleBox(RenderFrame(f.name, frame, f.count));
       SCOPED_TRACE(f.name + std::to_string(frame));
       ASSERT_LE(box.left, box.right) << "nothing drawn";
       EXPECT_GE(box.left, k.area.left);
@@ -145,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MoveFramesTest,
 TEST(CharacterArtTest, EveryFrameDrawsWithoutPureGreen) {
   for (const Family& f : AllFamilies()) {
     for (int frame = 1; frame <= f.count; ++frame) {
-      const std::vector<uint32_t> pixels = Render(f.name, frame, f.count);
+      const std::vector<uint32_t> pixels = RenderFrame(f.name, frame, f.count);
       SCOPED_TRACE(f.name + std::to_string(frame));
       int green = 0;
       for (uint32_t p : pixels) green += IsPureGreen(p) ? 1 : 0;
@@ -162,7 +142,8 @@ TEST(CharacterArtTest, RendersAreDeterministic) {
   for (const Family& f : {Family{"abay_walk_left_", 8}, Family{"bankir_turn_up_to_right_", 5},
                           Family{"banker_teleport2_out_", 16}, Family{"abay_kill3_left_", 59}}) {
     for (int frame = 1; frame <= f.count; frame += 3) {
-      EXPECT_EQ(Render(f.name, frame, f.count), Render(f.name, frame, f.count)) << f.name << frame;
+      EXPECT_EQ(RenderFrame(f.name, frame, f.count), RenderFrame(f.name, frame, f.count))
+          << f.name << frame;
     }
   }
 }
@@ -193,7 +174,7 @@ TEST(CharacterArtTest, JoinsMatchTheirStays) {
       {"banker_teleport2_out_", 16, 16, "bankir_stay_down"},
   };
   for (const Join& j : joins) {
-    EXPECT_EQ(Render(j.family, j.frame, j.count), Render(j.same_as, 1, 1))
+    EXPECT_EQ(RenderFrame(j.family, j.frame, j.count), RenderFrame(j.same_as, 1, 1))
         << j.family << j.frame << " vs " << j.same_as;
   }
 }
@@ -201,35 +182,35 @@ TEST(CharacterArtTest, JoinsMatchTheirStays) {
 TEST(CharacterArtTest, AttacksEndOnTheirFirstFrame) {
   for (const Family& f : AllFamilies()) {
     if (!f.name.starts_with("abay_kill")) continue;
-    EXPECT_EQ(Render(f.name, f.count, f.count), Render(f.name, 1, f.count)) << f.name;
+    EXPECT_EQ(RenderFrame(f.name, f.count, f.count), RenderFrame(f.name, 1, f.count)) << f.name;
   }
 }
 
 TEST(CharacterArtTest, TurnsPassThroughOtherViews) {
-  const std::vector<uint32_t> from = Render("abay_stay_down", 1, 1);
-  const std::vector<uint32_t> to = Render("abay_stay_left", 1, 1);
+  const std::vector<uint32_t> from = RenderFrame("abay_stay_down", 1, 1);
+  const std::vector<uint32_t> to = RenderFrame("abay_stay_left", 1, 1);
   for (int frame = 1; frame <= 4; ++frame) {
-    const std::vector<uint32_t> turning = Render("abay_turn_down_to_left_", frame, 5);
+    const std::vector<uint32_t> turning = RenderFrame("abay_turn_down_to_left_", frame, 5);
     EXPECT_NE(turning, from) << frame;
     EXPECT_NE(turning, to) << frame;
   }
 }
 
 TEST(CharacterArtTest, UnknownNamesDrawNothing) {
-  const std::vector<uint32_t> empty(kSize * kSize, 0);
+  const std::vector<uint32_t> empty(kFrameSize * kFrameSize, 0);
   for (const char* name :
        {"", "abay_", "abay_stay_down_", "abay_stay_diagonal", "abay_walk_up", "abay_walk_up_x",
         "abay_turn_up_to_up_", "abay_turn_up_to_", "abay_idle_", "abay_idle0_", "abay_kill1_down_",
         "bankir_idle1_", "banker_stay_down", "banker_die1_left_", "banker_teleport3_in_", "floor",
         "shadow_hero", "abay_idle1_x"}) {
-    EXPECT_EQ(Render(name, 1, 5), empty) << name;
+    EXPECT_EQ(RenderFrame(name, 1, 5), empty) << name;
   }
 }
 
 TEST(CharacterArtTest, FrameNumbersOutsideTheFamilyAreClamped) {
-  EXPECT_EQ(Render("abay_walk_up_", 0, 8), Render("abay_walk_up_", 1, 8));
-  EXPECT_EQ(Render("abay_walk_up_", 99, 8), Render("abay_walk_up_", 8, 8));
-  EXPECT_EQ(Render("banker_die3_down_", -4, 0), Render("banker_die3_down_", 1, 1));
+  EXPECT_EQ(RenderFrame("abay_walk_up_", 0, 8), RenderFrame("abay_walk_up_", 1, 8));
+  EXPECT_EQ(RenderFrame("abay_walk_up_", 99, 8), RenderFrame("abay_walk_up_", 8, 8));
+  EXPECT_EQ(RenderFrame("banker_die3_down_", -4, 0), RenderFrame("banker_die3_down_", 1, 1));
 }
 
 // Animations are built from keys: each key's pose must be met exactly on its frame (so

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/characters/character_art.h"
+#include "rendered_frame.h"
 
 namespace {
-
-constexpr int kSize = 88;
 
 struct Family {
   std::string name;
@@ -21,19 +19,10 @@ struct Family {
 
 // The alpha of every pixel of a rendered frame, row by row.
 std::vector<uint8_t> RenderAlpha(const std::string& family, int frame, int count) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-  cairo_t* cr = cairo_create(surface);
-  DrawCharacterFrame(cr, family, frame, count);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::vector<uint8_t> alpha(kSize * kSize);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < kSize; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < kSize; ++x) alpha[y * kSize + x] = static_cast<uint8_t>(row[x] >> 24);
+  std::vector<uint8_t> alpha;
+  for (const uint32_t pixel : RenderFrame(family, frame, count)) {
+    alpha.push_back(static_cast<uint8_t>(pixel >> 24));
   }
-  cairo_surface_destroy(surface);
   return alpha;
 }
 
@@ -47,7 +36,7 @@ std::vector<Family> Numbered(const std::string& prefix, const std::string& suffi
 }
 
 // A few specks may differ or remain, but not a limb or a body: 1% of the frame.
-constexpr int kSpecks = kSize * kSize / 100;
+constexpr int kSpecks = kFrameSize * kFrameSize / 100;
 
 TEST(KillSceneTest, AttackLeadsBackToItsFirstFrame) {
   std::vector<Family> attacks =
