@@ -44,6 +44,22 @@ inline constexpr uint32_t clDirectionRight = 2;  // to (x + 1, y)
 inline constexpr uint32_t clDirectionDown = 3;   // to (x, y + 1)
 inline constexpr uint32_t clDirectionLeft = 4;   // to (x - 1, y)
 
+// The opposite direction; clDirectionNone for anything that is not a direction.
+constexpr uint32_t OppositeDirection(uint32_t aDirection) {
+  switch (aDirection) {
+    case clDirectionUp:
+      return clDirectionDown;
+    case clDirectionRight:
+      return clDirectionLeft;
+    case clDirectionDown:
+      return clDirectionUp;
+    case clDirectionLeft:
+      return clDirectionRight;
+    default:
+      return clDirectionNone;
+  }
+}
+
 inline constexpr uint32_t clWallNone = 0;
 inline constexpr uint32_t clWallRight = 1;   // along the cell's right edge
 inline constexpr uint32_t clWallBottom = 2;  // along the cell's bottom edge

@@ -64,17 +64,10 @@ uint32_t MyClassBanker::ChoiceFleeDirection() const {
 }
 
 uint32_t MyClassBanker::ChoiceDirectMeetAbay() const {
-  switch (gAction[gAbayAction]->Direction) {
-    case clDirectionUp:
-      return clDirectionDown;
-    case clDirectionRight:
-      return clDirectionLeft;
-    case clDirectionDown:
-      return clDirectionUp;
-    case clDirectionLeft:
-      return clDirectionRight;
-    default:
-      ReportDiagnostic("В ChoiceDirectMeetAbay в Case вызван параметр вне допустимых значений!");
-      return clDirectionDown;  // stand facing the viewer
+  const uint32_t facing = OppositeDirection(gAction[gAbayAction]->Direction);
+  if (facing == clDirectionNone) {
+    ReportDiagnostic("В ChoiceDirectMeetAbay в Case вызван параметр вне допустимых значений!");
+    return clDirectionDown;  // stand facing the viewer
   }
+  return facing;
 }

@@ -13,22 +13,6 @@ namespace {
 
 constexpr uint8_t NoRoute = 255;
 
-// The opposite direction; 0 for anything that is not a direction.
-uint32_t Reverse(uint32_t aDirection) {
-  switch (aDirection) {
-    case clDirectionUp:
-      return clDirectionDown;
-    case clDirectionRight:
-      return clDirectionLeft;
-    case clDirectionDown:
-      return clDirectionUp;
-    case clDirectionLeft:
-      return clDirectionRight;
-    default:
-      return clDirectionNone;
-  }
-}
-
 // Moves (aX, aY) one cell in a direction 1..4.
 void StepFrom(uint8_t& aX, uint8_t& aY, uint32_t aDirection) {
   switch (aDirection) {
@@ -67,7 +51,7 @@ void Expand(uint8_t aX, uint8_t aY) {
     uint8_t nx = aX;
     uint8_t ny = aY;
     StepFrom(nx, ny, d);
-    const uint32_t back = Reverse(d);
+    const uint32_t back = OppositeDirection(d);
     // Going on in the direction of entry costs 1; a turn, or the first step, costs 2.
     const int cost = gCellCost[aX][aY] + (gCellParent[aX][aY] == back ? 1 : 2);
     if (gCellCost[nx][ny] > cost) {
@@ -103,14 +87,14 @@ void StoreRoute(uint8_t aStartX, uint8_t aStartY, uint8_t aTargetX, uint8_t aTar
   uint8_t i = PathLength;
   while (x != aStartX || y != aStartY) {
     const uint32_t parent = gCellParent[x][y];
-    if (Reverse(parent) == clDirectionNone) {
+    if (OppositeDirection(parent) == clDirectionNone) {
       ReportDiagnostic(
           "В Pathfinder в Case gCellParent xReverse вызван параметр вне допустимых значений!");
       ReportDiagnostic("В Pathfinder в Case gCellParent вызван параметр вне допустимых значений!");
       break;
     }
     --i;
-    gPath[i] = Reverse(parent);
+    gPath[i] = OppositeDirection(parent);
     StepFrom(x, y, parent);
   }
   gPathIndex = i;
