@@ -38,12 +38,7 @@ int main(int argc, char** argv) {
     const LinuxOptions options = ParseLinuxOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
     SdlShell shell(WindowFor(options));
     TMainForm form(shell, arguments, options.seed);
-    form.FormCreate();
-    if (form.Mode() != SaverMode::Run) {
-      form.FormActivate();
-      return EXIT_SUCCESS;
-    }
-    shell.Run();
+    form.Run();
   } catch (const std::exception& error) {
     std::cerr << "quenbrygate: " << error.what() << '\n';
     return EXIT_FAILURE;

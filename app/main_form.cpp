@@ -47,6 +47,15 @@ TMainForm::TMainForm(Shell& shell, std::vector<std::string> arguments, std::opti
   loadLabel_ = versionLabel_ = webLabel_ = WhiteLabel();
 }
 
+void TMainForm::Run() {
+  FormCreate();
+  if (mode_ != SaverMode::Run) {
+    FormActivate();
+    return;
+  }
+  shell_.Run();
+}
+
 void TMainForm::FormCreate() {
   mode_ = ModeFromArguments(arguments_);
   if (mode_ != SaverMode::Run) return;  // an invisible form: nothing is created

@@ -29,6 +29,10 @@ class TMainForm : public TickOutput {
   // seed: the room's random seed; without one the generator is seeded from the tick count.
   TMainForm(Shell& shell, std::vector<std::string> arguments, std::optional<uint64_t> seed);
 
+  // Creates the form and plays it to the end: configuration and preview are answered at
+  // once, run mode turns the shell's event loop until the saver closes.
+  void Run();
+
   void FormCreate();
   void FormActivate();
   void FormClose();

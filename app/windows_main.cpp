@@ -27,12 +27,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   try {
     Win32Shell shell;
     TMainForm form(shell, CommandLineArguments(), std::nullopt);
-    form.FormCreate();
-    if (form.Mode() != SaverMode::Run) {
-      form.FormActivate();
-      return EXIT_SUCCESS;
-    }
-    shell.Run();
+    form.Run();
   } catch (const std::exception& error) {
     MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
     return EXIT_FAILURE;
