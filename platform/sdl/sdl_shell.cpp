@@ -7,9 +7,9 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -19,7 +19,6 @@ namespace {
 
 // Scene changes are found by comparing tiles with what is on the screen, so only
 // the boxes the characters touched are sent to the X server.
-constexpr int kTile = 32;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -155,12 +154,12 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
 
 void SdlShell::CopyScene(SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(lastScene_.Data()), lastScene_.Width(), lastScene_.Height(), 32,
-      lastScene_.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+      const_cast<uint32_t*>(shown_.Pixels().Data()), shown_.Pixels().Width(),
+      shown_.Pixels().Height(), 32, shown_.Pixels().Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (source == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom");
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   for (const SDL_Rect& rect : rects) {
-    SDL_Rect from{rect.x - sceneLeft_, rect.y - sceneTop_, rect.w, rect.h};
+    SDL_Rect from{rect.x - shown_.Left(), rect.y - shown_.Top(), rect.w, rect.h};
     SDL_Rect to = rect;
     SDL_BlitSurface(source, &from, surface, &to);
   }
@@ -169,34 +168,14 @@ void SdlShell::CopyScene(SDL_Surface* surface, const std::vector<SDL_Rect>& rect
 
 void SdlShell::Present(const Bitmap& scene, int left, int top) {
   if (window_ == nullptr) return;
-  const bool sameFrame = lastScene_.Width() == scene.Width() &&
-                         lastScene_.Height() == scene.Height() && left == sceneLeft_ &&
-                         top == sceneTop_;
-  if (!sameFrame) {
-    lastScene_ = Bitmap(scene.Width(), scene.Height());
-    std::memcpy(lastScene_.Data(), scene.Data(), scene.Width() * scene.Height() * 4UL);
-    sceneLeft_ = left;
-    sceneTop_ = top;
+  const std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top);
+  if (!tiles) {
     Repaint();
     return;
   }
   std::vector<SDL_Rect> changed;
-  for (int ty = 0; ty < scene.Height(); ty += kTile) {
-    const int rows = std::min(kTile, scene.Height() - ty);
-    for (int tx = 0; tx < scene.Width(); tx += kTile) {
-      const int cols = std::min(kTile, scene.Width() - tx);
-      bool differs = false;
-      for (int y = ty; y < ty + rows; ++y) {
-        uint32_t* shown = lastScene_.Row(y) + tx;
-        const uint32_t* fresh = scene.Row(y) + tx;
-        if (std::memcmp(shown, fresh, cols * 4UL) != 0) {
-          std::memcpy(shown, fresh, cols * 4UL);
-          differs = true;
-        }
-      }
-      if (differs) changed.push_back({left + tx, top + ty, cols, rows});
-    }
-  }
+  for (const Rect& tile : *tiles)
+    changed.push_back({tile.left, tile.top, tile.Width(), tile.Height()});
   if (changed.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
@@ -240,8 +219,9 @@ void SdlShell::Repaint() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (!lastScene_.Empty()) {
-    CopyScene(surface, {SDL_Rect{sceneLeft_, sceneTop_, lastScene_.Width(), lastScene_.Height()}});
+  if (!shown_.Pixels().Empty()) {
+    CopyScene(surface, {SDL_Rect{shown_.Left(), shown_.Top(), shown_.Pixels().Width(),
+                                 shown_.Pixels().Height()}});
   }
   DrawLabels(surface, nullptr);
   SDL_UpdateWindowSurface(window_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/shell.h"
+#include "platform/shown_scene.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -61,8 +62,6 @@ class SdlShell : public Shell {
   std::vector<Timer> timers_;
   std::vector<Label> labels_;
   std::unique_ptr<LabelRenderer> labelRenderer_;
-  Bitmap lastScene_;
-  int sceneLeft_ = 0;
-  int sceneTop_ = 0;
+  ShownScene shown_;
   bool terminated_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 // After the shell's own header: from here on MessageBox is the shell's operation.
@@ -16,7 +17,6 @@ constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 // Scene changes are found by comparing tiles with what is on the screen, so only the
 // boxes the characters touched are drawn again.
-constexpr int kTile = 32;
 
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
@@ -35,14 +35,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
   const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                std::min(a.bottom, b.bottom)};
   return r.left < r.right && r.top < r.bottom ? r : Rect{};
-}
-
-// Not memcmp: some C runtimes (Wine's among them) compare byte by byte, and this runs
-// over the whole scene every tick. The loop without an early exit vectorises.
-bool RowsDiffer(const uint32_t* a, const uint32_t* b, int count) {
-  uint32_t difference = 0;
-  for (int i = 0; i < count; ++i) difference |= a[i] ^ b[i];
-  return difference != 0;
 }
 
 bool IsEmpty(const Rect& r) {
@@ -133,34 +125,12 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
 
 void Win32Shell::Present(const Bitmap& scene, int left, int top) {
   if (window_ == nullptr) return;
-  const bool sameFrame = lastScene_.Width() == scene.Width() &&
-                         lastScene_.Height() == scene.Height() && left == sceneLeft_ &&
-                         top == sceneTop_;
-  if (!sameFrame) {
-    lastScene_ = scene;
-    sceneLeft_ = left;
-    sceneTop_ = top;
+  std::optional<std::vector<Rect>> changed = shown_.Update(scene, left, top);
+  if (!changed) {
     Compose({Rect{0, 0, surfaceSize_.width, surfaceSize_.height}});
-    return;
+  } else if (!changed->empty()) {
+    Compose(std::move(*changed));
   }
-  std::vector<Rect> changed;
-  for (int ty = 0; ty < scene.Height(); ty += kTile) {
-    const int rows = std::min(kTile, scene.Height() - ty);
-    for (int tx = 0; tx < scene.Width(); tx += kTile) {
-      const int cols = std::min(kTile, scene.Width() - tx);
-      bool differs = false;
-      for (int y = ty; y < ty + rows; ++y) {
-        uint32_t* shown = lastScene_.Row(y) + tx;
-        const uint32_t* fresh = scene.Row(y) + tx;
-        if (RowsDiffer(shown, fresh, cols)) {
-          std::memcpy(shown, fresh, cols * sizeof(uint32_t));
-          differs = true;
-        }
-      }
-      if (differs) changed.push_back({left + tx, top + ty, left + tx + cols, top + ty + rows});
-    }
-  }
-  if (!changed.empty()) Compose(std::move(changed));
 }
 
 void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
@@ -251,8 +221,9 @@ void Win32Shell::Compose(std::vector<Rect> areas) {
 }
 
 void Win32Shell::RestoreScene(const Rect& area) {
-  const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + lastScene_.Width(),
-                   sceneTop_ + lastScene_.Height()};
+  const Bitmap& shown = shown_.Pixels();
+  const Rect scene{shown_.Left(), shown_.Top(), shown_.Left() + shown.Width(),
+                   shown_.Top() + shown.Height()};
   const Rect inside = Intersect(area, scene);
   for (int y = area.top; y < area.bottom; ++y) {
     uint32_t* row = surfacePixels_ + static_cast<size_t>(y) * surfaceSize_.width;
@@ -261,7 +232,7 @@ void Win32Shell::RestoreScene(const Rect& area) {
       continue;
     }
     std::fill(row + area.left, row + inside.left, 0U);
-    const uint32_t* source = lastScene_.Row(y - sceneTop_) + (inside.left - sceneLeft_);
+    const uint32_t* source = shown.Row(y - shown_.Top()) + (inside.left - shown_.Left());
     std::memcpy(row + inside.left, source, inside.Width() * sizeof(uint32_t));
     std::fill(row + inside.right, row + area.right, 0U);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/shell.h"
+#include "platform/shown_scene.h"
 
 struct HWND__;
 struct HDC__;
@@ -71,8 +72,6 @@ class Win32Shell : public Shell {
   std::vector<Timer> timers_;
   std::vector<ShownLabel> labels_;
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
-  Bitmap lastScene_;
-  int sceneLeft_ = 0;
-  int sceneTop_ = 0;
+  ShownScene shown_;
   bool terminated_ = false;
 };
