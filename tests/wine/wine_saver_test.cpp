@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/x11/saver_screens.h"
 #include "tests/x11/x_session.h"
 
 namespace {
@@ -30,22 +31,11 @@ const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
 
 constexpr const char* kWindowName = "Quenbry Gate";
 constexpr const char* kBoxCaption = "Quenbrygate";
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
-// A 1920 x 1080 screen holds a room of 12 x 8 cells, centred.
-constexpr Box kScene{360, 140, 1200, 800};
-constexpr Box kLoadLabel{376, 148, 40, 24};
-constexpr Box kVersionLabel{1460, 910, 70, 24};
-constexpr Box kWebLabel{376, 910, 150, 24};
 // Wine starts a program in a second or so once its server runs, and loads the pictures
 // more slowly than Linux does.
 constexpr auto kStartTimeout = 30s;
 constexpr auto kLoadTimeout = 60s;
 constexpr auto kExitTimeout = 10s;
-
-bool HasWhiteText(const Screenshot& shot, const Box& box) {
-  return Statistics(shot, box).whiteShare > 0.03;
-}
 
 bool ExitedCleanly(const std::optional<int>& status) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
@@ -208,36 +198,12 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
   EXPECT_EQ(right, kScreenWidth);
   EXPECT_EQ(bottom, kScreenHeight);
 
-  Screenshot title;
-  const bool sawTitle = WaitUntil(
-      [&] {
-        title = X().Capture(X().Root());
-        return HasWhiteText(title, kLoadLabel);
-      },
-      kStartTimeout, 2ms);
-  ASSERT_TRUE(sawTitle) << "never saw the load caption";
-  EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
-  EXPECT_TRUE(HasWhiteText(title, kWebLabel));
-  const BoxStatistics titleStats = Statistics(title, kScene);
-  EXPECT_GT(titleStats.nonBlackShare, 0.9);
-  EXPECT_GE(titleStats.distinctColours, 32);
-  EXPECT_EQ(Statistics(title, {0, 0, kScreenWidth, kScene.top}).nonBlackShare, 0.0);
-
+  const std::optional<Screenshot> title = ExpectTitle(X(), kStartTimeout);
+  ASSERT_TRUE(title);
   ASSERT_TRUE(WaitUntil([] { return !HasWhiteText(X().Capture(X().Root()), kLoadLabel); },
                         kLoadTimeout, 20ms))
       << "the load caption never went away";
-  EXPECT_TRUE(WaitUntil([&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; },
-                        5s, 20ms))
-      << "the room never replaced the title";
-  const Screenshot first = X().Capture(X().Root());
-  std::this_thread::sleep_for(1s);
-  const Screenshot later = X().Capture(X().Root());
-  // The room is a different picture from the title, and only the characters move in it.
-  EXPECT_GE(Statistics(first, kScene).distinctColours, 32);
-  const double moving = ChangedShare(first, later, kScene);
-  EXPECT_GT(moving, 0.0) << "nothing moves";
-  EXPECT_LT(moving, 0.15);
-  EXPECT_EQ(Statistics(later, {0, 0, kScene.left, kScreenHeight}).nonBlackShare, 0.0);
+  ExpectRunningRoom(X(), *title);
 
   ASSERT_TRUE(saver->Running());
   const auto pressedAt = std::chrono::steady_clock::now();

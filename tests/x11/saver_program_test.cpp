@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/x11/saver_screens.h"
 #include "tests/x11/x_session.h"
 
 namespace {
@@ -22,13 +23,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWindowName = "Quenbry Gate";
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
-// A 1920 x 1080 screen holds a room of 12 x 8 cells, centred.
-constexpr Box kScene{360, 140, 1200, 800};
-constexpr Box kLoadLabel{376, 148, 40, 24};
-constexpr Box kVersionLabel{1460, 910, 70, 24};
-constexpr Box kWebLabel{376, 910, 150, 24};
 // Slow machines and sanitizer builds load the pictures in seconds, not milliseconds.
 constexpr auto kStartTimeout = 20s;
 constexpr auto kLoadTimeout = 60s;
@@ -39,10 +33,6 @@ constexpr double kExitBound = 4000.0;
 #else
 constexpr double kExitBound = 400.0;
 #endif
-
-bool HasWhiteText(const Screenshot& shot, const Box& box) {
-  return Statistics(shot, box).whiteShare > 0.03;
-}
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -123,46 +113,10 @@ TEST_F(SaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
   auto saver = Start({"/s"});
   WaitForWindow(*saver);
 
-  Screenshot title;
-  const bool sawTitle = WaitUntil(
-      [&] {
-        title = X().Capture(X().Root());
-        return HasWhiteText(title, kLoadLabel);
-      },
-      kStartTimeout, 2ms);
-  ASSERT_TRUE(sawTitle) << "never saw the load caption";
-  EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
-  EXPECT_TRUE(HasWhiteText(title, kWebLabel));
-  const BoxStatistics titleStats = Statistics(title, kScene);
-  EXPECT_GT(titleStats.nonBlackShare, 0.9);
-  EXPECT_GE(titleStats.distinctColours, 32);
-  // Outside the scene the screen is black, all four sides.
-  for (const Box& margin : {Box{0, 0, kScreenWidth, kScene.top},
-                            Box{0, kScene.top + kScene.height, kScreenWidth,
-                                kScreenHeight - kScene.top - kScene.height},
-                            Box{0, kScene.top, kScene.left, kScene.height},
-                            Box{kScene.left + kScene.width, kScene.top,
-                                kScreenWidth - kScene.left - kScene.width, kScene.height}}) {
-    EXPECT_EQ(Statistics(title, margin).nonBlackShare, 0.0);
-  }
-
+  const std::optional<Screenshot> title = ExpectTitle(X(), kStartTimeout);
+  ASSERT_TRUE(title);
   WaitForGameStart();
-  // The first game tick comes one interval after the caption goes.
-  EXPECT_TRUE(WaitUntil([&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; },
-                        5s, 20ms))
-      << "the room never replaced the title";
-  const Screenshot first = X().Capture(X().Root());
-  std::this_thread::sleep_for(1s);
-  const Screenshot later = X().Capture(X().Root());
-  // The room is a different picture from the title, and only the characters move in it.
-  EXPECT_GE(Statistics(first, kScene).distinctColours, 32);
-  const double moving = ChangedShare(first, later, kScene);
-  EXPECT_GT(moving, 0.0);
-  EXPECT_LT(moving, 0.15);
-  for (const Box& margin :
-       {Box{0, 0, kScreenWidth, kScene.top}, Box{0, kScene.top, kScene.left, kScene.height}}) {
-    EXPECT_EQ(Statistics(later, margin).nonBlackShare, 0.0);
-  }
+  ExpectRunningRoom(X(), *title);
   ASSERT_TRUE(saver->Running());
   X().PressKey(XK_space);
   MillisecondsToExit(*saver, Clock::now());
