@@ -149,6 +149,18 @@ class TickOutput {
 };
 
 void GameControlTimer(TickOutput& output);
+
+// The drawing half of a tick: erases the characters' boxes as the last tick left them,
+// then draws the shadows and sprites. A box whose character shows the same picture in
+// the same place, and that no changed box or scene area overlaps, already holds what
+// this would paint, so it is left as it is.
+void RepaintCharacters();
+// A part of gFrameBuffer redrawn outside the characters' boxes (the plaques); the
+// boxes over it are repainted by the next RepaintCharacters.
+void NoteSceneChange(const Rect& aArea);
+// Forgets what gFrameBuffer shows of the characters, after it was painted over whole:
+// the next RepaintCharacters draws every box.
+void ForgetShownCharacters();
 void EventScheduler();
 void ChooseSpawnOdds();
 void ReportDiagnostic(std::string_view message);

@@ -32,11 +32,15 @@ TimeOfDaySource& ClockSource() {
 }
 
 // A digit place is covered with the erase picture before its new digit is drawn.
+void DrawAtPlace(Bitmap& layer, int x, const Picture& picture) {
+  DrawPicture(layer, x, DigitTop, picture);
+  NoteSceneChange({x, DigitTop, x + picture.Width(), DigitTop + picture.Height()});
+}
 void Erase(Bitmap& layer, int x) {
-  DrawPicture(layer, x, DigitTop, gImageFontErase);
+  DrawAtPlace(layer, x, gImageFontErase);
 }
 void Digit(Bitmap& layer, int x, int digit) {
-  DrawPicture(layer, x, DigitTop, gImageFont[digit]);
+  DrawAtPlace(layer, x, gImageFont[digit]);
 }
 
 struct DigitPair {

@@ -18,6 +18,7 @@ void ResetGameState() {
   gBackgroundLayer = Bitmap();
   gForegroundLayer = Bitmap();
   gFrameBuffer = Bitmap();
+  ForgetShownCharacters();
   gTotalKill = 0;
   SetTimeOfDaySource({});
   gLoadStep = 0;

@@ -212,5 +212,6 @@ void SetFloorMatrix() {
   foreground.SetTransparent(true);
   DrawBitmap(background, 0, 0, foreground);
   DrawBitmap(gFrameBuffer, 0, 0, background);
+  ForgetShownCharacters();
   foreground.SetTransparent(false);
 }

@@ -1,4 +1,5 @@
-// One game tick: erase, schedule, advance, decide, draw, present; always in this order.
+// One game tick: schedule, advance, decide, then erase and draw, present; always in this
+// order. The erasing waits until the draw so that only the boxes that change are redrawn.
 #include <cstring>
 
 #include "app/Quenbry_Unit.h"
@@ -25,21 +26,13 @@ void GameControlTimer(TickOutput& output) {
   gHalfTick = gHalfTick != 0 ? 0 : 1;
   gFrameDirty = 0;
   std::memset(gShadowMark, 0, sizeof gShadowMark);
-  gAbay->EraseSprite();
-  ForEachActiveBanker([](MyClassBanker& banker) { banker.EraseSprite(); });
   EventScheduler();
   gAbay->AdvanceAction();
   ForEachActiveBanker([](MyClassBanker& banker) { banker.AdvanceAction(); });
   gAbay->CheckKill();
   gAbay->NextAction();
   ForEachActiveBanker([](MyClassBanker& banker) { banker.NextAction(); });
-  gAbay->DrawShadow();
-  ForEachActiveBanker([](MyClassBanker& banker) { banker.DrawShadow(); });
-  for (int i = 1; i <= gBankerCount; ++i) {
-    MyClassBanker& banker = *gBankers[gDrawOrder[i]];
-    if (banker.BankerActive != 0) banker.DrawSprite();
-  }
-  gAbay->DrawSprite();
+  RepaintCharacters();
   if (gFrameDirty != 0) output.ShowFrame(gFrameBuffer);
   if (gDiagnosticPending != 0) output.ShowDiagnostic(gDiagnosticText);
 }

@@ -43,6 +43,12 @@ extern uint32_t gAbayAction;
 // Cells and directions outside the table are never passable.
 bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection);
 
+// A sprite box with its corner at (aLeft, aTop) in scene pixels.
+Rect SpriteBox(int aLeft, int aTop);
+// Restores the background inside a sprite box of gFrameBuffer; parts outside the scene
+// are left out.
+void RestoreSpriteBox(int aLeft, int aTop);
+
 class MyClassHero {
  public:
   // The kind and slot are accepted for the subclasses' sake; the base stores neither.
@@ -88,6 +94,12 @@ class MyClassHero {
   void EraseSprite() const;
   void DrawShadow() const;
   void DrawSprite() const;
+
+  // The frame DrawSprite draws for the given row of frames; none before the first frame
+  // or past the last.
+  const SpritePicture* FrameToShow(uint8_t aKind) const;
+  // DrawSprite's check of the frame counter, for a box the tick leaves as it is.
+  void CheckFrameCounter() const;
 
   uint8_t StackPutPos = 0;
   uint8_t StackGetPos = 0;

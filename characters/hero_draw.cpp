@@ -22,10 +22,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void MyClassHero::EraseSprite() const {
-  const Rect box{BoxLeft(), BoxTop(), BoxLeft() + SpriteSize, BoxTop() + SpriteSize + BoxExtra};
-  const Rect visible = Intersect(box, gFrameBuffer.Bounds());
+Rect SpriteBox(int aLeft, int aTop) {
+  return {aLeft, aTop, aLeft + SpriteSize, aTop + SpriteSize + BoxExtra};
+}
+
+void RestoreSpriteBox(int aLeft, int aTop) {
+  const Rect visible = Intersect(SpriteBox(aLeft, aTop), gFrameBuffer.Bounds());
   CopyRect(gFrameBuffer, visible, gBackgroundLayer, visible);
+}
+
+void MyClassHero::EraseSprite() const {
+  RestoreSpriteBox(BoxLeft(), BoxTop());
 }
 
 void MyClassHero::DrawShadowPicture() const {
@@ -40,15 +47,23 @@ void MyClassHero::DrawSprite() const {
   DrawFrameAndOccluder(clKindAbay);
 }
 
+const SpritePicture* MyClassHero::FrameToShow(uint8_t aKind) const {
+  const MyClassAction& action = *gAction[HeroAction];
+  if (HeroTick < 1 || action.FrameCount < HeroTick) return nullptr;
+  return &action.Frame(aKind, HeroTick);
+}
+
+void MyClassHero::CheckFrameCounter() const {
+  if (gAction[HeroAction]->FrameCount < HeroTick) {
+    ReportDiagnostic("В DrawSprite превышение счетчика тактов персонажа!");
+  }
+}
+
 void MyClassHero::DrawFrameAndOccluder(uint8_t aKind) const {
   const int left = BoxLeft();
   const int top = BoxTop();
-  const MyClassAction& action = *gAction[HeroAction];
-  if (action.FrameCount < HeroTick) {
-    ReportDiagnostic("В DrawSprite превышение счетчика тактов персонажа!");
-  } else if (HeroTick >= 1) {
-    DrawPicture(gFrameBuffer, left, top, action.Frame(aKind, HeroTick));
-  }
+  CheckFrameCounter();
+  if (const SpritePicture* frame = FrameToShow(aKind)) DrawPicture(gFrameBuffer, left, top, *frame);
 
   // The foreground over the box's lower rows; its empty (key-coloured) pixels let the
   // character show. Parts of the box outside the scene draw nothing.

@@ -1,0 +1,134 @@
+// The characters' boxes from one tick to the next. What a box shows depends only on its
+// character's place and frame, the shadows and sprites overlapping it, and the layers
+// under it; a box where none of these changed is not touched.
+#include <algorithm>
+#include <array>
+
+#include "app/Quenbry_Unit.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/Quenbry_Abay.h"
+
+namespace {
+
+// What one character's box shows in gFrameBuffer.
+struct ShownBox {
+  bool shown = false;
+  int left = 0;
+  int top = 0;
+  const SpritePicture* frame = nullptr;
+  int drawPosition = 0;  // later positions paint over earlier ones
+  bool operator==(const ShownBox&) const = default;
+};
+
+// Index 0 is the protagonist, 1..BankerSlots the banker slots.
+constexpr int CharacterCount = BankerSlots + 1;
+using ShownBoxes = std::array<ShownBox, CharacterCount>;
+
+ShownBoxes& Shown() {
+  static ShownBoxes shown;
+  return shown;
+}
+
+Rect& ChangedArea() {
+  static Rect area;
+  return area;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Width() <= 0 || a.Height() <= 0) return b;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+Rect BoxOf(const ShownBox& box) {
+  return SpriteBox(box.left, box.top);
+}
+
+ShownBox ShownNow(const MyClassHero& character, uint8_t aKind, int aDrawPosition) {
+  return {true, static_cast<int16_t>(character.HeroX), static_cast<int16_t>(character.HeroY),
+          character.FrameToShow(aKind), aDrawPosition};
+}
+
+ShownBoxes BoxesNow() {
+  ShownBoxes now;
+  for (int position = 1; position <= gBankerCount; ++position) {
+    const MyClassBanker& banker = *gBankers[gDrawOrder[position]];
+    if (banker.BankerActive != 0) {
+      now[banker.BankerSlot] = ShownNow(banker, clKindBanker, position);
+    }
+  }
+  now[0] = ShownNow(*gAbay, clKindAbay, CharacterCount);
+  return now;
+}
+
+// The boxes to repaint: those that changed, and, until none is left, every box that
+// overlaps one already taken or the changed scene area.
+std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const ShownBoxes& now) {
+  std::array<bool, CharacterCount> repaint{};
+  std::array<Rect, 2 * CharacterCount + 1> areas{};
+  int areaCount = 0;
+  areas[areaCount++] = ChangedArea();
+  for (int i = 0; i < CharacterCount; ++i) {
+    if (before[i] == now[i]) continue;
+    repaint[i] = true;
+    if (before[i].shown) areas[areaCount++] = BoxOf(before[i]);
+    if (now[i].shown) areas[areaCount++] = BoxOf(now[i]);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int i = 0; i < CharacterCount; ++i) {
+      if (repaint[i] || !now[i].shown) continue;
+      const Rect box = BoxOf(now[i]);
+      if (std::any_of(areas.begin(), areas.begin() + areaCount,
+                      [&](const Rect& area) { return Overlap(box, area); })) {
+        repaint[i] = true;
+        areas[areaCount++] = box;
+        grew = true;
+      }
+    }
+  }
+  return repaint;
+}
+
+}  // namespace
+
+void RepaintCharacters() {
+  const ShownBoxes now = BoxesNow();
+  const std::array<bool, CharacterCount> repaint = BoxesToRepaint(Shown(), now);
+  for (int i = 0; i < CharacterCount; ++i) {
+    if (repaint[i] && Shown()[i].shown) RestoreSpriteBox(Shown()[i].left, Shown()[i].top);
+  }
+  if (repaint[0]) gAbay->DrawShadow();
+  for (int slot = 1; slot <= gBankerCount; ++slot) {
+    if (repaint[slot] && now[slot].shown) gBankers[slot]->DrawShadow();
+  }
+  for (int position = 1; position <= gBankerCount; ++position) {
+    const MyClassBanker& banker = *gBankers[gDrawOrder[position]];
+    if (banker.BankerActive == 0) continue;
+    if (repaint[banker.BankerSlot]) {
+      banker.DrawSprite();
+    } else {
+      banker.CheckFrameCounter();
+    }
+  }
+  if (repaint[0]) {
+    gAbay->DrawSprite();
+  } else {
+    gAbay->CheckFrameCounter();
+  }
+  Shown() = now;
+  ChangedArea() = {};
+}
+
+void NoteSceneChange(const Rect& aArea) {
+  ChangedArea() = Union(ChangedArea(), aArea);
+}
+
+void ForgetShownCharacters() {
+  Shown() = {};
+  ChangedArea() = {};
+}
