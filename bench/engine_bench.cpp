@@ -4,6 +4,7 @@
 // embedded pictures are named.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <set>
 #include <span>
 #include <string>
@@ -80,6 +81,35 @@ void BM_GameTickElevenCharacters(benchmark::State& state) {
   TheImageStore().Clear();
 }
 BENCHMARK(BM_GameTickElevenCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The two kinds of tick apart, with the embedded art: those on which the animations
+// advance (nearly every box is repainted) and those between them (only boxes whose
+// characters start or end something). Arg 1: the advancing ticks; arg 0: the others.
+void BM_GameTickByHalf(benchmark::State& state) {
+  LoadGame(3, true);
+  NoScreen screen;
+  const uint8_t timedHalf = state.range(0) != 0 ? 1 : 0;
+  for (int slot = 1; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 1;
+  for (auto _ : state) {
+    for (int tick = 0; tick < 2; ++tick) {
+      // The tick flips gHalfTick first: it advances when the flag was 0 before it.
+      const bool timed = (gHalfTick == 0 ? 1 : 0) == timedHalf;
+      const auto start = std::chrono::steady_clock::now();
+      GameControlTimer(screen);
+      if (timed) {
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+      for (int slot = 1; slot <= gBankerCount; ++slot) {
+        if (gBankers[slot]->BankerActive == 0) gBankers[slot]->Born();
+      }
+    }
+  }
+  state.SetLabel(timedHalf != 0 ? "advancing ticks" : "ticks between");
+  ResetGameState();
+  TheImageStore().Clear();
+}
+BENCHMARK(BM_GameTickByHalf)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The tick's last step: the whole frame buffer onto the visible picture.
 void BM_FullSceneCopy(benchmark::State& state) {

@@ -38,15 +38,38 @@ inline void Store4(uint32_t* p, __m128i v) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
+// (x + (x >> 8)) >> 8 for every 16-bit x, as one multiply: x * 257 >> 16.
+inline __m128i DivideBy255Rounded(__m128i sumPlusHalf) {
+  return _mm_mulhi_epu16(sumPlusHalf, _mm_set1_epi16(257));
+}
+
+// Each pixel's alpha in all four of its 16-bit channel lanes, for two widened pixels.
+inline __m128i AlphaLanes(__m128i wideSrc) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wideSrc, 0xFF), 0xFF);
+}
+
 // Two pixels widened to 16 bits a channel: the same rounding as BlendPixel. Every sum
 // stays below 2^16, so 16-bit lanes never wrap.
 inline __m128i BlendWide(__m128i src, __m128i dst) {
-  __m128i alpha = _mm_shufflelo_epi16(src, 0xFF);
-  alpha = _mm_shufflehi_epi16(alpha, 0xFF);
+  const __m128i alpha = AlphaLanes(src);
   const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
   __m128i sum = _mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, rest));
-  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+  return DivideBy255Rounded(_mm_add_epi16(sum, _mm_set1_epi16(128)));
+}
+
+// BlendWide for a black source: only the target is weighted.
+inline __m128i DarkenWide(__m128i src, __m128i dst) {
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(src));
+  return DivideBy255Rounded(_mm_add_epi16(_mm_mullo_epi16(dst, rest), _mm_set1_epi16(128)));
+}
+
+// Four black pixels over opaque ones. An empty pixel weighs the target by 255/255,
+// which leaves it as it was, so no lane needs to be kept apart.
+inline __m128i Darken4(__m128i src, __m128i dst) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = DarkenWide(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+  const __m128i high = DarkenWide(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+  return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(kOpaque)));
 }
 
 inline __m128i Blend4(__m128i src, __m128i dst) {
@@ -65,6 +88,19 @@ inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
   int i = 0;
 #if QG_PIXEL_RUNS_SSE2
   for (; i + 4 <= length; i += 4) Store4(dst + i, Blend4(Load4(src + i), Load4(dst + i)));
+#endif
+  for (; i < length; ++i) {
+    const uint32_t s = src[i];
+    dst[i] = (s >> 24U) == 0 ? dst[i] : BlendPixel(s, dst[i]);
+  }
+}
+
+// BlendRun for a source whose pixels are all black (RGB 0), such as a shadow: the
+// same results with less arithmetic. The targets must be opaque.
+inline void DarkenRun(uint32_t* dst, const uint32_t* src, int length) {
+  int i = 0;
+#if QG_PIXEL_RUNS_SSE2
+  for (; i + 4 <= length; i += 4) Store4(dst + i, Darken4(Load4(src + i), Load4(dst + i)));
 #endif
   for (; i < length; ++i) {
     const uint32_t s = src[i];

@@ -83,6 +83,27 @@ void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, const Rec
   }
 }
 
+// A sprite picture's segments inside the clipped area: opaque ones copied, the rest
+// drawn by BlendRun or a run with the same results.
+template <void (*BlendSegment)(uint32_t*, const uint32_t*, int)>
+void DrawSegments(Bitmap& target, const Area& area, const SpritePicture& picture) {
+  const int clipEnd = area.x.src + area.x.length;
+  for (int row = 0; row < area.y.length; ++row) {
+    const uint32_t* src = picture.Row(area.y.src + row);
+    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
+    for (const SpritePicture::Segment& segment : picture.Segments(area.y.src + row)) {
+      const int from = std::max(segment.begin, area.x.src);
+      const int to = std::min(segment.end, clipEnd);
+      if (from >= to) continue;
+      if (segment.opaque) {
+        std::memcpy(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+      } else {
+        BlendSegment(dst + from, src + from, to - from);
+      }
+    }
+  }
+}
+
 // Resampling. Destination pixel i of a stretched copy covers the source interval
 // [srcLo + i * srcLen / dstLen, srcLo + (i + 1) * srcLen / dstLen): clipping never changes
 // this mapping. A destination pixel is written only if the centre of its interval lies
@@ -223,20 +244,10 @@ void DrawPicture(Bitmap& target, int x, int y, const Picture& picture) {
 void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture) {
   Area area;
   if (!ClipArea(x, y, picture.Bounds(), picture.Pixels(), target, area)) return;
-  const int clipEnd = area.x.src + area.x.length;
-  for (int row = 0; row < area.y.length; ++row) {
-    const uint32_t* src = picture.Row(area.y.src + row);
-    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
-    for (const SpritePicture::Segment& segment : picture.Segments(area.y.src + row)) {
-      const int from = std::max(segment.begin, area.x.src);
-      const int to = std::min(segment.end, clipEnd);
-      if (from >= to) continue;
-      if (segment.opaque) {
-        std::memcpy(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
-      } else {
-        pixel_runs::BlendRun(dst + from, src + from, to - from);
-      }
-    }
+  if (picture.Black()) {
+    DrawSegments<pixel_runs::DarkenRun>(target, area, picture);
+  } else {
+    DrawSegments<pixel_runs::BlendRun>(target, area, picture);
   }
 }
 

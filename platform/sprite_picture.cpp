@@ -1,5 +1,6 @@
 #include "platform/sprite_picture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +14,22 @@ int RunOf(const uint32_t* row, int x, int width, uint8_t alpha) {
   int end = x;
   while (end < width && AlphaOf(row[end]) == alpha) ++end;
   return end - x;
+}
+
+// Blending works on four pixels at a time. A blended segment is widened to a multiple of
+// four over neighbouring pixels that are empty or opaque: blending those is exact and
+// can be repeated, so overlapping another segment there changes nothing.
+constexpr int kBlendLanes = 4;
+
+bool Soft(uint32_t pixel) {
+  const uint8_t alpha = AlphaOf(pixel);
+  return alpha != 0 && alpha != 255;
+}
+
+void WidenToLanes(const uint32_t* row, int width, SpritePicture::Segment& segment) {
+  auto shortBy = [&] { return (segment.end - segment.begin) % kBlendLanes; };
+  while (shortBy() != 0 && segment.end < width && !Soft(row[segment.end])) ++segment.end;
+  while (shortBy() != 0 && segment.begin > 0 && !Soft(row[segment.begin - 1])) --segment.begin;
 }
 
 }  // namespace
@@ -48,6 +65,12 @@ SpritePicture::SpritePicture(Picture picture) : Picture(std::move(picture)) {
       x += empty > 0 ? empty : (opaque > 0 ? opaque : 1);
     }
     closeBlend(width);
+    for (size_t i = rowStarts_.back(); i < segments_.size(); ++i) {
+      if (!segments_[i].opaque) WidenToLanes(row, width, segments_[i]);
+    }
   }
   rowStarts_.push_back(segments_.size());
+  black_ =
+      !Empty() && std::all_of(Row(0), Row(0) + static_cast<size_t>(Width()) * Height(),
+                              [](uint32_t p) { return AlphaOf(p) == 0 || (p & 0x00FFFFFFU) == 0; });
 }

@@ -11,7 +11,9 @@
 
 class SpritePicture : private Picture {
  public:
-  // Columns [begin, end) of one row. Every pixel with alpha above 0 lies in a segment.
+  // Columns [begin, end) of one row. Every pixel with alpha above 0 lies in a segment,
+  // and every pixel with alpha between 0 and 255 in exactly one. Segments overlap only
+  // on empty or opaque pixels, which blending leaves exact.
   struct Segment {
     int begin = 0;
     int end = 0;
@@ -28,6 +30,8 @@ class SpritePicture : private Picture {
   using PixelGrid::Width;
   const uint32_t* Row(int y) const { return PixelGrid::Row(y); }
   const Picture& Pixels() const { return *this; }
+  // Every pixel that draws anything is black (a shadow).
+  bool Black() const { return black_; }
 
   // The segments of row y, left to right.
   std::span<const Segment> Segments(int y) const {
@@ -38,4 +42,5 @@ class SpritePicture : private Picture {
  private:
   std::vector<Segment> segments_;
   std::vector<size_t> rowStarts_;  // Height() + 1 indices into segments_
+  bool black_ = false;
 };

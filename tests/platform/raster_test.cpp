@@ -97,6 +97,55 @@ TEST(RasterBlend, MatchesExactRoundingForAllValues) {
   EXPECT_EQ(mismatches, 0) << "first at " << first;
 }
 
+// A black sprite picture (a shadow) takes a shorter path; every alpha over every target
+// value must still give the exact blend.
+TEST(RasterBlend, BlackSpriteMatchesExactRoundingForAllValues) {
+  Picture picture(256, 256);
+  Bitmap target(256, 256);
+  for (int a = 0; a < 256; ++a) {
+    for (int d = 0; d < 256; ++d) {
+      picture.Set(a, d, Argb(static_cast<uint8_t>(a), 0, 0, 0));
+      target.Set(a, d,
+                 Rgb(static_cast<uint8_t>(d), static_cast<uint8_t>(d ^ 0xC3U),
+                     static_cast<uint8_t>(255 - d)));
+    }
+  }
+  const SpritePicture shadow(picture);
+  ASSERT_TRUE(shadow.Black());
+  Bitmap expected = target;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 1; x < 256; ++x)
+      expected.Set(x, y, ReferenceBlend(picture.At(x, y), target.At(x, y)));
+  }
+  DrawPicture(target, 0, 0, shadow);
+  EXPECT_EQ(Pixels(target), Pixels(expected));
+  picture.Set(255, 255, Argb(255, 0, 0, 1));
+  EXPECT_FALSE(SpritePicture(picture).Black());
+}
+
+// Draws the picture, and the same as a sprite picture, at offsets that clip either side,
+// comparing every pixel with the per-pixel blend.
+void MixedRunsDrawExactly(const Picture& picture, std::mt19937& rng) {
+  const SpritePicture sprite(picture);
+  for (int offset = -9; offset <= 9; ++offset) {
+    Bitmap target(64, 24);
+    FillRandom(target, rng, [](uint32_t r) { return r | 0xFF000000U; });
+    Bitmap expected = target;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 61; ++x) {
+        const uint32_t s = picture.At(x, y);
+        if (x + offset < 0 || x + offset >= 64 || AlphaOf(s) == 0) continue;
+        expected.Set(x + offset, y, ReferenceBlend(s, expected.At(x + offset, y)));
+      }
+    }
+    Bitmap spriteTarget = target;
+    DrawPicture(target, offset, 0, picture);
+    EXPECT_EQ(Pixels(target), Pixels(expected)) << "offset " << offset;
+    DrawPicture(spriteTarget, offset, 0, sprite);
+    EXPECT_EQ(Pixels(spriteTarget), Pixels(expected)) << "sprite, offset " << offset;
+  }
+}
+
 // Rows made of runs of empty, opaque and soft pixels of every length, drawn at every
 // alignment: each pixel must match the per-pixel blend, whatever its neighbours. A sprite
 // picture, which skips each row's empty margins, must draw exactly the same.
@@ -120,23 +169,14 @@ TEST(RasterBlend, MixedRunsMatchPerPixelBlend) {
     picture.Set(x, 4, Rgb(9, 8, 7));                    // a row drawn whole
     picture.Set(x, 5, x == 30 ? Argb(1, 2, 3, 4) : 0);  // one faint pixel in the middle
   }
-  const SpritePicture sprite(picture);
-  for (int offset = -9; offset <= 9; ++offset) {
-    Bitmap target(64, 24);
-    FillRandom(target, rng, [](uint32_t r) { return r | 0xFF000000U; });
-    Bitmap expected = target;
-    for (int y = 0; y < 24; ++y) {
-      for (int x = 0; x < 61; ++x) {
-        const uint32_t s = picture.At(x, y);
-        if (x + offset < 0 || x + offset >= 64 || AlphaOf(s) == 0) continue;
-        expected.Set(x + offset, y, ReferenceBlend(s, expected.At(x + offset, y)));
-      }
-    }
-    Bitmap spriteTarget = target;
-    DrawPicture(target, offset, 0, picture);
-    EXPECT_EQ(Pixels(target), Pixels(expected)) << "offset " << offset;
-    DrawPicture(spriteTarget, offset, 0, sprite);
-    EXPECT_EQ(Pixels(spriteTarget), Pixels(expected)) << "sprite, offset " << offset;
+  // The same runs in black, as a shadow's.
+  Picture black = picture;
+  for (int y = 0; y < black.Height(); ++y) {
+    for (int x = 0; x < black.Width(); ++x) black.Set(x, y, black.At(x, y) & 0xFF000000U);
+  }
+  for (const Picture* drawn : {&picture, &black}) {
+    SCOPED_TRACE(drawn == &black ? "black" : "coloured");
+    MixedRunsDrawExactly(*drawn, rng);
   }
 }
 
