@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keyed_runs.h"
 #include "platform/picture.h"
 #include "platform/shell.h"  // TimeOfDay
 
@@ -86,7 +87,10 @@ bool CheckDirection(uint8_t x, uint8_t y, uint32_t d);
 // ---- Frame layers ------------------------------------------------------------------
 extern Bitmap gBackgroundLayer;  // the complete static room, plaque digits included
 extern Bitmap gForegroundLayer;  // what covers the characters; KeyColor elsewhere
-extern Bitmap gFrameBuffer;      // the frame being composed
+// Where gForegroundLayer is not KeyColor; built with it by the room builder, and to be
+// built again by anything else that changes it.
+extern KeyedRuns gForegroundRuns;
+extern Bitmap gFrameBuffer;  // the frame being composed
 // 1 when a banker standing on this cell has drawn its shadow during this tick.
 extern uint8_t gShadowMark[CellTableX][CellTableY];
 

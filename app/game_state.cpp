@@ -17,6 +17,7 @@ void ResetGameState() {
   std::memset(gShadowMark, 0, sizeof gShadowMark);
   gBackgroundLayer = Bitmap();
   gForegroundLayer = Bitmap();
+  gForegroundRuns = KeyedRuns();
   gFrameBuffer = Bitmap();
   ForgetShownCharacters();
   gTotalKill = 0;

@@ -2,6 +2,7 @@
 
 Bitmap gBackgroundLayer;
 Bitmap gForegroundLayer;
+KeyedRuns gForegroundRuns;
 Bitmap gFrameBuffer;
 uint8_t gShadowMark[CellTableX][CellTableY];
 
@@ -9,4 +10,5 @@ void CreateFrameLayers() {
   gBackgroundLayer = Bitmap(gSceneWidth, gSceneHeight);
   gFrameBuffer = Bitmap(gSceneWidth, gSceneHeight);
   gForegroundLayer = Bitmap(gSceneWidth, gSceneHeight);
+  gForegroundRuns = KeyedRuns();
 }

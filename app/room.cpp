@@ -210,6 +210,7 @@ void SetFloorMatrix() {
   StandWallObjects(background, foreground);
   foreground.SetTransparentColor(KeyColor);
   foreground.SetTransparent(true);
+  gForegroundRuns = KeyedRuns(foreground, KeyColor);
   DrawBitmap(background, 0, 0, foreground);
   DrawBitmap(gFrameBuffer, 0, 0, background);
   ForgetShownCharacters();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/pixel_runs.h"
@@ -262,6 +263,30 @@ void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source) {
 void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
                    uint32_t key) {
   CopyKeyedArea(target, x, y, source, sourceRect, key);
+}
+
+void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
+                   const KeyedRuns& runs) {
+  if (runs.Width() != source.Width() || runs.Height() != source.Height()) {
+    CopyKeyedArea(target, x, y, source, sourceRect, runs.Key());
+    return;
+  }
+  Area area;
+  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
+  const int clipEnd = area.x.src + area.x.length;
+  for (int row = 0; row < area.y.length; ++row) {
+    const std::span<const KeyedRuns::Run> rowRuns = runs.Row(area.y.src + row);
+    // The first run that ends inside the clipped columns.
+    auto run = std::partition_point(rowRuns.begin(), rowRuns.end(),
+                                    [&](const KeyedRuns::Run& r) { return r.end <= area.x.src; });
+    const uint32_t* src = source.Row(area.y.src + row);
+    uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
+    for (; run != rowRuns.end() && run->begin < clipEnd; ++run) {
+      const int from = std::max(run->begin, area.x.src);
+      const int to = std::min(run->end, clipEnd);
+      std::memmove(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+    }
+  }
 }
 
 void CopyRect(Bitmap& target, const Rect& targetRect, const Picture& source,

@@ -44,6 +44,7 @@ class SpriteDrawingTest : public CharacterTest {
       }
     }
     gForegroundLayer.Set(260, 350, NearlyGreen);
+    gForegroundRuns = KeyedRuns(gForegroundLayer, KeyColor);
     FillRect(gFrameBuffer, gFrameBuffer.Bounds(), Junk);
     gImageShadowHero = SpritePicture(Picture(40, 40, Shadow));
     gAction[0]->Frames[clKindAbay][1] = FramePicture(AbayColour);

@@ -233,8 +233,11 @@ TEST(RasterKey, EveryKeyPatternOfARow) {
       if (drawn) expected.Set(x + 1, y, pixel);
     }
   }
+  Bitmap byRuns = target;
   DrawKeyedRect(target, 1, 0, layer, layer.Bounds(), KeyColor);
   EXPECT_EQ(Pixels(target), Pixels(expected));
+  DrawKeyedRect(byRuns, 1, 0, layer, layer.Bounds(), KeyedRuns(layer, KeyColor));
+  EXPECT_EQ(Pixels(byRuns), Pixels(expected)) << "by runs";
 }
 
 // Where an operation lands: the top-left target position of the source rectangle.
@@ -274,6 +277,8 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
   Bitmap keyed = layer;
   keyed.SetTransparent(true);
   const SpritePicture sprite(picture);
+  const KeyedRuns runs(layer, KeyColor);
+  const KeyedRuns staleRuns(Bitmap(7, 4, Rgb(1, 1, 1)), KeyColor);
   Bitmap start(6, 4);
   FillRandom(start, rng, [](uint32_t r) { return r | 0xFF000000U; });
 
@@ -333,6 +338,13 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
       Bitmap t = start;
       DrawKeyedRect(t, p.x, p.y, layer, p.source, KeyColor);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "DrawKeyedRect";
+      t = start;
+      DrawKeyedRect(t, p.x, p.y, layer, p.source, runs);
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "by runs";
+      // Runs of another grid's size are not trusted: the key decides.
+      t = start;
+      DrawKeyedRect(t, p.x, p.y, layer, p.source, staleRuns);
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "by stale runs";
     }
     if (rectFits) {
       Bitmap t = start;
