@@ -83,29 +83,41 @@ inline __m128i Blend4(__m128i src, __m128i dst) {
 }
 #endif
 
-// Alpha 0 keeps the target pixel as it is.
-inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
-  int i = 0;
-#if QG_PIXEL_RUNS_SSE2
-  for (; i + 4 <= length; i += 4) Store4(dst + i, Blend4(Load4(src + i), Load4(dst + i)));
-#endif
-  for (; i < length; ++i) {
+// Blends pixels [from, length) one at a time; alpha 0 keeps the target pixel as it is.
+inline void BlendEach(uint32_t* dst, const uint32_t* src, int from, int length) {
+  for (int i = from; i < length; ++i) {
     const uint32_t s = src[i];
     dst[i] = (s >> 24U) == 0 ? dst[i] : BlendPixel(s, dst[i]);
   }
 }
 
+#if QG_PIXEL_RUNS_SSE2
+// Four pixels at a time by `Four`, the rest one at a time.
+template <__m128i (*Four)(__m128i, __m128i)>
+inline void RunByFours(uint32_t* dst, const uint32_t* src, int length) {
+  int i = 0;
+  for (; i + 4 <= length; i += 4) Store4(dst + i, Four(Load4(src + i), Load4(dst + i)));
+  BlendEach(dst, src, i, length);
+}
+#endif
+
+// Alpha 0 keeps the target pixel as it is.
+inline void BlendRun(uint32_t* dst, const uint32_t* src, int length) {
+#if QG_PIXEL_RUNS_SSE2
+  RunByFours<Blend4>(dst, src, length);
+#else
+  BlendEach(dst, src, 0, length);
+#endif
+}
+
 // BlendRun for a source whose pixels are all black (RGB 0), such as a shadow: the
 // same results with less arithmetic. The targets must be opaque.
 inline void DarkenRun(uint32_t* dst, const uint32_t* src, int length) {
-  int i = 0;
 #if QG_PIXEL_RUNS_SSE2
-  for (; i + 4 <= length; i += 4) Store4(dst + i, Darken4(Load4(src + i), Load4(dst + i)));
+  RunByFours<Darken4>(dst, src, length);
+#else
+  BlendEach(dst, src, 0, length);
 #endif
-  for (; i < length; ++i) {
-    const uint32_t s = src[i];
-    dst[i] = (s >> 24U) == 0 ? dst[i] : BlendPixel(s, dst[i]);
-  }
 }
 
 // How a group of eight source pixels is drawn: skipped, copied, or blended.
