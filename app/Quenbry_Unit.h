@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -148,7 +149,9 @@ extern uint8_t gDiagnosticPending;
 class TickOutput {
  public:
   virtual ~TickOutput() = default;
-  virtual void ShowFrame(const Bitmap& frameBuffer) = 0;
+  // `changed`: the parts of frameBuffer that may differ from the frame shown before; the
+  // rest is as it was then.
+  virtual void ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) = 0;
   virtual void ShowDiagnostic(const std::string& text) = 0;
 };
 
@@ -163,8 +166,11 @@ void RepaintCharacters();
 // boxes over it are repainted by the next RepaintCharacters.
 void NoteSceneChange(const Rect& aArea);
 // Forgets what gFrameBuffer shows of the characters, after it was painted over whole:
-// the next RepaintCharacters draws every box.
+// the next RepaintCharacters draws every box, and the next frame shown is new throughout.
 void ForgetShownCharacters();
+// The parts of gFrameBuffer repainted since the last MarkFrameShown.
+std::span<const Rect> ChangesSinceShown();
+void MarkFrameShown();
 void EventScheduler();
 void ChooseSpawnOdds();
 void ReportDiagnostic(std::string_view message);

@@ -3,6 +3,7 @@
 // under it; a box where none of these changed is not touched.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/Quenbry_Unit.h"
 #include "bankers/Quenbry_Banker.h"
@@ -34,6 +35,14 @@ Rect& ChangedArea() {
   return area;
 }
 
+// Repainted since the frame was last shown. Frames go unshown on ticks where nothing
+// advances, so this can gather several ticks' areas; past a few dozen they are merged.
+std::vector<Rect>& Unshown() {
+  static std::vector<Rect> areas;
+  return areas;
+}
+constexpr size_t MaxUnshownAreas = 48;
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -46,6 +55,17 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect BoxOf(const ShownBox& box) {
   return SpriteBox(box.left, box.top);
+}
+
+void NoteUnshown(const Rect& area) {
+  std::vector<Rect>& areas = Unshown();
+  if (areas.size() < MaxUnshownAreas) {
+    areas.push_back(area);
+    return;
+  }
+  Rect all = area;
+  for (const Rect& other : areas) all = Union(all, other);
+  areas.assign(1, all);
 }
 
 ShownBox ShownNow(const MyClassHero& character, uint8_t aKind, int aDrawPosition) {
@@ -99,8 +119,14 @@ std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const 
 void RepaintCharacters() {
   const ShownBoxes now = BoxesNow();
   const std::array<bool, CharacterCount> repaint = BoxesToRepaint(Shown(), now);
+  if (ChangedArea().Width() > 0 && ChangedArea().Height() > 0) NoteUnshown(ChangedArea());
   for (int i = 0; i < CharacterCount; ++i) {
-    if (repaint[i] && Shown()[i].shown) RestoreSpriteBox(Shown()[i].left, Shown()[i].top);
+    if (!repaint[i]) continue;
+    if (Shown()[i].shown) {
+      RestoreSpriteBox(Shown()[i].left, Shown()[i].top);
+      NoteUnshown(BoxOf(Shown()[i]));
+    }
+    if (now[i].shown) NoteUnshown(BoxOf(now[i]));
   }
   if (repaint[0]) gAbay->DrawShadow();
   for (int slot = 1; slot <= gBankerCount; ++slot) {
@@ -131,4 +157,13 @@ void NoteSceneChange(const Rect& aArea) {
 void ForgetShownCharacters() {
   Shown() = {};
   ChangedArea() = {};
+  Unshown().assign(1, Rect{0, 0, gSceneWidth, gSceneHeight});
+}
+
+std::span<const Rect> ChangesSinceShown() {
+  return Unshown();
+}
+
+void MarkFrameShown() {
+  Unshown().clear();
 }

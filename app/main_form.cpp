@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -77,7 +78,8 @@ void TMainForm::FormCreate() {
   Picture title;
   TheImageStore().LoadPicture(title, "title_start_1");
   CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
-  Present();
+  const Rect whole = frontScreen_.Bounds();
+  shell_.Present(frontScreen_, frontLeft_, frontTop_, {&whole, 1});
 }
 
 void TMainForm::FormActivate() {
@@ -175,10 +177,17 @@ void TMainForm::TitleControlTimer() {
   }
 }
 
-void TMainForm::ShowFrame(const Bitmap& frameBuffer) {
-  CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, frameBuffer,
-           {0, 0, gSceneWidth, gSceneHeight});
-  Present();
+// Only the parts that may have changed are copied: the rest of the front screen already
+// holds the same pixels.
+void TMainForm::ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) {
+  const Rect scene{0, 0, gSceneWidth, gSceneHeight};
+  for (const Rect& area : changed) {
+    const Rect part{std::max(area.left, scene.left), std::max(area.top, scene.top),
+                    std::min(area.right, scene.right), std::min(area.bottom, scene.bottom)};
+    if (part.left < part.right && part.top < part.bottom)
+      CopyRect(frontScreen_, part, frameBuffer, part);
+  }
+  shell_.Present(frontScreen_, frontLeft_, frontTop_, changed);
 }
 
 void TMainForm::ShowDiagnostic(const std::string& text) {
@@ -190,8 +199,4 @@ void TMainForm::ShowDiagnostic(const std::string& text) {
 
 void TMainForm::ShowLabels() {
   shell_.ShowLabels({&errorLabel_, &loadLabel_, &versionLabel_, &webLabel_});
-}
-
-void TMainForm::Present() {
-  shell_.Present(frontScreen_, frontLeft_, frontTop_);
 }

@@ -44,7 +44,7 @@ class TMainForm : public TickOutput {
   void AppendLoadDots();
 
   // The tick's results: the frame onto the visible image, diagnostics onto ErrorLabel.
-  void ShowFrame(const Bitmap& frameBuffer) override;
+  void ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) override;
   void ShowDiagnostic(const std::string& text) override;
 
   SaverMode Mode() const { return mode_; }
@@ -57,7 +57,6 @@ class TMainForm : public TickOutput {
 
  private:
   void ShowLabels();
-  void Present();
 
   Shell& shell_;
   std::vector<std::string> arguments_;

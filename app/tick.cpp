@@ -33,6 +33,9 @@ void GameControlTimer(TickOutput& output) {
   gAbay->NextAction();
   ForEachActiveBanker([](MyClassBanker& banker) { banker.NextAction(); });
   RepaintCharacters();
-  if (gFrameDirty != 0) output.ShowFrame(gFrameBuffer);
+  if (gFrameDirty != 0) {
+    output.ShowFrame(gFrameBuffer, ChangesSinceShown());
+    MarkFrameShown();
+  }
   if (gDiagnosticPending != 0) output.ShowDiagnostic(gDiagnosticText);
 }

@@ -25,7 +25,7 @@
 namespace {
 
 struct NoScreen : TickOutput {
-  void ShowFrame(const Bitmap&) override {}
+  void ShowFrame(const Bitmap&, std::span<const Rect>) override {}
   void ShowDiagnostic(const std::string&) override {}
 };
 
@@ -60,9 +60,9 @@ void BM_SetFloorMatrix(benchmark::State& state) {
 BENCHMARK(BM_SetFloorMatrix)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Every banker slot is kept active, so each tick steps 11 characters and repaints those
-// of their boxes that changed: a banker whose death has ended is brought back at once. The frame is not copied to a
-// screen. Items per second are game ticks per second.
-// Arg 0: synthetic sprite-like art; arg 1: the program's own embedded pictures.
+// of their boxes that changed: a banker whose death has ended is brought back at once. The frame is
+// not copied to a screen. Items per second are game ticks per second. Arg 0: synthetic sprite-like
+// art; arg 1: the program's own embedded pictures.
 void BM_GameTickElevenCharacters(benchmark::State& state) {
   LoadGame(3, state.range(0) != 0);
   NoScreen screen;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,10 @@ class Shell {
   // Opens the window covering the screen (or the host's window), cursor hidden.
   virtual void OpenWindow(const ShellEvents& events) = 0;
   // Puts the scene on the screen with its top-left corner at (left, top) of the window.
-  virtual void Present(const Bitmap& scene, int left, int top) = 0;
+  // `changed` holds the parts of the scene (in its own pixels) that may differ from the
+  // scene presented before; every other pixel is as it was then. A scene of another size
+  // or place than the one before is put on the screen whole.
+  virtual void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) = 0;
   // Shows the labels as they are now; called whenever one of them changes.
   virtual void ShowLabels(const std::vector<const Label*>& labels) = 0;
   // A modal message box; returns when the user has closed it.

@@ -7,7 +7,7 @@
 namespace {
 
 // Not memcmp: some C runtimes (Wine's among them) compare byte by byte, and this runs
-// over the whole scene every tick. The loop without an early exit vectorises.
+// over every tile that may have changed, every tick. The loop without an early exit vectorises.
 bool RowsDiffer(const uint32_t* a, const uint32_t* b, int count) {
   uint32_t difference = 0;
   for (int i = 0; i < count; ++i) difference |= a[i] ^ b[i];
@@ -16,7 +16,8 @@ bool RowsDiffer(const uint32_t* a, const uint32_t* b, int count) {
 
 }  // namespace
 
-std::optional<std::vector<Rect>> ShownScene::Update(const Bitmap& scene, int left, int top) {
+std::optional<std::vector<Rect>> ShownScene::Update(const Bitmap& scene, int left, int top,
+                                                    std::span<const Rect> changed) {
   const bool samePlace = pixels_.Width() == scene.Width() && pixels_.Height() == scene.Height() &&
                          left == left_ && top == top_;
   if (!samePlace) {
@@ -25,10 +26,28 @@ std::optional<std::vector<Rect>> ShownScene::Update(const Bitmap& scene, int lef
     top_ = top;
     return std::nullopt;
   }
-  std::vector<Rect> changed;
-  for (int ty = 0; ty < scene.Height(); ty += kTile) {
+  const int tilesAcross = (scene.Width() + kTile - 1) / kTile;
+  const int tilesDown = (scene.Height() + kTile - 1) / kTile;
+  std::vector<uint8_t> touched(static_cast<size_t>(tilesAcross) * tilesDown, 0);
+  for (const Rect& area : changed) {
+    const int x0 = std::max(area.left, 0);
+    const int y0 = std::max(area.top, 0);
+    const int x1 = std::min(area.right, scene.Width());
+    const int y1 = std::min(area.bottom, scene.Height());
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty) {
+      for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
+        touched[static_cast<size_t>(ty) * tilesAcross + tx] = 1;
+      }
+    }
+  }
+  std::vector<Rect> tiles;
+  for (int row = 0; row < tilesDown; ++row) {
+    const int ty = row * kTile;
     const int rows = std::min(kTile, scene.Height() - ty);
-    for (int tx = 0; tx < scene.Width(); tx += kTile) {
+    for (int column = 0; column < tilesAcross; ++column) {
+      if (touched[static_cast<size_t>(row) * tilesAcross + column] == 0) continue;
+      const int tx = column * kTile;
       const int cols = std::min(kTile, scene.Width() - tx);
       bool differs = false;
       for (int y = ty; y < ty + rows; ++y) {
@@ -39,8 +58,8 @@ std::optional<std::vector<Rect>> ShownScene::Update(const Bitmap& scene, int lef
           differs = true;
         }
       }
-      if (differs) changed.push_back({left + tx, top + ty, left + tx + cols, top + ty + rows});
+      if (differs) tiles.push_back({left + tx, top + ty, left + tx + cols, top + ty + rows});
     }
   }
-  return changed;
+  return tiles;
 }

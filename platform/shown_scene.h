@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/picture.h"
@@ -14,8 +15,10 @@ class ShownScene {
   // Takes the new scene, placed at (left, top) on the screen, as the one shown. Returns
   // nothing when the whole screen must be drawn again (the first scene, or another size or
   // place); otherwise the tiles that differ from the scene shown before, in screen
-  // coordinates (none when nothing changed).
-  std::optional<std::vector<Rect>> Update(const Bitmap& scene, int left, int top);
+  // coordinates (none when nothing changed). Only tiles that meet `changed` (parts of the
+  // scene, in its own pixels) are compared: the rest must not have changed.
+  std::optional<std::vector<Rect>> Update(const Bitmap& scene, int left, int top,
+                                          std::span<const Rect> changed);
 
   const Bitmap& Pixels() const { return pixels_; }
   int Left() const { return left_; }

@@ -10,7 +10,9 @@ void HeadlessShell::OpenWindow(const ShellEvents& events) {
   windowOpen_ = true;
 }
 
-void HeadlessShell::Present(const Bitmap& scene, int left, int top) {
+// The screen image is a plain copy: the whole scene is drawn, whatever changed.
+void HeadlessShell::Present(const Bitmap& scene, int left, int top,
+                            std::span<const Rect> /*changed*/) {
   DrawBitmap(screenImage_, left, top, scene);
   ++presentCount_;
 }

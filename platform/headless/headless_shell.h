@@ -15,7 +15,7 @@ class HeadlessShell : public Shell {
 
   ScreenSize Screen() const override { return screen_; }
   void OpenWindow(const ShellEvents& events) override;
-  void Present(const Bitmap& scene, int left, int top) override;
+  void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   TimerId AddTimer(int intervalMs, std::function<void()> handler) override;

@@ -166,23 +166,20 @@ void SdlShell::CopyScene(SDL_Surface* surface, const std::vector<SDL_Rect>& rect
   SDL_FreeSurface(source);
 }
 
-void SdlShell::Present(const Bitmap& scene, int left, int top) {
+void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  const std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top);
+  const std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top, changed);
   if (!tiles) {
     Repaint();
     return;
   }
-  std::vector<SDL_Rect> changed;
-  for (const Rect& tile : *tiles)
-    changed.push_back({tile.left, tile.top, tile.Width(), tile.Height()});
-  if (changed.empty()) return;
+  if (tiles->empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
   std::vector<SDL_Rect> visible;
-  for (const SDL_Rect& rect : changed) {
-    const SDL_Rect clipped = Intersect(rect, bounds);
+  for (const Rect& tile : *tiles) {
+    const SDL_Rect clipped = Intersect({tile.left, tile.top, tile.Width(), tile.Height()}, bounds);
     if (clipped.w > 0 && clipped.h > 0) visible.push_back(clipped);
   }
   CopyScene(surface, visible);

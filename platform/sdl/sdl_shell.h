@@ -29,7 +29,7 @@ class SdlShell : public Shell {
 
   ScreenSize Screen() const override;
   void OpenWindow(const ShellEvents& events) override;
-  void Present(const Bitmap& scene, int left, int top) override;
+  void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   TimerId AddTimer(int intervalMs, std::function<void()> handler) override;

@@ -123,13 +123,13 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   UpdateWindow(window_);
 }
 
-void Win32Shell::Present(const Bitmap& scene, int left, int top) {
+void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  std::optional<std::vector<Rect>> changed = shown_.Update(scene, left, top);
-  if (!changed) {
+  std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top, changed);
+  if (!tiles) {
     Compose({Rect{0, 0, surfaceSize_.width, surfaceSize_.height}});
-  } else if (!changed->empty()) {
-    Compose(std::move(*changed));
+  } else if (!tiles->empty()) {
+    Compose(std::move(*tiles));
   }
 }
 

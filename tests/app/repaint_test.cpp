@@ -2,6 +2,7 @@
 // with every character painted afresh over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,9 +19,32 @@
 
 namespace {
 
-struct NoScreen : TickOutput {
-  void ShowFrame(const Bitmap&) override {}
+// Holds each frame shown and checks that a frame differs from the one before only inside
+// the areas it comes with.
+struct CheckedScreen : TickOutput {
+  void ShowFrame(const Bitmap& frame, std::span<const Rect> changed) override {
+    ++shown;
+    if (fault.empty() && last.Width() == frame.Width() && last.Height() == frame.Height()) {
+      for (int y = 0; y < frame.Height() && fault.empty(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+          if (frame.At(x, y) == last.At(x, y)) continue;
+          const bool listed = std::any_of(changed.begin(), changed.end(), [&](const Rect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          });
+          if (!listed) {
+            fault = "frame " + std::to_string(shown) + ": pixel (" + std::to_string(x) + ", " +
+                    std::to_string(y) + ") changed outside the areas given";
+            break;
+          }
+        }
+      }
+    }
+    last = frame;
+  }
   void ShowDiagnostic(const std::string&) override {}
+  Bitmap last;
+  int shown = 0;
+  std::string fault;
 };
 
 // The frame a full redraw gives: the background, every shadow, then every sprite in
@@ -108,7 +132,7 @@ class Repaint : public ::testing::Test {
     ResetGameState();
     TheImageStore().Clear();
   }
-  NoScreen screen;
+  CheckedScreen screen;
 };
 
 struct GameCase {
@@ -134,6 +158,7 @@ TEST_F(Repaint, EveryTickEndsOnTheRoomWithEveryCharacterPaintedAfresh) {
       const std::string difference = FirstDifference();
       ASSERT_EQ(difference, "") << "tick " << tick;
     }
+    EXPECT_EQ(screen.fault, "");
     EXPECT_EQ(gDiagnosticText, "");
   }
 }

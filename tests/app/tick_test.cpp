@@ -17,7 +17,7 @@ namespace {
 struct RecordingOutput : TickOutput {
   int frames = 0;
   std::vector<std::string> diagnostics;
-  void ShowFrame(const Bitmap&) override { ++frames; }
+  void ShowFrame(const Bitmap&, std::span<const Rect>) override { ++frames; }
   void ShowDiagnostic(const std::string& text) override { diagnostics.push_back(text); }
 };
 

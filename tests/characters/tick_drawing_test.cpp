@@ -10,7 +10,7 @@ const uint32_t kAbayColour = Rgb(255, 0, 255);
 const uint32_t kBankerColour = Rgb(0, 0, 255);
 
 struct SilentOutput : TickOutput {
-  void ShowFrame(const Bitmap&) override {}
+  void ShowFrame(const Bitmap&, std::span<const Rect>) override {}
   void ShowDiagnostic(const std::string&) override {}
 };
 

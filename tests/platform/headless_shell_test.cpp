@@ -68,7 +68,8 @@ TEST(HeadlessShell, PresentPlacesTheSceneAndCropsItAtTheScreenEdges) {
   HeadlessShell shell({4, 3});
   Bitmap scene(6, 2, Rgb(10, 20, 30));
   scene.Set(1, 0, Rgb(1, 2, 3));
-  shell.Present(scene, -1, 1);  // a scene wider than the screen, centred
+  const Rect whole = scene.Bounds();
+  shell.Present(scene, -1, 1, {&whole, 1});  // a scene wider than the screen, centred
   const Bitmap& screen = shell.ScreenImage();
   EXPECT_EQ(screen.At(0, 0), Rgb(0, 0, 0));
   EXPECT_EQ(screen.At(0, 1), Rgb(1, 2, 3));

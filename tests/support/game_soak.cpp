@@ -8,7 +8,7 @@ namespace test_game {
 
 namespace {
 struct NoScreen : TickOutput {
-  void ShowFrame(const Bitmap&) override {}
+  void ShowFrame(const Bitmap&, std::span<const Rect>) override {}
   void ShowDiagnostic(const std::string&) override {}
 };
 }  // namespace
