@@ -43,12 +43,8 @@ std::vector<Rect>& Unshown() {
 }
 constexpr size_t MaxUnshownAreas = 48;
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
-  if (a.Width() <= 0 || a.Height() <= 0) return b;
+  if (a.Empty()) return b;
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
@@ -104,7 +100,7 @@ std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const 
       if (repaint[i] || !now[i].shown) continue;
       const Rect box = BoxOf(now[i]);
       if (std::any_of(areas.begin(), areas.begin() + areaCount,
-                      [&](const Rect& area) { return Overlap(box, area); })) {
+                      [&](const Rect& area) { return !Intersection(box, area).Empty(); })) {
         repaint[i] = true;
         areas[areaCount++] = box;
         grew = true;
@@ -119,7 +115,7 @@ std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const 
 void RepaintCharacters() {
   const ShownBoxes now = BoxesNow();
   const std::array<bool, CharacterCount> repaint = BoxesToRepaint(Shown(), now);
-  if (ChangedArea().Width() > 0 && ChangedArea().Height() > 0) NoteUnshown(ChangedArea());
+  if (!ChangedArea().Empty()) NoteUnshown(ChangedArea());
   for (int i = 0; i < CharacterCount; ++i) {
     if (!repaint[i]) continue;
     if (Shown()[i].shown) {

@@ -1,6 +1,5 @@
 #include "app/main_form.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -182,10 +181,8 @@ void TMainForm::TitleControlTimer() {
 void TMainForm::ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) {
   const Rect scene{0, 0, gSceneWidth, gSceneHeight};
   for (const Rect& area : changed) {
-    const Rect part{std::max(area.left, scene.left), std::max(area.top, scene.top),
-                    std::min(area.right, scene.right), std::min(area.bottom, scene.bottom)};
-    if (part.left < part.right && part.top < part.bottom)
-      CopyRect(frontScreen_, part, frameBuffer, part);
+    const Rect part = Intersection(area, scene);
+    if (!part.Empty()) CopyRect(frontScreen_, part, frameBuffer, part);
   }
   shell_.Present(frontScreen_, frontLeft_, frontTop_, changed);
 }

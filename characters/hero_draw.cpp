@@ -1,6 +1,5 @@
 // The box operations: restore a character's box from the room, draw its shadow, its
 // frame, and the room's foreground over the lower part of the box.
-#include <algorithm>
 
 #include "app/Quenbry_Unit.h"
 #include "characters/Quenbry_Hero.h"
@@ -12,14 +11,6 @@ namespace {
 constexpr int ShadowLeft = 28;
 constexpr int ShadowTop = 65;
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return r;
-}
-
 }  // namespace
 
 Rect SpriteBox(int aLeft, int aTop) {
@@ -27,7 +18,7 @@ Rect SpriteBox(int aLeft, int aTop) {
 }
 
 void RestoreSpriteBox(int aLeft, int aTop) {
-  const Rect visible = Intersect(SpriteBox(aLeft, aTop), gFrameBuffer.Bounds());
+  const Rect visible = Intersection(SpriteBox(aLeft, aTop), gFrameBuffer.Bounds());
   CopyRect(gFrameBuffer, visible, gBackgroundLayer, visible);
 }
 

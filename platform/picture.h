@@ -3,6 +3,7 @@
 // XRGB8888 window surface and of a 32-bit Windows DIB section).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,8 +38,16 @@ struct Rect {
   int bottom = 0;
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
+  constexpr bool Empty() const { return right <= left || bottom <= top; }
   constexpr bool operator==(const Rect&) const = default;
 };
+
+// The part two rectangles share; Rect{} when they do not meet.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+  return r.Empty() ? Rect{} : r;
+}
 
 class PixelGrid {
  public:

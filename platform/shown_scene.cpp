@@ -30,13 +30,10 @@ std::optional<std::vector<Rect>> ShownScene::Update(const Bitmap& scene, int lef
   const int tilesDown = (scene.Height() + kTile - 1) / kTile;
   std::vector<uint8_t> touched(static_cast<size_t>(tilesAcross) * tilesDown, 0);
   for (const Rect& area : changed) {
-    const int x0 = std::max(area.left, 0);
-    const int y0 = std::max(area.top, 0);
-    const int x1 = std::min(area.right, scene.Width());
-    const int y1 = std::min(area.bottom, scene.Height());
-    if (x0 >= x1 || y0 >= y1) continue;
-    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty) {
-      for (int tx = x0 / kTile; tx <= (x1 - 1) / kTile; ++tx) {
+    const Rect inside = Intersection(area, scene.Bounds());
+    if (inside.Empty()) continue;
+    for (int ty = inside.top / kTile; ty <= (inside.bottom - 1) / kTile; ++ty) {
+      for (int tx = inside.left / kTile; tx <= (inside.right - 1) / kTile; ++tx) {
         touched[static_cast<size_t>(ty) * tilesAcross + tx] = 1;
       }
     }

@@ -31,16 +31,6 @@ std::wstring Widen(const std::string& utf8) {
   return wide;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-               std::min(a.bottom, b.bottom)};
-  return r.left < r.right && r.top < r.bottom ? r : Rect{};
-}
-
-bool IsEmpty(const Rect& r) {
-  return r.left >= r.right || r.top >= r.bottom;
-}
-
 }  // namespace
 
 // The window procedure reaches its shell through the window's user data, set when the
@@ -185,20 +175,20 @@ HFONT Win32Shell::Font(bool bold, int pixelHeight) {
 
 void Win32Shell::Compose(std::vector<Rect> areas) {
   const Rect bounds{0, 0, surfaceSize_.width, surfaceSize_.height};
-  for (Rect& area : areas) area = Intersect(area, bounds);
-  std::erase_if(areas, IsEmpty);
+  for (Rect& area : areas) area = Intersection(area, bounds);
+  std::erase_if(areas, [](const Rect& r) { return r.Empty(); });
   if (areas.empty()) return;
   // A label touching a changed area is drawn again whole, over its own restored
   // background: text drawn over itself would grow bolder at its smoothed edges.
   const size_t changedCount = areas.size();
   for (const ShownLabel& shown : labels_) {
-    if (IsEmpty(shown.area)) continue;
+    if (shown.area.Empty()) continue;
     const auto first = areas.begin();
     const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
     if (std::any_of(first, last,
-                    [&](const Rect& r) { return !IsEmpty(Intersect(r, shown.area)); })) {
-      const Rect clipped = Intersect(shown.area, bounds);
-      if (!IsEmpty(clipped)) areas.push_back(clipped);
+                    [&](const Rect& r) { return !Intersection(r, shown.area).Empty(); })) {
+      const Rect clipped = Intersection(shown.area, bounds);
+      if (!clipped.Empty()) areas.push_back(clipped);
     }
   }
 
@@ -212,7 +202,7 @@ void Win32Shell::Compose(std::vector<Rect> areas) {
   }
   SelectClipRgn(canvas_, clip);
   for (const ShownLabel& shown : labels_) {
-    if (!IsEmpty(shown.area)) DrawLabel(shown.label, shown.area);
+    if (!shown.area.Empty()) DrawLabel(shown.label, shown.area);
   }
   SelectClipRgn(canvas_, nullptr);
   DeleteObject(clip);
@@ -224,10 +214,10 @@ void Win32Shell::RestoreScene(const Rect& area) {
   const Bitmap& shown = shown_.Pixels();
   const Rect scene{shown_.Left(), shown_.Top(), shown_.Left() + shown.Width(),
                    shown_.Top() + shown.Height()};
-  const Rect inside = Intersect(area, scene);
+  const Rect inside = Intersection(area, scene);
   for (int y = area.top; y < area.bottom; ++y) {
     uint32_t* row = surfacePixels_ + static_cast<size_t>(y) * surfaceSize_.width;
-    if (IsEmpty(inside) || y < inside.top || y >= inside.bottom) {
+    if (inside.Empty() || y < inside.top || y >= inside.bottom) {
       std::fill(row + area.left, row + area.right, 0U);
       continue;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16U) & 0xFFU) / 255.0, ((rgb >> 8U) & 0xFFU) / 255.0,
@@ -17,17 +16,6 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
     out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
   }
   return out;
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  constexpr double kPi = std::numbers::pi;
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
 }
 
 void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth, uint32_t outline) {

@@ -25,17 +25,6 @@ constexpr Rgb kPrint{0.55, 0.55, 0.58};
 constexpr Rgb kRise{0.13, 0.62, 0.28};
 constexpr Rgb kWhite{1, 1, 1};
 
-void RoundedBox(cairo_t* cr, double w, double h, double r) {
-  const double x = -w / 2;
-  const double y = -h / 2;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
 void Place(cairo_t* cr, Point at, double angle) {
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
@@ -108,7 +97,7 @@ void DrawWatch(cairo_t* cr, Point at) {
 void DrawPhone(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
-  RoundedBox(cr, 6, 10.5, 1.4);
+  RoundedRect(cr, -3, -5.25, 6, 10.5, 1.4);  // centred on the origin
   Ink(cr, {0.78, 0.8, 0.86}, 1.1);
   cairo_rectangle(cr, -2.2, -3.8, 4.4, 6.6);
   SetColor(cr, {0.35, 0.7, 0.98});
@@ -130,7 +119,7 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   SetColor(cr, red);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  RoundedBox(cr, 9.5, 10.5, 1.6);
+  RoundedRect(cr, -4.75, -5.25, 9.5, 10.5, 1.6);
   Ink(cr, red, 1.1);
   cairo_rectangle(cr, -4.2, -1.2, 8.4, 2.4);
   SetColor(cr, kWhite);
@@ -225,7 +214,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool inner_p
 void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
   cairo_save(cr);
   Place(cr, at, angle);
-  RoundedBox(cr, 10, 13, 1.4);
+  RoundedRect(cr, -5, -6.5, 10, 13, 1.4);
   Ink(cr, {0.93, 0.9, 0.8}, 1.1);
   cairo_rectangle(cr, -3.8, -5, 7.6, 3.4);
   SetColor(cr, {0.45, 0.55, 0.42});

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "assets/catalogue.h"
-#include "tools/artgen/characters/character_art.h"
 #include "tools/artgen/characters/kill_scenes_6_to_10.h"
+#include "tools/artgen/characters/preview_sheet.h"
 
 namespace {
 
@@ -31,17 +31,6 @@ const CatalogueEntry& Entry(const std::string& family, int frame) {
   return Catalogue()[static_cast<size_t>(*FindCatalogueEntry(family + std::to_string(frame)))];
 }
 
-void DrawFrame(cairo_t* cr, const std::string& family, int frame, int count, double x, double y) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
-  cairo_t* fcr = cairo_create(surface);
-  DrawCharacterFrame(fcr, family, frame, count);
-  cairo_destroy(fcr);
-  cairo_set_source_surface(cr, surface, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_surface_destroy(surface);
-}
-
 int FrameCount(const std::string& family) {
   return Entry(family, 1).frameCount;
 }
@@ -51,13 +40,14 @@ void DrawPair(cairo_t* cr, const Pairing& p, int frame) {
   const double hero_y = -std::min(0, p.banker_dy);
   const int death_frames = FrameCount(p.death);
   if (frame <= death_frames) {
-    DrawFrame(cr, p.death, frame, death_frames, hero_x + p.banker_dx, hero_y + p.banker_dy);
+    PaintCharacterFrame(cr, p.death, frame, death_frames, hero_x + p.banker_dx,
+                        hero_y + p.banker_dy);
   }
   // Past its end, and where the catalogue repeats it, the attack shows its first frame.
   const int attack_frames = FrameCount(p.attack);
   int attack_frame = frame > attack_frames ? 1 : frame;
   if (Entry(p.attack, attack_frame).sameAs >= 0) attack_frame = 1;
-  DrawFrame(cr, p.attack, attack_frame, attack_frames, hero_x, hero_y);
+  PaintCharacterFrame(cr, p.attack, attack_frame, attack_frames, hero_x, hero_y);
 }
 
 }  // namespace
@@ -120,11 +110,5 @@ int main(int argc, char** argv) {
     }
   }
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(sheet, out.c_str());
-  cairo_surface_destroy(sheet);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), cairo_status_to_string(status));
-    return 1;
-  }
-  return 0;
+  return WriteSheet(sheet, out);
 }

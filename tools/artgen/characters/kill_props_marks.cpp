@@ -58,19 +58,7 @@ void DrawSparkle(cairo_t* cr, const Point& c, double size, double alpha) {
 
 void DrawImpactStar(cairo_t* cr, const Point& c, double radius, double alpha) {
   if (alpha <= 0 || radius <= 0) return;
-  constexpr int kPoints = 8;
-  for (int i = 0; i < 2 * kPoints; ++i) {
-    const double a = kPi * i / kPoints + 0.2;
-    const double r = i % 2 == 0 ? radius : 0.45 * radius;
-    const double x = c.x + r * std::cos(a);
-    const double y = c.y + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
+  StarPath(cr, c, 8, radius, 0.45 * radius, 0.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 1.5);
   cairo_set_source_rgba(cr, 0.85, 0.45, 0.05, alpha);

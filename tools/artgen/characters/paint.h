@@ -47,6 +47,13 @@ void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material& material,
                const Rgb& outline_color);
 
+// A rounded rectangle as a closed path; the corner radius is cut to fit the sides.
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
+// A star of `points` points as a closed path: tips at radius `outer`, notches at `inner`,
+// the first tip `turn` radians clockwise from the x axis.
+void StarPath(cairo_t* cr, Point at, int points, double outer, double inner, double turn);
+
 // Restricts drawing to the union of the outlines until the matching cairo_restore.
 void ClipToOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 

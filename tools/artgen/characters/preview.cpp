@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/characters/preview_sheet.h"
 
 namespace {
 
@@ -97,10 +97,6 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rows_count; ++r) {
     const Row& row = rows[r];
     for (size_t c = 0; c < row.size(); ++c) {
-      cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
-      cairo_t* fcr = cairo_create(frame);
-      DrawCharacterFrame(fcr, row[c].family, row[c].frame, row[c].count);
-      cairo_destroy(fcr);
       cairo_save(cr);
       cairo_translate(cr, static_cast<double>(c) * cell, r * cell);
       cairo_scale(cr, scale, scale);
@@ -108,19 +104,10 @@ int main(int argc, char** argv) {
       cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);
       cairo_fill(cr);
       MarkVisibleArea(cr, row[c].family);
-      cairo_set_source_surface(cr, frame, 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-      cairo_paint(cr);
+      PaintCharacterFrame(cr, row[c].family, row[c].frame, row[c].count, 0, 0);
       cairo_restore(cr);
-      cairo_surface_destroy(frame);
     }
   }
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(sheet, out.c_str());
-  cairo_surface_destroy(sheet);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), cairo_status_to_string(status));
-    return 1;
-  }
-  return 0;
+  return WriteSheet(sheet, out);
 }

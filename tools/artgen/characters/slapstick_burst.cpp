@@ -9,21 +9,6 @@ namespace {
 
 constexpr Rgb kInk{0.2, 0.12, 0.08};
 
-void StarPath(cairo_t* cr, Point at, int points, double outer, double inner, double turn) {
-  for (int i = 0; i < 2 * points; ++i) {
-    const double a = turn + kPi * i / points;
-    const double r = i % 2 == 0 ? outer : inner;
-    const double x = at.x + r * std::cos(a);
-    const double y = at.y + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
-}
-
 }  // namespace
 
 void DrawImpact(cairo_t* cr, Point at, double size, double alpha) {
