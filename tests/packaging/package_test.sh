@@ -38,7 +38,8 @@ echo "== dpkg installs it where xscreensaver looks"
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-force=(--force-depends)
+# Slim Debian images tell dpkg to leave out manual pages and documents: keep them here.
+force=(--force-depends --path-include='/usr/share/man/*' --path-include='/usr/share/doc/*')
 [[ $(id -u) -eq 0 ]] || force+=(--force-not-root)
 dpkg --root="$root" --log="$work/dpkg-actions.log" "${force[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg -i"; }
