@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "programs: \\\n\t\t\t\tquenbrygate -root \\n\nfade: True\n"},
         ListCase{"ListRunsToTheEndOfTheFile", "programs: \\\n  maze -root \\n\\\n", Result::Added,
                  "programs: \\\n  maze -root \\n\\\n\t\t\t\tquenbrygate -root \\n\\\n\n"},
+        ListCase{"ListRunsToTheEndOfTheFileWithoutNewline", "programs: \\\n  maze -root \\n\\",
+                 Result::Added,
+                 "programs: \\\n  maze -root \\n\\\n\t\t\t\tquenbrygate -root \\n\\\n\n"},
         // xscreensaver keeps the last of two lists.
         ListCase{"TwoLists", "programs: quenbrygate -root\nprograms: \\\n  maze -root \\n\\\n\n",
                  Result::Added,

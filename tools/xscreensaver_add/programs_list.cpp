@@ -24,9 +24,9 @@ std::vector<PhysicalLine> SplitLines(std::string_view text) {
   return lines;
 }
 
-// A backslash right before the newline joins the next line, as in X resource files.
+// A backslash at the end of a line joins the next line, as in X resource files.
 bool Continues(const PhysicalLine& line) {
-  return line.hasNewline && !line.body.empty() && line.body.back() == '\\';
+  return !line.body.empty() && line.body.back() == '\\';
 }
 
 bool IsSpace(char c) {
@@ -200,6 +200,7 @@ ProgramsListEdit AddToProgramsList(std::string_view text, std::string_view progr
   if (Continues(tail)) {
     // The list runs on to the end of the file: the new entry and a blank line close it.
     copyLines(0, lines.size());
+    if (!tail.hasNewline) out += '\n';
     out += separator + EntryLine(entry) + "\n\n";
   } else if (listLast > listFirst && IsBlank(tail.body)) {
     // The usual layout, as xscreensaver writes it: every entry ends with \n\ and a blank
