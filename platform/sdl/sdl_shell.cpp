@@ -44,6 +44,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
+  // The saver is an X program (host windows, the root window): without an X display SDL
+  // would fall back to a driver that shows nothing, and the saver would run unseen.
+  // Checked before SDL holds anything that a failed start would have to give back.
+  EndOnX11ErrorsBriefly();
+  RequireX11Display();
+  if (options_.kind == SdlWindowOptions::Kind::Foreign) RequireX11Window(options_.foreignWindow);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
   // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
@@ -53,13 +60,11 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   // change, as the click that focused the window; during a long load step both wait in
   // the queue together, and every click must end the saver.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The saver is an X program (host windows, the root window): without an X display SDL
-  // would fall back to a driver that shows nothing, and the saver would run unseen.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  EndOnX11ErrorsBriefly();
-  RequireX11Display();
-  if (options_.kind == SdlWindowOptions::Kind::Foreign) RequireX11Window(options_.foreignWindow);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("SDL_Init");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    const std::string error = std::string("SDL_Init: ") + SDL_GetError();
+    SDL_Quit();  // also drops the hints
+    throw std::runtime_error(error);
+  }
   fonts_ = std::make_unique<SdlFonts>();
   labels_ = std::make_unique<LabelSurfaces>(*fonts_);
 }
