@@ -37,8 +37,8 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
 int EndWithOneLine(Display* display, XErrorEvent* error) {
   char text[160] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "%s: X error: %s (resource 0x%lx)\n", program_invocation_short_name, text,
-               error->resourceid);
+  std::fprintf(stderr, "%s: X error: %s (request %d, resource 0x%lx)\n",
+               program_invocation_short_name, text, error->request_code, error->resourceid);
   // Like Xlib's own handler: the program cannot go on, and nothing else is left to do.
   std::_Exit(EXIT_FAILURE);
 }

@@ -72,7 +72,7 @@ TEST_P(OwnMessageWindow, ShowsTheMessageAndEndsWhenClosed) {
   // No dialog helper either, whatever this machine has installed.
   ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
                      {"DISPLAY=" + server_->DisplayName(), "PATH=/nonexistent",
-                      "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
                      ChildProcess::Output::Capture);
   std::optional<Window> box;
   ASSERT_TRUE(

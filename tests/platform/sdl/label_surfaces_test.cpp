@@ -51,7 +51,7 @@ TEST_F(LabelSurfacesTest, AGrowingCaptionKeepsOneSurfaceNoLargerThanTheBox) {
   // As diagnostics pile up: every caption differs from the one before and is longer.
   std::string caption;
   for (int i = 0; i < 10000; ++i) {
-    caption += "; В SetFloorMatrix элемент " + std::to_string(i) + " превышает размеры стены!";
+    caption += "; ошибка " + std::to_string(i);
     Show(BoxLabel(kWidth, kHeight, caption));
     ASSERT_NE(surfaces_.SurfaceAt(0), nullptr) << i;
     ASSERT_LE(surfaces_.SurfaceAt(0)->w, kWidth) << i;
