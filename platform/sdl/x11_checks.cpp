@@ -1,6 +1,7 @@
 #include "platform/sdl/x11_checks.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <errno.h>
 
 #include <cstdio>
@@ -35,6 +36,9 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
 }
 
 int EndWithOneLine(Display* display, XErrorEvent* error) {
+  // SDL wakes its event wait with a message to the window, sent on a second connection
+  // that can reach the server after the window has been destroyed on the first: harmless.
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   char text[160] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "%s: X error: %s (request %d, resource 0x%lx)\n",
