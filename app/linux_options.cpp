@@ -93,8 +93,8 @@ std::string LinuxUsage() {
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"
-         "xscreensaver looks for its display modes in /usr/libexec/xscreensaver, where\n"
-         "\"cmake --install BUILD --prefix /usr\" puts this program, and runs it as\n"
-         "\"quenbrygate -root\" (add that line to the programs: list of ~/.xscreensaver\n"
-         "if it is not offered).\n";
+         "xscreensaver looks for its display modes in /usr/libexec/xscreensaver, where the\n"
+         "package (or \"cmake --install BUILD --prefix /usr\") puts this program, and runs\n"
+         "it as \"quenbrygate -root\": quenbrygate-add-to-xscreensaver puts that line on\n"
+         "the programs: list of ~/.xscreensaver, once per user. See quenbrygate(6).\n";
 }
