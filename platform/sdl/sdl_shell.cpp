@@ -194,6 +194,7 @@ void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
 }
 
 void SdlShell::MessageBox(const std::string& text, const std::string& caption) {
+  // SDL's box needs the X core fonts or a dialog helper (zenity); a machine may have neither.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                window_) == 0) {
     return;
