@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/label_surfaces.h"
+#include "platform/sdl/sdl_fonts.h"
 #include "platform/shell.h"
 #include "platform/shown_scene.h"
 
@@ -46,8 +48,6 @@ class SdlShell : public Shell {
     bool enabled = false;
     uint64_t dueMs = 0;
   };
-  class LabelRenderer;
-
   void HandleEvent(const union SDL_Event& event);
   void FireDueTimers();
   void Repaint();
@@ -60,8 +60,8 @@ class SdlShell : public Shell {
   SDL_Window* window_ = nullptr;
   ShellEvents events_;
   std::vector<Timer> timers_;
-  std::vector<Label> labels_;
-  std::unique_ptr<LabelRenderer> labelRenderer_;
+  std::unique_ptr<SdlFonts> fonts_;
+  std::unique_ptr<LabelSurfaces> labels_;
   ShownScene shown_;
   bool terminated_ = false;
 };
