@@ -1,7 +1,8 @@
 #include "platform/sprite_picture.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,45 +33,79 @@ void WidenToLanes(const uint32_t* row, int width, SpritePicture::Segment& segmen
   while (shortBy() != 0 && segment.begin > 0 && !Soft(row[segment.begin - 1])) --segment.begin;
 }
 
+// Appends the segments of one row.
+void CutRow(const uint32_t* row, int width, std::vector<SpritePicture::Segment>& segments) {
+  const size_t first = segments.size();
+  int x = 0;
+  int blendFrom = -1;  // start of the pending blended segment
+  auto closeBlend = [&](int end) {
+    if (blendFrom >= 0) segments.push_back({blendFrom, end, 0, false});
+    blendFrom = -1;
+  };
+  while (x < width) {
+    const int empty = RunOf(row, x, width, 0);
+    const bool edge = x == 0 || x + empty == width;
+    if (empty > 0 && (empty >= kMinStretch || edge || blendFrom < 0)) {
+      closeBlend(x);
+      x += empty;
+      continue;
+    }
+    const int opaque = RunOf(row, x, width, 255);
+    if (opaque >= kMinStretch) {
+      closeBlend(x);
+      segments.push_back({x, x + opaque, 0, true});
+      x += opaque;
+      continue;
+    }
+    if (blendFrom < 0) blendFrom = x;
+    x += empty > 0 ? empty : (opaque > 0 ? opaque : 1);
+  }
+  closeBlend(width);
+  for (size_t i = first; i < segments.size(); ++i) {
+    if (!segments[i].opaque) WidenToLanes(row, width, segments[i]);
+  }
+}
+
 }  // namespace
 
-SpritePicture::SpritePicture(Picture picture) : Picture(std::move(picture)) {
-  rowStarts_.reserve(static_cast<size_t>(Height()) + 1);
-  for (int y = 0; y < Height(); ++y) {
-    rowStarts_.push_back(segments_.size());
-    const uint32_t* row = Row(y);
-    const int width = Width();
-    int x = 0;
-    int blendFrom = -1;  // start of the pending blended segment
-    auto closeBlend = [&](int end) {
-      if (blendFrom >= 0) segments_.push_back({blendFrom, end, false});
-      blendFrom = -1;
-    };
-    while (x < width) {
-      const int empty = RunOf(row, x, width, 0);
-      const bool edge = x == 0 || x + empty == width;
-      if (empty > 0 && (empty >= kMinStretch || edge || blendFrom < 0)) {
-        closeBlend(x);
-        x += empty;
-        continue;
-      }
-      const int opaque = RunOf(row, x, width, 255);
-      if (opaque >= kMinStretch) {
-        closeBlend(x);
-        segments_.push_back({x, x + opaque, true});
-        x += opaque;
-        continue;
-      }
-      if (blendFrom < 0) blendFrom = x;
-      x += empty > 0 ? empty : (opaque > 0 ? opaque : 1);
-    }
-    closeBlend(width);
-    for (size_t i = rowStarts_.back(); i < segments_.size(); ++i) {
-      if (!segments_[i].opaque) WidenToLanes(row, width, segments_[i]);
+SpritePicture::SpritePicture(const Picture& picture)
+    : width_(picture.Width()), height_(picture.Height()) {
+  if (picture.Empty()) return;
+  const auto rows = static_cast<size_t>(height_);
+  std::vector<uint32_t> rowStarts;
+  rowStarts.reserve(rows + 1);
+  std::vector<Segment> segments;
+  size_t pixelCount = 0;
+  for (int y = 0; y < height_; ++y) {
+    rowStarts.push_back(static_cast<uint32_t>(segments.size()));
+    const size_t first = segments.size();
+    CutRow(picture.Row(y), width_, segments);
+    for (size_t i = first; i < segments.size(); ++i) {
+      segments[i].firstPixel = static_cast<uint32_t>(pixelCount);
+      pixelCount += static_cast<size_t>(segments[i].end - segments[i].begin);
     }
   }
-  rowStarts_.push_back(segments_.size());
-  black_ =
-      !Empty() && std::all_of(Row(0), Row(0) + static_cast<size_t>(Width()) * Height(),
-                              [](uint32_t p) { return AlphaOf(p) == 0 || (p & 0x00FFFFFFU) == 0; });
+  rowStarts.push_back(static_cast<uint32_t>(segments.size()));
+
+  segmentsAt_ = rowStarts.size() * sizeof(uint32_t);
+  pixelsAt_ = segmentsAt_ + segments.size() * sizeof(Segment);
+  storage_.reset(new std::byte[pixelsAt_ + pixelCount * sizeof(uint32_t)]);
+  std::memcpy(storage_.get(), rowStarts.data(), segmentsAt_);
+  std::memcpy(storage_.get() + segmentsAt_, segments.data(), segments.size() * sizeof(Segment));
+  auto* pixels = reinterpret_cast<uint32_t*>(storage_.get() + pixelsAt_);
+  for (int y = 0; y < height_; ++y) {
+    for (const Segment& segment : Segments(y)) {
+      std::memcpy(pixels + segment.firstPixel, picture.Row(y) + segment.begin,
+                  static_cast<size_t>(segment.end - segment.begin) * sizeof(uint32_t));
+    }
+  }
+  black_ = std::all_of(picture.Data(), picture.Data() + static_cast<size_t>(width_) * height_,
+                       [](uint32_t p) { return AlphaOf(p) == 0 || (p & 0x00FFFFFFU) == 0; });
+}
+
+uint32_t SpritePicture::At(int x, int y) const {
+  for (const Segment& segment : Segments(y)) {
+    if (x >= segment.begin && x < segment.end) return Pixels(segment)[x - segment.begin];
+  }
+  return 0;
 }
