@@ -62,9 +62,10 @@ std::vector<Outcome<Result>> DecodeAll(const std::vector<std::string>& names, Ma
   std::vector<Outcome<Result>> outcomes(names.size());
   ParallelFor(names.size(), [&](size_t i) {
     try {
-      Picture picture;
+      // Reused: a thread decodes many pictures of one size into the same pixels.
+      thread_local Picture picture;
       TheImageStore().LoadPicture(picture, names[i]);
-      outcomes[i].result = make(std::move(picture));
+      outcomes[i].result = make(picture);
     } catch (...) {
       outcomes[i].error = std::current_exception();
     }
@@ -95,7 +96,8 @@ class FramePlan {
       if (added) toDecode.push_back(frames_[i].name);
     }
     const auto decoded = DecodeAll<std::shared_ptr<const SpritePicture>>(
-        toDecode, [](Picture picture) { return std::make_shared<const SpritePicture>(picture); });
+        toDecode,
+        [](const Picture& picture) { return std::make_shared<const SpritePicture>(picture); });
     for (size_t i = 0; i < frames_.size(); ++i) {
       const std::optional<BytesKey> key = KeyOf(frames_[i].name);
       if (const auto found = key ? DecodedPictures().find(*key) : DecodedPictures().end();
@@ -141,7 +143,7 @@ class PicturePlan {
   void Load() const {
     std::vector<std::string> names;
     for (const auto& picture : pictures_) names.push_back(picture.name);
-    auto decoded = DecodeAll<Picture>(names, [](Picture picture) { return picture; });
+    auto decoded = DecodeAll<Picture>(names, [](Picture& picture) { return std::move(picture); });
     for (size_t i = 0; i < pictures_.size(); ++i) {
       if (decoded[i].error) {
         pictures_[i].keep(Picture());

@@ -93,11 +93,14 @@ void DrawSegments(Bitmap& target, const Area& area, const SpritePicture& picture
   const int clipEnd = area.x.src + area.x.length;
   for (int row = 0; row < area.y.length; ++row) {
     uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
+    const uint32_t* pixels = picture.RowPixels(area.y.src + row);
     for (const SpritePicture::Segment& segment : picture.Segments(area.y.src + row)) {
-      const int from = std::max(segment.begin, area.x.src);
-      const int to = std::min(segment.end, clipEnd);
+      const uint32_t* segmentPixels = pixels;
+      pixels += segment.end - segment.begin;
+      const int from = std::max<int>(segment.begin, area.x.src);
+      const int to = std::min<int>(segment.end, clipEnd);
       if (from >= to) continue;
-      const uint32_t* src = picture.Pixels(segment) + (from - segment.begin);
+      const uint32_t* src = segmentPixels + (from - segment.begin);
       if (segment.opaque) {
         std::memcpy(dst + from, src, static_cast<size_t>(to - from) * sizeof(uint32_t));
       } else {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -27,19 +29,26 @@ bool Soft(uint32_t pixel) {
   return alpha != 0 && alpha != 255;
 }
 
-void WidenToLanes(const uint32_t* row, int width, SpritePicture::Segment& segment) {
-  auto shortBy = [&] { return (segment.end - segment.begin) % kBlendLanes; };
-  while (shortBy() != 0 && segment.end < width && !Soft(row[segment.end])) ++segment.end;
-  while (shortBy() != 0 && segment.begin > 0 && !Soft(row[segment.begin - 1])) --segment.begin;
+// Columns [begin, end) while a row is cut; stored as a Segment once final.
+struct Stretch {
+  int begin = 0;
+  int end = 0;
+  bool opaque = false;
+};
+
+void WidenToLanes(const uint32_t* row, int width, Stretch& stretch) {
+  auto shortBy = [&] { return (stretch.end - stretch.begin) % kBlendLanes; };
+  while (shortBy() != 0 && stretch.end < width && !Soft(row[stretch.end])) ++stretch.end;
+  while (shortBy() != 0 && stretch.begin > 0 && !Soft(row[stretch.begin - 1])) --stretch.begin;
 }
 
 // Appends the segments of one row.
-void CutRow(const uint32_t* row, int width, std::vector<SpritePicture::Segment>& segments) {
+void CutRow(const uint32_t* row, int width, std::vector<Stretch>& segments) {
   const size_t first = segments.size();
   int x = 0;
   int blendFrom = -1;  // start of the pending blended segment
   auto closeBlend = [&](int end) {
-    if (blendFrom >= 0) segments.push_back({blendFrom, end, 0, false});
+    if (blendFrom >= 0) segments.push_back({blendFrom, end, false});
     blendFrom = -1;
   };
   while (x < width) {
@@ -53,7 +62,7 @@ void CutRow(const uint32_t* row, int width, std::vector<SpritePicture::Segment>&
     const int opaque = RunOf(row, x, width, 255);
     if (opaque >= kMinStretch) {
       closeBlend(x);
-      segments.push_back({x, x + opaque, 0, true});
+      segments.push_back({x, x + opaque, true});
       x += opaque;
       continue;
     }
@@ -70,33 +79,40 @@ void CutRow(const uint32_t* row, int width, std::vector<SpritePicture::Segment>&
 
 SpritePicture::SpritePicture(const Picture& picture)
     : width_(picture.Width()), height_(picture.Height()) {
+  if (width_ > kMaxWidth) throw std::length_error("sprite picture wider than 32767 pixels");
   if (picture.Empty()) return;
-  const auto rows = static_cast<size_t>(height_);
-  std::vector<uint32_t> rowStarts;
-  rowStarts.reserve(rows + 1);
-  std::vector<Segment> segments;
-  size_t pixelCount = 0;
+  std::vector<RowStart> rowStarts;
+  rowStarts.reserve(static_cast<size_t>(height_) + 1);
+  std::vector<Stretch> stretches;
+  uint32_t pixelCount = 0;
   for (int y = 0; y < height_; ++y) {
-    rowStarts.push_back(static_cast<uint32_t>(segments.size()));
-    const size_t first = segments.size();
-    CutRow(picture.Row(y), width_, segments);
-    for (size_t i = first; i < segments.size(); ++i) {
-      segments[i].firstPixel = static_cast<uint32_t>(pixelCount);
-      pixelCount += static_cast<size_t>(segments[i].end - segments[i].begin);
+    rowStarts.push_back({static_cast<uint32_t>(stretches.size()), pixelCount});
+    const size_t first = stretches.size();
+    CutRow(picture.Row(y), width_, stretches);
+    for (size_t i = first; i < stretches.size(); ++i) {
+      pixelCount += static_cast<uint32_t>(stretches[i].end - stretches[i].begin);
     }
   }
-  rowStarts.push_back(static_cast<uint32_t>(segments.size()));
+  rowStarts.push_back({static_cast<uint32_t>(stretches.size()), pixelCount});
 
-  segmentsAt_ = rowStarts.size() * sizeof(uint32_t);
-  pixelsAt_ = segmentsAt_ + segments.size() * sizeof(Segment);
-  storage_.reset(new std::byte[pixelsAt_ + pixelCount * sizeof(uint32_t)]);
+  segmentsAt_ = rowStarts.size() * sizeof(RowStart);
+  static_assert(sizeof(Segment) % alignof(uint32_t) == 0, "pixels follow the segments aligned");
+  pixelsAt_ = segmentsAt_ + stretches.size() * sizeof(Segment);
+  storage_.reset(new std::byte[pixelsAt_ + size_t{pixelCount} * sizeof(uint32_t)]);
   std::memcpy(storage_.get(), rowStarts.data(), segmentsAt_);
-  std::memcpy(storage_.get() + segmentsAt_, segments.data(), segments.size() * sizeof(Segment));
+  auto* segments = reinterpret_cast<Segment*>(storage_.get() + segmentsAt_);
   auto* pixels = reinterpret_cast<uint32_t*>(storage_.get() + pixelsAt_);
+  size_t i = 0;
   for (int y = 0; y < height_; ++y) {
-    for (const Segment& segment : Segments(y)) {
-      std::memcpy(pixels + segment.firstPixel, picture.Row(y) + segment.begin,
-                  static_cast<size_t>(segment.end - segment.begin) * sizeof(uint32_t));
+    for (; i < rowStarts[static_cast<size_t>(y) + 1].segment; ++i) {
+      const Stretch& stretch = stretches[i];
+      Segment* segment = new (segments + i) Segment;
+      segment->begin = static_cast<uint16_t>(stretch.begin);
+      segment->end = static_cast<uint16_t>(stretch.end) & kMaxWidth;  // no wider than the picture
+      segment->opaque = stretch.opaque;
+      const auto length = static_cast<size_t>(stretch.end - stretch.begin);
+      std::memcpy(pixels, picture.Row(y) + stretch.begin, length * sizeof(uint32_t));
+      pixels += length;
     }
   }
   black_ = std::all_of(picture.Data(), picture.Data() + static_cast<size_t>(width_) * height_,
@@ -104,8 +120,10 @@ SpritePicture::SpritePicture(const Picture& picture)
 }
 
 uint32_t SpritePicture::At(int x, int y) const {
+  const uint32_t* pixels = RowPixels(y);
   for (const Segment& segment : Segments(y)) {
-    if (x >= segment.begin && x < segment.end) return Pixels(segment)[x - segment.begin];
+    if (x >= segment.begin && x < segment.end) return pixels[x - segment.begin];
+    pixels += segment.end - segment.begin;
   }
   return 0;
 }

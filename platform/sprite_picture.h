@@ -15,15 +15,18 @@ class SpritePicture {
  public:
   // Columns [begin, end) of one row. Every pixel with alpha above 0 lies in a segment,
   // and every pixel with alpha between 0 and 255 in exactly one. Segments overlap only
-  // on empty or opaque pixels, which blending leaves exact.
+  // on empty or opaque pixels, which blending leaves exact. Four bytes each: a frame has
+  // hundreds of them.
   struct Segment {
-    int begin = 0;
-    int end = 0;
-    uint32_t firstPixel = 0;  // where the pixel of column `begin` is kept
-    bool opaque = false;      // every pixel has alpha 255
+    uint16_t begin = 0;
+    uint16_t end : 15 = 0;
+    uint16_t opaque : 1 = 0;  // every pixel has alpha 255
   };
+  // The widest picture a sprite can be made of.
+  static constexpr int kMaxWidth = 0x7FFF;
 
   SpritePicture() = default;
+  // Throws std::length_error for a picture wider than kMaxWidth.
   explicit SpritePicture(const Picture& picture);
 
   int Width() const { return width_; }
@@ -35,18 +38,21 @@ class SpritePicture {
 
   // The segments of row y, left to right.
   std::span<const Segment> Segments(int y) const {
-    const uint32_t* starts = RowStarts();
-    const auto row = static_cast<size_t>(y);
-    return {SegmentData() + starts[row], SegmentData() + starts[row + 1]};
+    const RowStart* rows = RowStarts() + y;
+    return {SegmentData() + rows[0].segment, SegmentData() + rows[1].segment};
   }
-  // The pixels of a segment, from its column `begin`.
-  const uint32_t* Pixels(const Segment& segment) const { return PixelData() + segment.firstPixel; }
+  // The pixels of row y's segments, one segment after another, each from its `begin`.
+  const uint32_t* RowPixels(int y) const { return PixelData() + RowStarts()[y].pixel; }
 
   // The pixel drawing puts at (x, y): 0 (empty) outside every segment.
   uint32_t At(int x, int y) const;
 
  private:
-  const uint32_t* RowStarts() const { return reinterpret_cast<const uint32_t*>(storage_.get()); }
+  struct RowStart {
+    uint32_t segment;  // index of the row's first segment
+    uint32_t pixel;    // index of the first pixel of that segment
+  };
+  const RowStart* RowStarts() const { return reinterpret_cast<const RowStart*>(storage_.get()); }
   const Segment* SegmentData() const {
     return reinterpret_cast<const Segment*>(storage_.get() + segmentsAt_);
   }
@@ -57,7 +63,7 @@ class SpritePicture {
   int width_ = 0;
   int height_ = 0;
   bool black_ = false;
-  // Height() + 1 row starts (indices of segments), then the segments, then their pixels.
+  // Height() + 1 row starts, then the segments, then their pixels.
   std::unique_ptr<std::byte[]> storage_;
   size_t segmentsAt_ = 0;
   size_t pixelsAt_ = 0;
