@@ -6,6 +6,8 @@
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 #define QG_LARGE_PAGES 1
 #include <sys/mman.h>
+#else
+#define QG_LARGE_PAGES 0
 #endif
 
 #if QG_LARGE_PAGES
