@@ -3,6 +3,7 @@
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/Quenbry_Abay.h"
+#include "platform/image_store.h"
 #include "platform/random.h"
 
 uint8_t gLoadStep = 0;
@@ -50,21 +51,25 @@ LoadStepEnd StartLoadStep() {
       return LoadStepEnd::NextStep;
     case 2:
       LoadAbayFrames();
-      return LoadStepEnd::NextStep;
+      break;
     case 3:
       LoadBankerFrames();
-      return LoadStepEnd::NextStep;
+      break;
     case 4:
       LoadIdleFrames();
-      return LoadStepEnd::NextStep;
+      break;
     case 5:
       LoadRoomImages();
       LoadFontImages();
-      return LoadStepEnd::NextStep;
+      break;
     case 6:
       StartGame();
       return LoadStepEnd::StartGame;
     default:
       return LoadStepEnd::Invalid;
   }
+  // The files of this step are decoded: their pages go back to the system, to be read
+  // again from the program file only if a later step shares one of them.
+  TheImageStore().DropFileBackedPages();
+  return LoadStepEnd::NextStep;
 }

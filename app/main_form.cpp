@@ -68,17 +68,21 @@ void TMainForm::FormCreate() {
   RandomSeed(seed_.value_or(shell_.TickCount()));
   const ScreenSize screen = shell_.Screen();
   SizeRoomToScreen(screen.width, screen.height);
-  CreateFrameLayers();
 
   frontScreen_ = Bitmap(gSceneWidth, gSceneHeight);
   frontLeft_ = static_cast<int>((screen.width - gSceneWidth) / 2.0);
   frontTop_ = static_cast<int>((screen.height - gSceneHeight) / 2.0);
 
-  Picture title;
-  TheImageStore().LoadPicture(title, "title_start_1");
-  CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+  {
+    // The title picture is needed only until it is stretched onto the front screen.
+    Picture title;
+    TheImageStore().LoadPicture(title, "title_start_1");
+    CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+  }
   const Rect whole = frontScreen_.Bounds();
   shell_.Present(frontScreen_, frontLeft_, frontTop_, {&whole, 1});
+  // Only the load's last step draws into the layers: the title need not wait for them.
+  CreateFrameLayers();
 }
 
 void TMainForm::FormActivate() {

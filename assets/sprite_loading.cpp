@@ -1,11 +1,16 @@
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "assets/Quenbry_Action.h"
 #include "platform/image_store.h"
+#include "platform/parallel_for.h"
 
 Picture gImageFloor;
 Picture gImageFloorElement[13];
@@ -36,153 +41,255 @@ namespace {
 
 // Names that carry the same bytes in the store (many frames repeat a pose) share one
 // decoded picture. Keyed by the entry's bytes, which the store keeps for its lifetime.
-using DecodedByBytes =
-    std::map<std::pair<const uint8_t*, size_t>, std::shared_ptr<const SpritePicture>>;
+using BytesKey = std::pair<const uint8_t*, size_t>;
+using DecodedByBytes = std::map<BytesKey, std::shared_ptr<const SpritePicture>>;
 DecodedByBytes& DecodedPictures() {
   static DecodedByBytes decoded;
   return decoded;
 }
 
-// A missing name throws the store's error.
-Picture LoadPicture(std::string_view name) {
-  Picture picture;
-  TheImageStore().LoadPicture(picture, name);
-  return picture;
+// What a decoding gave: the result, or the error it threw.
+template <typename Result>
+struct Outcome {
+  Result result;
+  std::exception_ptr error;
+};
+
+// Decodes the named pictures on every core and turns each into a Result by `make`;
+// a missing name or undecodable picture gives the store's or the decoder's error.
+template <typename Result, typename Make>
+std::vector<Outcome<Result>> DecodeAll(const std::vector<std::string>& names, Make make) {
+  std::vector<Outcome<Result>> outcomes(names.size());
+  ParallelFor(names.size(), [&](size_t i) {
+    try {
+      // Reused: a thread decodes many pictures of one size into the same pixels.
+      thread_local Picture picture;
+      TheImageStore().LoadPicture(picture, names[i]);
+      outcomes[i].result = make(picture);
+    } catch (...) {
+      outcomes[i].error = std::current_exception();
+    }
+  });
+  return outcomes;
 }
 
-std::shared_ptr<const SpritePicture> Decode(std::string_view name) {
-  const ImageStore::Entry* entry = TheImageStore().Find(name);
-  const bool shareable = entry != nullptr && entry->type == "PNG";
-  const auto key = shareable ? std::make_pair(entry->value.data(), entry->value.size())
-                             : std::make_pair(static_cast<const uint8_t*>(nullptr), size_t{0});
-  if (shareable) {
-    if (const auto found = DecodedPictures().find(key); found != DecodedPictures().end()) {
-      return found->second;
+// The frames of a load step, listed in the order in which they are loaded one by one.
+class FramePlan {
+ public:
+  void Add(std::string name, std::shared_ptr<const SpritePicture>& slot) {
+    frames_.push_back({std::move(name), &slot});
+  }
+
+  // Decodes every distinct file not yet decoded, in parallel, then fills the slots in
+  // the listed order. A failure leaves the slots from the failing one on as they were,
+  // as loading one by one would have stopped there.
+  void Load() const {
+    std::vector<std::string> toDecode;
+    std::map<BytesKey, size_t> decodeIndex;
+    std::vector<size_t> frameDecode(frames_.size());
+    for (size_t i = 0; i < frames_.size(); ++i) {
+      const std::optional<BytesKey> key = KeyOf(frames_[i].name);
+      if (key && DecodedPictures().contains(*key)) continue;
+      const auto [at, added] =
+          key ? decodeIndex.try_emplace(*key, toDecode.size()) : std::pair{decodeIndex.end(), true};
+      frameDecode[i] = added ? toDecode.size() : at->second;
+      if (added) toDecode.push_back(frames_[i].name);
+    }
+    const auto decoded = DecodeAll<std::shared_ptr<const SpritePicture>>(
+        toDecode,
+        [](const Picture& picture) { return std::make_shared<const SpritePicture>(picture); });
+    for (size_t i = 0; i < frames_.size(); ++i) {
+      const std::optional<BytesKey> key = KeyOf(frames_[i].name);
+      if (const auto found = key ? DecodedPictures().find(*key) : DecodedPictures().end();
+          found != DecodedPictures().end()) {
+        *frames_[i].slot = found->second;
+        continue;
+      }
+      const auto& outcome = decoded[frameDecode[i]];
+      if (outcome.error) std::rethrow_exception(outcome.error);
+      if (key) DecodedPictures().emplace(*key, outcome.result);
+      *frames_[i].slot = outcome.result;
     }
   }
-  auto picture = std::make_shared<const SpritePicture>(LoadPicture(name));
-  if (shareable) DecodedPictures().emplace(key, picture);
-  return picture;
-}
 
-void Load(Picture& global, std::string_view name) {
-  global = Picture();
-  TheImageStore().LoadPicture(global, name);
-}
+ private:
+  struct Frame {
+    std::string name;
+    std::shared_ptr<const SpritePicture>* slot;
+  };
+
+  // The bytes of a name the store can decode; none for a name it would refuse.
+  static std::optional<BytesKey> KeyOf(std::string_view name) {
+    const ImageStore::Entry* entry = TheImageStore().Find(name);
+    if (entry == nullptr || entry->type != "PNG") return std::nullopt;
+    return BytesKey{entry->value.data(), entry->value.size()};
+  }
+
+  std::vector<Frame> frames_;
+};
+
+// Room pictures, listed in loading order, each with the global it fills.
+class PicturePlan {
+ public:
+  void Add(Picture& global, std::string name) {
+    pictures_.push_back({std::move(name), [&global](Picture&& p) { global = std::move(p); }});
+  }
+  void Add(SpritePicture& global, std::string name) {
+    pictures_.push_back({std::move(name), [&global](Picture&& p) { global = SpritePicture(p); }});
+  }
+
+  // Decodes all in parallel, then fills the globals in the listed order up to the first
+  // failure, whose global is left empty.
+  void Load() const {
+    std::vector<std::string> names;
+    for (const auto& picture : pictures_) names.push_back(picture.name);
+    auto decoded = DecodeAll<Picture>(names, [](Picture& picture) { return std::move(picture); });
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+      if (decoded[i].error) {
+        pictures_[i].keep(Picture());
+        std::rethrow_exception(decoded[i].error);
+      }
+      pictures_[i].keep(std::move(decoded[i].result));
+    }
+  }
+
+ private:
+  struct Named {
+    std::string name;
+    std::function<void(Picture&&)> keep;
+  };
+  std::vector<Named> pictures_;
+};
 
 std::string Numbered(std::string_view prefix, int k) {
   return std::string(prefix) + std::to_string(k);
 }
 
+void PlanActionFrames(FramePlan& plan, uint8_t action, uint8_t kind, std::string_view prefix) {
+  auto& entry = *gAction[action];
+  for (int k = 1; k <= entry.FrameCount; ++k) plan.Add(Numbered(prefix, k), entry.Frames[kind][k]);
+}
+
 // A stay is one picture shown in slots 1..3; it is decoded once and shared.
-void LoadStay(uint8_t kind, std::string_view name, std::initializer_list<uint8_t> actions) {
-  const auto picture = Decode(name);
+void PlanStay(FramePlan& plan, uint8_t kind, const std::string& name,
+              std::initializer_list<uint8_t> actions) {
   for (uint8_t k = 1; k <= 3; ++k) {
-    for (uint8_t action : actions) gAction[action]->Frames[kind][k] = picture;
+    for (uint8_t action : actions) plan.Add(name, gAction[action]->Frames[kind][k]);
   }
 }
 
-void LoadStays(uint8_t kind, std::string_view family) {
+void PlanStays(FramePlan& plan, uint8_t kind, std::string_view family) {
   const std::string prefix(family);
-  LoadStay(kind, prefix + "_stay_up", {3});
-  LoadStay(kind, prefix + "_stay_right", {4});
-  LoadStay(kind, prefix + "_stay_down", {0, 5});
-  LoadStay(kind, prefix + "_stay_left", {6});
+  PlanStay(plan, kind, prefix + "_stay_up", {3});
+  PlanStay(plan, kind, prefix + "_stay_right", {4});
+  PlanStay(plan, kind, prefix + "_stay_down", {0, 5});
+  PlanStay(plan, kind, prefix + "_stay_left", {6});
 }
 
 }  // namespace
 
 void LoadActionFrames(uint8_t action, uint8_t kind, std::string_view prefix) {
-  auto& entry = *gAction[action];
-  for (int k = 1; k <= entry.FrameCount; ++k) {
-    entry.Frames[kind][k] = Decode(Numbered(prefix, k));
-  }
+  FramePlan plan;
+  PlanActionFrames(plan, action, kind, prefix);
+  plan.Load();
 }
 
 void LoadAbayFrames() {
-  LoadActionFrames(7, clKindAbay, "abay_walk_up_");
-  LoadActionFrames(8, clKindAbay, "abay_walk_right_");
-  LoadActionFrames(9, clKindAbay, "abay_walk_down_");
-  LoadActionFrames(10, clKindAbay, "abay_walk_left_");
-  LoadActionFrames(13, clKindAbay, "abay_turn_down_to_left_");
-  LoadActionFrames(11, clKindAbay, "abay_turn_down_to_right_");
-  LoadActionFrames(12, clKindAbay, "abay_turn_right_to_down_");
-  LoadActionFrames(16, clKindAbay, "abay_turn_right_to_up_");
-  LoadActionFrames(17, clKindAbay, "abay_turn_up_to_left_");
-  LoadActionFrames(15, clKindAbay, "abay_turn_up_to_right_");
-  LoadActionFrames(18, clKindAbay, "abay_turn_left_to_up_");
-  LoadActionFrames(14, clKindAbay, "abay_turn_left_to_down_");
-  LoadStays(clKindAbay, "abay");
+  FramePlan plan;
+  PlanActionFrames(plan, 7, clKindAbay, "abay_walk_up_");
+  PlanActionFrames(plan, 8, clKindAbay, "abay_walk_right_");
+  PlanActionFrames(plan, 9, clKindAbay, "abay_walk_down_");
+  PlanActionFrames(plan, 10, clKindAbay, "abay_walk_left_");
+  PlanActionFrames(plan, 13, clKindAbay, "abay_turn_down_to_left_");
+  PlanActionFrames(plan, 11, clKindAbay, "abay_turn_down_to_right_");
+  PlanActionFrames(plan, 12, clKindAbay, "abay_turn_right_to_down_");
+  PlanActionFrames(plan, 16, clKindAbay, "abay_turn_right_to_up_");
+  PlanActionFrames(plan, 17, clKindAbay, "abay_turn_up_to_left_");
+  PlanActionFrames(plan, 15, clKindAbay, "abay_turn_up_to_right_");
+  PlanActionFrames(plan, 18, clKindAbay, "abay_turn_left_to_up_");
+  PlanActionFrames(plan, 14, clKindAbay, "abay_turn_left_to_down_");
+  PlanStays(plan, clKindAbay, "abay");
   for (int k = 1; k <= 10; ++k) {
     const std::string kill = "abay_kill" + std::to_string(k);
-    LoadActionFrames(static_cast<uint8_t>(47 + k), clKindAbay, kill + "_up_");
-    LoadActionFrames(static_cast<uint8_t>(57 + k), clKindAbay, kill + "_left_");
+    PlanActionFrames(plan, static_cast<uint8_t>(47 + k), clKindAbay, kill + "_up_");
+    PlanActionFrames(plan, static_cast<uint8_t>(57 + k), clKindAbay, kill + "_left_");
   }
+  plan.Load();
 }
 
 void LoadBankerFrames() {
-  LoadActionFrames(7, clKindBanker, "bankir_walk_up_");
-  LoadActionFrames(8, clKindBanker, "bankir_walk_right_");
-  LoadActionFrames(9, clKindBanker, "bankir_walk_down_");
-  LoadActionFrames(10, clKindBanker, "bankir_walk_left_");
-  LoadActionFrames(13, clKindBanker, "bankir_turn_down_to_left_");
-  LoadActionFrames(14, clKindBanker, "bankir_turn_left_to_down_");
-  LoadActionFrames(11, clKindBanker, "bankir_turn_down_to_right_");
-  LoadActionFrames(12, clKindBanker, "bankir_turn_right_to_down_");
-  LoadActionFrames(17, clKindBanker, "bankir_turn_up_to_left_");
-  LoadActionFrames(18, clKindBanker, "bankir_turn_left_to_up_");
-  LoadActionFrames(15, clKindBanker, "bankir_turn_up_to_right_");
-  LoadActionFrames(16, clKindBanker, "bankir_turn_right_to_up_");
-  LoadStays(clKindBanker, "bankir");
-  LoadActionFrames(45, clKindBanker, "banker_grabs_head1_");
-  LoadActionFrames(46, clKindBanker, "banker_grabs_head2_");
-  LoadActionFrames(47, clKindBanker, "banker_grabs_head3_");
-  LoadActionFrames(1, clKindBanker, "banker_teleport1_out_");
-  LoadActionFrames(2, clKindBanker, "banker_teleport2_out_");
+  FramePlan plan;
+  PlanActionFrames(plan, 7, clKindBanker, "bankir_walk_up_");
+  PlanActionFrames(plan, 8, clKindBanker, "bankir_walk_right_");
+  PlanActionFrames(plan, 9, clKindBanker, "bankir_walk_down_");
+  PlanActionFrames(plan, 10, clKindBanker, "bankir_walk_left_");
+  PlanActionFrames(plan, 13, clKindBanker, "bankir_turn_down_to_left_");
+  PlanActionFrames(plan, 14, clKindBanker, "bankir_turn_left_to_down_");
+  PlanActionFrames(plan, 11, clKindBanker, "bankir_turn_down_to_right_");
+  PlanActionFrames(plan, 12, clKindBanker, "bankir_turn_right_to_down_");
+  PlanActionFrames(plan, 17, clKindBanker, "bankir_turn_up_to_left_");
+  PlanActionFrames(plan, 18, clKindBanker, "bankir_turn_left_to_up_");
+  PlanActionFrames(plan, 15, clKindBanker, "bankir_turn_up_to_right_");
+  PlanActionFrames(plan, 16, clKindBanker, "bankir_turn_right_to_up_");
+  PlanStays(plan, clKindBanker, "bankir");
+  PlanActionFrames(plan, 45, clKindBanker, "banker_grabs_head1_");
+  PlanActionFrames(plan, 46, clKindBanker, "banker_grabs_head2_");
+  PlanActionFrames(plan, 47, clKindBanker, "banker_grabs_head3_");
+  PlanActionFrames(plan, 1, clKindBanker, "banker_teleport1_out_");
+  PlanActionFrames(plan, 2, clKindBanker, "banker_teleport2_out_");
   for (int k = 1; k <= 10; ++k) {
     const std::string die = "banker_die" + std::to_string(k);
-    LoadActionFrames(static_cast<uint8_t>(77 + k), clKindBanker, die + "_down_");
-    LoadActionFrames(static_cast<uint8_t>(67 + k), clKindBanker, die + "_right_");
+    PlanActionFrames(plan, static_cast<uint8_t>(77 + k), clKindBanker, die + "_down_");
+    PlanActionFrames(plan, static_cast<uint8_t>(67 + k), clKindBanker, die + "_right_");
   }
+  plan.Load();
 }
 
 void LoadIdleFrames() {
+  FramePlan plan;
   for (int k = 1; k <= 8; ++k) {
-    LoadActionFrames(static_cast<uint8_t>(18 + k), clKindAbay, Numbered("abay_idle", k) + "_");
+    PlanActionFrames(plan, static_cast<uint8_t>(18 + k), clKindAbay,
+                     Numbered("abay_idle", k) + "_");
   }
   for (int k = 1; k <= 18; ++k) {
-    LoadActionFrames(static_cast<uint8_t>(26 + k), clKindBanker, Numbered("banker_idle", k) + "_");
+    PlanActionFrames(plan, static_cast<uint8_t>(26 + k), clKindBanker,
+                     Numbered("banker_idle", k) + "_");
   }
+  plan.Load();
 }
 
 void LoadRoomImages() {
-  Load(gImageFloor, "floor");
-  for (int i = 1; i <= 12; ++i) Load(gImageFloorElement[i], Numbered("floor_element_", i));
-  Load(gImageWallRight, "wall_right");
-  Load(gImageWallRightAngleUp, "wall_right_angle_up");
-  Load(gImageWallRightAngleBottom, "wall_right_angle_bottom");
-  Load(gImageWallBottom, "wall_bottom");
-  Load(gImageWallBottomAngleLeft, "wall_bottom_angle_left");
-  Load(gImageWallBottomAngleRight, "wall_bottom_angle_right");
-  for (int i = 1; i <= 20; ++i) Load(gImageOnElement[i], Numbered("wall_on_element_", i));
-  for (int i = 1; i <= 18; ++i) Load(gImageNearElement[i], Numbered("wall_near_element_", i));
-  Load(gImageWallMain, "wall_main");
-  Load(gImageWallClock, "wall_clock");
-  Load(gImageWallTable, "wall_table");
-  Load(gImageFontKills, "font_kills");
-  Load(gImageFontErase, "font_erase");
-  Load(gImageFontColon, "font_colon");
-  Load(gImageShadowWallRight, "shadow_wall_right");
-  Load(gImageShadowWallRight2, "shadow_wall_right_2");
-  Load(gImageShadowWallRightAngle, "shadow_wall_right_angle");
-  Load(gImageShadowWallBottom, "shadow_wall_bottom");
-  Load(gImageShadowWallBottom2, "shadow_wall_bottom_2");
-  Load(gImageShadowWallBottomAngle, "shadow_wall_bottom_angle");
-  gImageShadowHero = SpritePicture(LoadPicture("shadow_hero"));
+  PicturePlan plan;
+  plan.Add(gImageFloor, "floor");
+  for (int i = 1; i <= 12; ++i) plan.Add(gImageFloorElement[i], Numbered("floor_element_", i));
+  plan.Add(gImageWallRight, "wall_right");
+  plan.Add(gImageWallRightAngleUp, "wall_right_angle_up");
+  plan.Add(gImageWallRightAngleBottom, "wall_right_angle_bottom");
+  plan.Add(gImageWallBottom, "wall_bottom");
+  plan.Add(gImageWallBottomAngleLeft, "wall_bottom_angle_left");
+  plan.Add(gImageWallBottomAngleRight, "wall_bottom_angle_right");
+  for (int i = 1; i <= 20; ++i) plan.Add(gImageOnElement[i], Numbered("wall_on_element_", i));
+  for (int i = 1; i <= 18; ++i) plan.Add(gImageNearElement[i], Numbered("wall_near_element_", i));
+  plan.Add(gImageWallMain, "wall_main");
+  plan.Add(gImageWallClock, "wall_clock");
+  plan.Add(gImageWallTable, "wall_table");
+  plan.Add(gImageFontKills, "font_kills");
+  plan.Add(gImageFontErase, "font_erase");
+  plan.Add(gImageFontColon, "font_colon");
+  plan.Add(gImageShadowWallRight, "shadow_wall_right");
+  plan.Add(gImageShadowWallRight2, "shadow_wall_right_2");
+  plan.Add(gImageShadowWallRightAngle, "shadow_wall_right_angle");
+  plan.Add(gImageShadowWallBottom, "shadow_wall_bottom");
+  plan.Add(gImageShadowWallBottom2, "shadow_wall_bottom_2");
+  plan.Add(gImageShadowWallBottomAngle, "shadow_wall_bottom_angle");
+  plan.Add(gImageShadowHero, "shadow_hero");
+  plan.Load();
 }
 
 void LoadFontImages() {
-  for (int d = 0; d <= 9; ++d) Load(gImageFont[d], Numbered("font_", d));
+  PicturePlan plan;
+  for (int d = 0; d <= 9; ++d) plan.Add(gImageFont[d], Numbered("font_", d));
+  plan.Load();
 }
 
 void ResetActionsAndPictures() {

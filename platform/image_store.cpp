@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/page_release.h"
 #include "platform/png_decoder.h"
 
 std::span<const uint8_t> ImageStore::Join(std::span<const std::span<const uint8_t>> pieces) {
@@ -41,7 +42,12 @@ void ImageStore::LoadPicture(Picture& picture, std::string_view name) const {
   DecodePng(entry->value, picture);
 }
 
+void ImageStore::DropFileBackedPages() const {
+  DropFilePages(fileBacked_);
+}
+
 void ImageStore::Clear() {
+  fileBacked_ = {};
   entries_.clear();
   order_.clear();
   joined_.clear();

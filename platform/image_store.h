@@ -52,6 +52,11 @@ class ImageStore {
 
   void Clear();
 
+  // Registered bytes that are read-only data of the program file (the embedded pictures):
+  // once decoded, their pages can be dropped and are read again only if touched.
+  void SetFileBacked(std::span<const uint8_t> bytes) { fileBacked_ = bytes; }
+  void DropFileBackedPages() const;
+
  private:
   struct Hash {
     using is_transparent = void;
@@ -64,6 +69,7 @@ class ImageStore {
   // Joined values, each stored once; the map's keys view the owned bytes.
   std::vector<std::unique_ptr<std::vector<uint8_t>>> owned_;
   std::unordered_map<std::string_view, std::span<const uint8_t>> joined_;
+  std::span<const uint8_t> fileBacked_;
 };
 
 // The program's one store, filled by RegisterImages before the main form exists.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/large_pages.h"
+
 constexpr uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return (uint32_t{a} << 24U) | (uint32_t{r} << 16U) | (uint32_t{g} << 8U) | uint32_t{b};
 }
@@ -72,7 +74,7 @@ class PixelGrid {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> pixels_;
 };
 
 // A decoded image: 8-bit red, green, blue and alpha per pixel. Drawn by blending.

@@ -48,8 +48,10 @@ struct Area {
   Span y;
 };
 
-bool ClipArea(int x, int y, const Rect& sourceRect, const PixelGrid& source,
-              const PixelGrid& target, Area& out) {
+// The source is any grid with a width and a height: a pixel grid or a sprite picture.
+template <typename Source>
+bool ClipArea(int x, int y, const Rect& sourceRect, const Source& source, const PixelGrid& target,
+              Area& out) {
   return ClipSpan(x, sourceRect.left, sourceRect.right, source.Width(), target.Width(), out.x) &&
          ClipSpan(y, sourceRect.top, sourceRect.bottom, source.Height(), target.Height(), out.y);
 }
@@ -90,16 +92,19 @@ template <void (*BlendSegment)(uint32_t*, const uint32_t*, int)>
 void DrawSegments(Bitmap& target, const Area& area, const SpritePicture& picture) {
   const int clipEnd = area.x.src + area.x.length;
   for (int row = 0; row < area.y.length; ++row) {
-    const uint32_t* src = picture.Row(area.y.src + row);
     uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
+    const uint32_t* pixels = picture.RowPixels(area.y.src + row);
     for (const SpritePicture::Segment& segment : picture.Segments(area.y.src + row)) {
-      const int from = std::max(segment.begin, area.x.src);
-      const int to = std::min(segment.end, clipEnd);
+      const uint32_t* segmentPixels = pixels;
+      pixels += segment.end - segment.begin;
+      const int from = std::max<int>(segment.begin, area.x.src);
+      const int to = std::min<int>(segment.end, clipEnd);
       if (from >= to) continue;
+      const uint32_t* src = segmentPixels + (from - segment.begin);
       if (segment.opaque) {
-        std::memcpy(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+        std::memcpy(dst + from, src, static_cast<size_t>(to - from) * sizeof(uint32_t));
       } else {
-        BlendSegment(dst + from, src + from, to - from);
+        BlendSegment(dst + from, src, to - from);
       }
     }
   }
@@ -244,7 +249,7 @@ void DrawPicture(Bitmap& target, int x, int y, const Picture& picture) {
 
 void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture) {
   Area area;
-  if (!ClipArea(x, y, picture.Bounds(), picture.Pixels(), target, area)) return;
+  if (!ClipArea(x, y, picture.Bounds(), picture, target, area)) return;
   if (picture.Black()) {
     DrawSegments<pixel_runs::DarkenRun>(target, area, picture);
   } else {

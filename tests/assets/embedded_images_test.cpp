@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assets/catalogue.h"
 #include "assets/register_images.h"
@@ -256,6 +257,20 @@ TEST_F(RegisteredImages, WallShadowsShareTheCornerSquaresWithoutOverlap) {
     while (!visible(bottom2, i, firstRow)) ++firstRow;
     EXPECT_EQ(91 + lastRow + 1, 100 + firstRow) << "column " << i;
   }
+}
+
+// The pages of the embedded files are handed back after each load step; whatever is read
+// afterwards must still be the same bytes, read again from the program file.
+TEST_F(RegisteredImages, DroppedPagesReadBackUnchanged) {
+  const std::span<const uint8_t> blob = EmbeddedImageBlob();
+  const std::vector<uint8_t> before(blob.begin(), blob.end());
+  Picture title;
+  Store().LoadPicture(title, "title_start_1");
+  Store().DropFileBackedPages();
+  EXPECT_TRUE(std::equal(blob.begin(), blob.end(), before.begin(), before.end()));
+  Picture again;
+  Store().LoadPicture(again, "title_start_1");
+  EXPECT_TRUE(std::equal(title.Data(), title.Data() + 1200 * 800, again.Data()));
 }
 
 }  // namespace

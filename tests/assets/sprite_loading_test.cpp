@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/image_store.h"
+#include "platform/parallel_for.h"
+#include "platform/raster.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {
@@ -148,6 +151,82 @@ TEST_F(SpriteLoading, AMissingFrameStopsTheStepWithTheStoresMessage) {
   EXPECT_EQ(Mark(17, clKindAbay, 3), 0U);
   EXPECT_EQ(Mark(15, clKindAbay, 1), 0U);
   EXPECT_EQ(Mark(3, clKindAbay, 1), 0U);
+}
+
+// What loading left in every frame slot and room global: each picture as it draws, and
+// for each frame slot the first slot that shares its picture.
+struct Loaded {
+  std::vector<std::vector<uint32_t>> pictures;
+  std::vector<size_t> sharedWith;
+  bool operator==(const Loaded&) const = default;
+};
+
+std::vector<uint32_t> AsDrawn(const SpritePicture& picture) {
+  Bitmap target(picture.Width(), picture.Height(), Rgb(1, 2, 3));
+  DrawPicture(target, 0, 0, picture);
+  std::vector<uint32_t> pixels{static_cast<uint32_t>(picture.Width())};
+  pixels.insert(pixels.end(), target.Data(),
+                target.Data() + static_cast<size_t>(target.Width()) * target.Height());
+  return pixels;
+}
+
+std::vector<uint32_t> AsDrawn(const Picture& picture) {
+  std::vector<uint32_t> pixels{static_cast<uint32_t>(picture.Width())};
+  pixels.insert(pixels.end(), picture.Data(),
+                picture.Data() + static_cast<size_t>(picture.Width()) * picture.Height());
+  return pixels;
+}
+
+Loaded LoadStepsTwoToFive(unsigned threads) {
+  SetParallelThreadLimit(threads);
+  ResetActionsAndPictures();
+  CreateActions();
+  FillActionTable();
+  LoadAbayFrames();
+  LoadBankerFrames();
+  LoadIdleFrames();
+  LoadRoomImages();
+  LoadFontImages();
+  SetParallelThreadLimit(0);
+
+  Loaded loaded;
+  std::map<const SpritePicture*, size_t> firstSlot;
+  for (const auto& action : gAction) {
+    for (const auto& row : action->Frames) {
+      for (const auto& slot : row) {
+        loaded.sharedWith.push_back(
+            firstSlot.try_emplace(slot.get(), firstSlot.size()).first->second);
+        loaded.pictures.push_back(AsDrawn(*slot));
+      }
+    }
+  }
+  loaded.pictures.push_back(AsDrawn(gImageShadowHero));
+  for (const Picture* global : {&gImageFloor, &gImageWallMain, &gImageWallClock,
+                                &gImageShadowWallBottomAngle, &gImageFontColon}) {
+    loaded.pictures.push_back(AsDrawn(*global));
+  }
+  for (const Picture& digit : gImageFont) loaded.pictures.push_back(AsDrawn(digit));
+  for (const Picture& element : gImageOnElement) loaded.pictures.push_back(AsDrawn(element));
+  return loaded;
+}
+
+// Decoding on several threads at once, more than there are cores, must fill every slot
+// with the same picture, shared the same way, as decoding one picture after another.
+TEST_F(SpriteLoading, ParallelLoadFillsEverySlotAsOneThreadDoes) {
+  // Names carrying another name's bytes, within a step and across steps.
+  const auto alias = [](const char* name, const char* sameBytesAs) {
+    TheImageStore().Register(name, "PNG", {TheImageStore().Find(sameBytesAs)->value});
+  };
+  alias("abay_kill1_up_7", "abay_walk_up_1");
+  alias("abay_walk_up_2", "banker_die3_down_5");
+  alias("banker_idle4_3", "bankir_stay_left");
+
+  const Loaded oneThread = LoadStepsTwoToFive(1);
+  const Loaded manyThreads = LoadStepsTwoToFive(8);
+  EXPECT_TRUE(manyThreads == oneThread);
+  EXPECT_EQ(gAction[48]->Frames[clKindAbay][7], gAction[7]->Frames[clKindAbay][1]);
+  EXPECT_EQ(gAction[7]->Frames[clKindAbay][2], gAction[80]->Frames[clKindBanker][5]);
+  EXPECT_EQ(Mark(30, clKindBanker, 3), NameColor("bankir_stay_left"));
 }
 
 TEST_F(SpriteLoading, RoomAndFontPicturesLandInTheirGlobals) {

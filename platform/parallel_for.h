@@ -1,0 +1,14 @@
+// Spreads independent pieces of work over every core for the duration of one call.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Calls work(i) once for every i in [0, count), on the calling thread and on as many
+// more threads as there are further cores, and returns when all calls have returned.
+// The calls may run in any order and at the same time; work must not throw.
+void ParallelFor(size_t count, const std::function<void(size_t)>& work);
+
+// Caps the threads ParallelFor uses, the calling one included (1: the caller alone);
+// 0, the default, means one per core. For comparing against one-thread runs.
+void SetParallelThreadLimit(unsigned threads);
