@@ -107,6 +107,7 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
 SdlShell::~SdlShell() {
   labelRenderer_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  covers_.Close();
   SDL_Quit();
 }
 
@@ -133,18 +134,24 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
       window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  std::min(screen.width, 1280), std::min(screen.height, 860), 0);
       break;
-    case SdlWindowOptions::Kind::FullScreen:
+    case SdlWindowOptions::Kind::FullScreen: {
       // A borderless window the size of the screen, which asks the window manager for
       // full screen itself. SDL's own full-screen mode waits up to 100 ms for a window
       // manager when the window is destroyed, and the saver must be gone at once.
-      window_ = SDL_CreateWindow("Quenbry Gate", 0, 0, screen.width, screen.height,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
-                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      // Every other monitor is covered in black first, so the scene's window lies on top.
+      const std::vector<MonitorWindow> placed = PlaceMonitorWindows(SdlCovers::Monitors());
+      covers_.Open(placed);
+      primary_ = placed.empty() ? Rect{0, 0, screen.width, screen.height} : placed.back().area;
+      window_ =
+          SDL_CreateWindow("Quenbry Gate", primary_.left, primary_.top, screen.width, screen.height,
+                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                               SDL_WINDOW_ALWAYS_ON_TOP);
       if (window_ != nullptr) {
         AskForFullScreen(window_);
         SDL_ShowWindow(window_);
       }
       break;
+    }
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
   if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
@@ -313,6 +320,22 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
                      event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
+  // Input over a cover counts as over the scene's window, at the same desktop position.
+  int dx = 0;
+  int dy = 0;
+  if (event.type == SDL_MOUSEBUTTONDOWN && covers_.Offset(event.button.windowID, dx, dy)) {
+    if (events_.mouseDown) {
+      events_.mouseDown(event.button.button, event.button.x + dx - primary_.left,
+                        event.button.y + dy - primary_.top);
+    }
+    return;
+  }
+  if (event.type == SDL_MOUSEMOTION && covers_.Offset(event.motion.windowID, dx, dy)) {
+    if (events_.mouseMove) {
+      events_.mouseMove(event.motion.x + dx - primary_.left, event.motion.y + dy - primary_.top);
+    }
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
@@ -336,7 +359,7 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          Repaint();
+          if (!covers_.Repaint(event.window.windowID)) Repaint();
           break;
         default:
           break;

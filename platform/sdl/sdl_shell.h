@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene_scaler.h"
+#include "platform/sdl/sdl_covers.h"
 #include "platform/shell.h"
 
 struct SDL_Window;
@@ -71,5 +72,7 @@ class SdlShell : public Shell {
   int sceneLeft_ = 0;
   int sceneTop_ = 0;
   Bitmap scratch_;  // for a window surface whose pixels are laid out otherwise
+  SdlCovers covers_;
+  Rect primary_;  // the full-screen window's place on the desktop
   bool terminated_ = false;
 };
