@@ -2,7 +2,7 @@
 # CPU and peak memory of several screensaver programs running at the same time, each on
 # its own Xvfb, so that a busy machine weighs on all of them alike. CPU is the program's
 # and its X server's CPU time over wall time; the medians of the runs are printed side by
-# side.
+# side. Xvfb picks free display numbers, or takes them from FIRST_DISPLAY on when it is set.
 #   bench/saver_side_by_side.sh SECONDS RUNS NAME=WxH:COMMAND...
 # e.g. bench/saver_side_by_side.sh 60 3 new=1920x1080:build/release/app/quenbrygate \
 #        noseguy=1920x1080:'/usr/libexec/xscreensaver/noseguy -root'
@@ -37,12 +37,19 @@ for entry in "$@"; do
   names+=("$name")
   size[$name]=${rest%%:*}
   command[$name]=${rest#*:}
-  fifo=$work/displayfd.$name
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size[$name]}x24" -nolisten tcp 3>"$fifo" &
-  server[$name]=$!
+  if [[ -n "${FIRST_DISPLAY:-}" ]]; then
+    number=$((FIRST_DISPLAY + ${#names[@]} - 1))
+    Xvfb ":$number" -screen 0 "${size[$name]}x24" -nolisten tcp &
+    server[$name]=$!
+    sleep 1
+  else
+    fifo=$work/displayfd.$name
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size[$name]}x24" -nolisten tcp 3>"$fifo" &
+    server[$name]=$!
+    read -r number <"$fifo"
+  fi
   servers+=("${server[$name]}")
-  read -r number <"$fifo"
   display[$name]=:$number
 done
 

@@ -96,7 +96,12 @@ void SceneScaler::DrawWhole(const Bitmap& scene, const Rect& area, uint32_t* out
       std::memcpy(out, source + area.left, rowBytes);
       continue;
     }
-    for (int x = area.left; x < area.right; ++x) out[x - area.left] = source[x / whole_];
+    // Each scene pixel repeated across its block, without a division per pixel.
+    uint32_t* to = out;
+    for (int column = area.left / whole_, x = area.left; x < area.right; ++column) {
+      const uint32_t pixel = source[column];
+      for (const int end = std::min(area.right, (column + 1) * whole_); x < end; ++x) *to++ = pixel;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/area_merge.h"
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/embedded_fonts.h"
@@ -212,13 +213,15 @@ void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const R
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  std::vector<SDL_Rect> visible;
+  std::vector<Rect> reached;
   for (const Rect& area : changed) {
     const Rect reach = scaler_.Reach(area);
-    if (reach.Empty()) continue;
-    const SDL_Rect clipped =
-        Intersect({left + reach.left, top + reach.top, reach.Width(), reach.Height()}, bounds);
+    reached.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
+  }
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  std::vector<SDL_Rect> visible;
+  for (const Rect& area : MergeOverlappingAreas(reached)) {
+    const SDL_Rect clipped = Intersect({area.left, area.top, area.Width(), area.Height()}, bounds);
     if (clipped.w <= 0 || clipped.h <= 0) continue;
     DrawScene(surface, clipped);
     visible.push_back(clipped);

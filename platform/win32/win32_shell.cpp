@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/area_merge.h"
 #include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
 
@@ -229,7 +230,7 @@ void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const
       areas.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
     }
   }
-  Compose(std::move(areas));
+  Compose(MergeOverlappingAreas(areas));
 }
 
 void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
