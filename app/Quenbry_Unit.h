@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -144,6 +145,8 @@ extern uint8_t gTargetSlot;          // 1..gBankerCount
 extern uint8_t gSpawnOdds;           // a banker appears with a chance of one in gSpawnOdds
 extern std::string gDiagnosticText;  // every message so far, each after "; "
 extern uint8_t gDiagnosticPending;
+// Far more than ErrorLabel can show at any screen size; whole messages beyond it are dropped.
+inline constexpr std::size_t kDiagnosticTextLimit = 16384;
 
 // Where a tick's results go: the shell's visible image and its error label.
 class TickOutput {

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Exit status of a malformed command line, as for other command-line tools.
+constexpr int kUsageStatus = 2;
+
 SdlWindowOptions WindowFor(const LinuxOptions& options) {
   switch (options.target) {
     case LinuxOptions::Target::Window:
@@ -30,16 +33,35 @@ SdlWindowOptions WindowFor(const LinuxOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RegisterImages();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (ModeFromArguments(arguments) == SaverMode::Preview) return 0;  // no preview pane here
-
+  LinuxOptions options;
   try {
-    const LinuxOptions options = ParseLinuxOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+    options = ParseLinuxOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+  } catch (const UsageError& error) {
+    std::cerr << "quenbrygate: " << error.what() << " (see quenbrygate --help)\n";
+    return kUsageStatus;
+  }
+  switch (options.action) {
+    case LinuxOptions::Action::ShowHelp:
+      std::cout << LinuxUsage();
+      return EXIT_SUCCESS;
+    case LinuxOptions::Action::ShowVersion:
+      std::cout << "quenbrygate " QG_VERSION "\n";
+      return EXIT_SUCCESS;
+    case LinuxOptions::Action::Run:
+      break;
+  }
+  const SaverMode mode = ModeFromArguments(arguments);
+  if (mode == SaverMode::Preview) return EXIT_SUCCESS;  // no preview pane here
+
+  RegisterImages();
+  try {
     SdlShell shell(WindowFor(options));
     TMainForm form(shell, arguments, options.seed);
     form.Run();
   } catch (const std::exception& error) {
+    // Whatever kept the message from the screen, it still reaches the user.
+    if (mode == SaverMode::Configure) std::cerr << "quenbrygate: " << NoOptionsText << '\n';
     std::cerr << "quenbrygate: " << error.what() << '\n';
     return EXIT_FAILURE;
   }

@@ -1,20 +1,34 @@
 // The Linux screensaver's own command-line additions, next to the mode argument:
-// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root and --seed N.
+// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, --seed N, --help and --version.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 struct LinuxOptions {
   enum class Target { FullScreen, Window, ForeignWindow, RootWindow };
+  enum class Action { Run, ShowHelp, ShowVersion };
+  Action action = Action::Run;
   Target target = Target::FullScreen;
   uint64_t windowId = 0;  // for ForeignWindow
   std::optional<uint64_t> seed;
 };
 
+// A malformed value of one of the options above; what() names the option.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Reads the options from the arguments and the XSCREENSAVER_WINDOW value (null when
-// unset). Unknown arguments are left to the mode rule, which runs the saver.
+// unset). Unknown arguments are left to the mode rule, which runs the saver; a malformed
+// value of a known option throws UsageError. A malformed XSCREENSAVER_WINDOW is ignored:
+// it comes from the environment, not from the user's command.
 LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
                                const char* xscreensaverWindow);
+
+// What --help prints.
+std::string LinuxUsage();

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (and, with "test", what the tests need).
-# Quiet and quick when everything is already there.
+# Quiet and quick when everything is already there. Recommended packages are left out, so
+# every package the tests rely on is named here: xfonts-base holds the X core fonts that
+# SDL's message box draws with on the tests' X server.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
   libx11-dev fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    libspng-dev xvfb libxtst-dev
+    libspng-dev xvfb xfonts-base libxtst-dev dpkg-dev man-db
     g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64)
 fi
 

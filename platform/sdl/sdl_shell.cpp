@@ -2,21 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <SDL_ttf.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <stdexcept>
-#include <tuple>
 
 #include "platform/area_merge.h"
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
-#include "platform/sdl/embedded_fonts.h"
+#include "platform/sdl/message_window.h"
+#include "platform/sdl/x11_checks.h"
 
 namespace {
 
@@ -45,53 +43,14 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-class SdlShell::LabelRenderer {
- public:
-  LabelRenderer() {
-    if (TTF_Init() != 0) Fail("TTF_Init");
-  }
-  ~LabelRenderer() {
-    for (auto& [key, surface] : cache_) SDL_FreeSurface(surface);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-    TTF_Quit();
-  }
-  LabelRenderer(const LabelRenderer&) = delete;
-  LabelRenderer& operator=(const LabelRenderer&) = delete;
-
-  // The label's text as a surface, or nullptr for an empty caption.
-  SDL_Surface* Render(const Label& label) {
-    if (label.caption.empty()) return nullptr;
-    const int wrap = label.wordWrap && !label.autoSize ? std::max(label.width, 1) : 0;
-    auto key = std::make_tuple(label.caption, label.bold, label.pixelHeight, label.color, wrap);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    TTF_Font* font = Font(label.bold, label.pixelHeight);
-    const SDL_Color color{RedOf(label.color), GreenOf(label.color), BlueOf(label.color), 255};
-    SDL_Surface* text = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, label.caption.c_str(),
-                                                                  color, static_cast<Uint32>(wrap))
-                                 : TTF_RenderUTF8_Blended(font, label.caption.c_str(), color);
-    if (text == nullptr) Fail("TTF_RenderUTF8");
-    cache_.emplace(std::move(key), text);
-    return text;
-  }
-
- private:
-  TTF_Font* Font(bool bold, int pixelHeight) {
-    const auto key = std::make_pair(bold, pixelHeight);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const auto data = bold ? EmbeddedFontBold() : EmbeddedFontRegular();
-    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    // A point size at 72 dpi is a size in pixels: the character height asked for.
-    TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelHeight);
-    if (font == nullptr) Fail("TTF_OpenFontRW");
-    fonts_.emplace(key, font);
-    return font;
-  }
-
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, bool, int, uint32_t, int>, SDL_Surface*> cache_;
-};
-
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
+  // The saver is an X program (host windows, the root window): without an X display SDL
+  // would fall back to a driver that shows nothing, and the saver would run unseen.
+  // Checked before SDL holds anything that a failed start would have to give back.
+  EndOnX11ErrorsBriefly();
+  RequireX11Display();
+  if (options_.kind == SdlWindowOptions::Kind::Foreign) RequireX11Window(options_.foreignWindow);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
   // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
@@ -101,19 +60,27 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   // change, as the click that focused the window; during a long load step both wait in
   // the queue together, and every click must end the saver.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("SDL_Init");
-  labelRenderer_ = std::make_unique<LabelRenderer>();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    const std::string error = std::string("SDL_Init: ") + SDL_GetError();
+    SDL_Quit();  // also drops the hints
+    throw std::runtime_error(error);
+  }
+  fonts_ = std::make_unique<SdlFonts>();
+  labels_ = std::make_unique<LabelSurfaces>(*fonts_);
 }
 
 SdlShell::~SdlShell() {
-  labelRenderer_.reset();
+  labels_.reset();
+  fonts_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   covers_.Close();
   SDL_Quit();
 }
 
 ScreenSize SdlShell::Screen() const {
-  if (window_ != nullptr && options_.kind == SdlWindowOptions::Kind::Foreign) {
+  // A host's window or a normal window has the size it has; the full-screen window asks
+  // for the screen, which the window manager may not have granted yet.
+  if (window_ != nullptr && options_.kind != SdlWindowOptions::Kind::FullScreen) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -156,10 +123,12 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
   if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
+  // A host's window or a normal one may be smaller than any scene: it shows the whole
+  // scene shrunk rather than a piece of it.
   scale_ =
       ChoosePresentationScale({.output = Screen(),
                                .desktopScale = DeclaredScale(),
-                               .hostWindow = options_.kind == SdlWindowOptions::Kind::Foreign});
+                               .hostWindow = options_.kind != SdlWindowOptions::Kind::FullScreen});
   Repaint();
 }
 
@@ -227,7 +196,7 @@ void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const R
     visible.push_back(clipped);
   }
   if (visible.empty()) return;
-  // Labels lie over the scene: put back any that a changed tile touched.
+  // Labels lie over the scene: put back any that a changed area touched.
   DrawLabels(surface, &visible);
   SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
 }
@@ -235,14 +204,11 @@ void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const R
 void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) {
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
   const size_t changedCount = changed != nullptr ? changed->size() : 0;
-  for (const Label& label : labels_) {
-    SDL_Surface* text = label.visible ? labelRenderer_->Render(label) : nullptr;
+  for (size_t i = 0; i < labels_->Count(); ++i) {
+    SDL_Surface* text = labels_->SurfaceAt(i);
     if (text == nullptr) continue;
+    const Label& label = labels_->LabelAt(i);
     SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (!label.autoSize) {
-      area.w = std::min(area.w, label.width);
-      area.h = std::min(area.h, label.height);
-    }
     if (changed != nullptr) {
       const auto first = changed->begin();
       const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
@@ -270,13 +236,17 @@ void SdlShell::Repaint() {
 }
 
 void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
-  labels_.clear();
-  for (const Label* label : labels) labels_.push_back(*label);
+  labels_->Update(labels);
   if (window_ != nullptr) Repaint();
 }
 
 void SdlShell::MessageBox(const std::string& text, const std::string& caption) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_);
+  // SDL's box needs the X core fonts or a dialog helper (zenity); a machine may have neither.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                               window_) == 0) {
+    return;
+  }
+  ShowMessageWindow(*fonts_, text, caption);
 }
 
 Shell::TimerId SdlShell::AddTimer(int intervalMs, std::function<void()> handler) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/scene_scaler.h"
+#include "platform/sdl/label_surfaces.h"
 #include "platform/sdl/sdl_covers.h"
+#include "platform/sdl/sdl_fonts.h"
 #include "platform/shell.h"
 
 struct SDL_Window;
@@ -48,8 +50,6 @@ class SdlShell : public Shell {
     bool enabled = false;
     uint64_t dueMs = 0;
   };
-  class LabelRenderer;
-
   void HandleEvent(const union SDL_Event& event);
   void FireDueTimers();
   void Repaint();
@@ -64,8 +64,8 @@ class SdlShell : public Shell {
   SDL_Window* window_ = nullptr;
   ShellEvents events_;
   std::vector<Timer> timers_;
-  std::vector<Label> labels_;
-  std::unique_ptr<LabelRenderer> labelRenderer_;
+  std::unique_ptr<SdlFonts> fonts_;
+  std::unique_ptr<LabelSurfaces> labels_;
   double scale_ = 1.0;
   SceneScaler scaler_;
   const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws

@@ -38,9 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{
             "WindowIdHex", {"-window-id", "0x2a00007"}, nullptr, Target::ForeignWindow, 0x2a00007},
         OptionsCase{"WindowIdDecimal", {"--window-id", "42"}, nullptr, Target::ForeignWindow, 42},
-        OptionsCase{
-            "WindowIdGarbageIsIgnored", {"-window-id", "x1"}, nullptr, Target::FullScreen, 0},
-        OptionsCase{"WindowIdWithoutValue", {"-window-id"}, nullptr, Target::FullScreen, 0},
         OptionsCase{"Variable", {}, "0x400001", Target::ForeignWindow, 0x400001},
         OptionsCase{"BadVariableIsIgnored", {}, "none", Target::FullScreen, 0},
         OptionsCase{"Root", {"-root"}, nullptr, Target::RootWindow, 0},
@@ -51,8 +48,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinuxOptions, ReadsTheSeed) {
   EXPECT_EQ(ParseLinuxOptions({"/s", "--seed", "1234"}, nullptr).seed, 1234U);
-  EXPECT_FALSE(ParseLinuxOptions({"--seed", "-3"}, nullptr).seed.has_value());
+  EXPECT_EQ(ParseLinuxOptions({"--seed", "0"}, nullptr).seed, 0U);
   EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).seed.has_value());
+}
+
+// A malformed value of the program's own options is an error naming the option, not a
+// silent fall back to the defaults.
+struct MalformedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* message;
+};
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MalformedOptions : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedOptions, AreRefusedNamingTheOption) {
+  try {
+    ParseLinuxOptions(GetParam().arguments, nullptr);
+    ADD_FAILURE() << "accepted";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedOptions,
+    ::testing::Values(
+        MalformedCase{"SeedWord",
+                      {"--seed", "abc"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"abc\""},
+        MalformedCase{"SeedNegative",
+                      {"/s", "--seed", "-3"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"-3\""},
+        MalformedCase{"SeedTooLarge",
+                      {"--seed", "18446744073709551616"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not "
+                      "\"18446744073709551616\""},
+        MalformedCase{
+            "SeedWithoutValue", {"--seed"}, "--seed needs a number (decimal or 0x hexadecimal)"},
+        MalformedCase{"WindowIdWord",
+                      {"-window-id", "garbage"},
+                      "-window-id needs an X window id (decimal or 0x hexadecimal), not "
+                      "\"garbage\""},
+        MalformedCase{"WindowIdTrailingText",
+                      {"--window-id", "0x2a00007x"},
+                      "--window-id needs an X window id (decimal or 0x hexadecimal), not "
+                      "\"0x2a00007x\""},
+        MalformedCase{"WindowIdZero",
+                      {"-window-id", "0"},
+                      "-window-id needs an X window id (decimal or 0x hexadecimal), not \"0\""},
+        MalformedCase{"WindowIdWithoutValue",
+                      {"-window-id"},
+                      "-window-id needs an X window id (decimal or 0x hexadecimal)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LinuxOptions, HelpAndVersionWinOverWhatFollows) {
+  using Action = LinuxOptions::Action;
+  EXPECT_EQ(ParseLinuxOptions({"--help"}, nullptr).action, Action::ShowHelp);
+  EXPECT_EQ(ParseLinuxOptions({"-h"}, nullptr).action, Action::ShowHelp);
+  EXPECT_EQ(ParseLinuxOptions({"--window", "--version", "--seed"}, nullptr).action,
+            Action::ShowVersion);
+  EXPECT_EQ(ParseLinuxOptions({"/s", "--window"}, nullptr).action, Action::Run);
+  // What comes first counts: a broken option before --help is still an error.
+  EXPECT_THROW(ParseLinuxOptions({"--seed", "x", "--help"}, nullptr), UsageError);
+  // A value is a value, even one that looks like an option.
+  EXPECT_THROW(ParseLinuxOptions({"--seed", "--help"}, nullptr), UsageError);
 }
 
 }  // namespace

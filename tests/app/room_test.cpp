@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <queue>
 #include <string>
+#include <utility>
 
 #include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
@@ -154,6 +157,197 @@ TEST(Room, WallDrawsFollowTheirOrder) {
   EXPECT_EQ(gCellPassage[2][2][clDirectionDown], 1);
   EXPECT_EQ(gCellPassage[2][1][clDirectionDown], 0);
   ResetGameState();
+}
+
+// Room pictures that show where each one landed: every wall piece and shadow is clear
+// but for one marker pixel of its own colour (the shadows' at their top left corner, the
+// pieces' at a point no shadow corner reaches), the floor and its elements are solid.
+struct Marker {
+  Picture* picture;
+  uint32_t color;
+  int x, y;  // the marker pixel inside the picture
+};
+const uint32_t kFloor = Rgb(90, 90, 90);
+const uint32_t kWallRight = Rgb(10, 0, 1), kWallBottom = Rgb(10, 0, 2),
+               kRightAngleUp = Rgb(10, 0, 3), kRightAngleBottom = Rgb(10, 0, 4),
+               kBottomAngleLeft = Rgb(10, 0, 5), kBottomAngleRight = Rgb(10, 0, 6);
+const uint32_t kShadowRight = Rgb(20, 0, 1), kShadowRight2 = Rgb(20, 0, 2),
+               kShadowRightAngle = Rgb(20, 0, 3), kShadowBottom = Rgb(20, 0, 4),
+               kShadowBottom2 = Rgb(20, 0, 5), kShadowBottomAngle = Rgb(20, 0, 6);
+uint32_t FloorElementColor(int k) {
+  return Rgb(30, 0, static_cast<uint8_t>(k));
+}
+
+void InstallMarkedRoomPictures() {
+  test_art::InstallRoomPictures();  // the back wall and its plaques
+  const Marker markers[] = {
+      {&gImageWallRight, kWallRight, 40, 40},
+      {&gImageWallBottom, kWallBottom, 41, 41},
+      {&gImageWallRightAngleUp, kRightAngleUp, 42, 42},
+      {&gImageWallRightAngleBottom, kRightAngleBottom, 43, 43},
+      {&gImageWallBottomAngleLeft, kBottomAngleLeft, 44, 44},
+      {&gImageWallBottomAngleRight, kBottomAngleRight, 45, 45},
+      {&gImageShadowWallRight, kShadowRight, 0, 0},
+      {&gImageShadowWallRight2, kShadowRight2, 0, 0},
+      {&gImageShadowWallRightAngle, kShadowRightAngle, 0, 0},
+      {&gImageShadowWallBottom, kShadowBottom, 0, 0},
+      {&gImageShadowWallBottom2, kShadowBottom2, 0, 0},
+      {&gImageShadowWallBottomAngle, kShadowBottomAngle, 0, 0},
+  };
+  for (const Marker& m : markers) {
+    *m.picture = Picture(100, 100, 0);
+    m.picture->Set(m.x, m.y, m.color);
+  }
+  gImageFloor = test_art::Solid(100, 100, kFloor);
+  for (int k = 1; k <= 12; ++k)
+    gImageFloorElement[k] = test_art::Solid(100, 100, FloorElementColor(k));
+  for (auto& element : gImageOnElement) element = Picture(10, 10, 0);
+  for (auto& element : gImageNearElement) element = Picture(100, 100, 0);
+}
+
+// Scripts the walls of a 10 x 7 room (inner cells x 2..9 outer, y 2..6 inner, then row 1,
+// then column 1): every cell holds a right wall or nothing, except those named.
+void ScriptWalls(std::initializer_list<std::pair<int, int>> bottomWalls,
+                 std::initializer_list<int> rightWallsInColumnOne) {
+  auto bottom = [&](int x, int y) {
+    return std::find(bottomWalls.begin(), bottomWalls.end(), std::pair{x, y}) != bottomWalls.end();
+  };
+  for (int x = 2; x <= 9; ++x) {
+    for (int y = 2; y <= 6; ++y) RandomScript({bottom(x, y) ? 1U : 0U});
+  }
+  for (int x = 2; x <= 9; ++x) RandomScript({bottom(x, 1) ? 1U : 0U});
+  for (int y = 2; y <= 6; ++y) {
+    const bool right = std::find(rightWallsInColumnOne.begin(), rightWallsInColumnOne.end(), y) !=
+                       rightWallsInColumnOne.end();
+    RandomScript({right ? 1U : 0U});
+  }
+}
+
+class RoomDraws : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    SizeRoomToScreen(1000, 700);
+    CreateFrameLayers();
+    InstallMarkedRoomPictures();
+    RandomSeed(1);
+  }
+  void TearDown() override { ResetGameState(); }
+  static uint32_t F(int x, int y) { return gForegroundLayer.At(x, y); }
+  static uint32_t B(int x, int y) { return gBackgroundLayer.At(x, y); }
+};
+
+// After the walls, the draws come in this order, each with its range: per cell (rows
+// outside, columns inside) the floor's chance and element; per bottom wall the hung
+// object's chance, picture and offset; then the one chance of the standing objects for the
+// whole room; per bottom wall the standing object's chance, picture and offset. Each
+// scripted draw is the highest its range allows where that tells ranges apart, so a draw
+// with another range or in another place breaks the script or moves a picture.
+TEST_F(RoomDraws, AfterTheWallsFollowTheirOrder) {
+  const uint32_t hungFirst = Rgb(40, 0, 1), hungSecond = Rgb(40, 0, 2);
+  const uint32_t standingTop = Rgb(50, 0, 1), standingFoot = Rgb(50, 0, 2);
+  const uint32_t unused = Rgb(60, 0, 0);
+  for (auto& element : gImageOnElement) element = test_art::Solid(20, 10, unused);
+  for (auto& element : gImageNearElement) element = test_art::Solid(20, 100, unused);
+  gImageOnElement[20] = test_art::Solid(40, 20, hungFirst);
+  gImageOnElement[1] = test_art::Solid(30, 10, hungSecond);
+  gImageNearElement[18] = Picture(50, 100, standingTop);
+  for (int y = 82; y < 100; ++y) {
+    for (int x = 0; x < 50; ++x) gImageNearElement[18].Set(x, y, standingFoot);
+  }
+
+  // Bottom walls, in drawing order: (6,1), (3,2), (5,4).
+  ScriptWalls({{3, 2}, {5, 4}, {6, 1}}, {});
+  for (int y = 1; y <= 7; ++y) {
+    for (int x = 1; x <= 10; ++x) {
+      if (x == 4 && y == 1) {
+        RandomScript({0, 12});  // element 12
+      } else if (x == 2 && y == 3) {
+        RandomScript({0, 0});  // element 0: the plain tile
+      } else {
+        RandomScript({2});
+      }
+    }
+  }
+  RandomScript({1, 19, 59});  // (6,1): hung, object 20 (40 wide), at the right end
+  RandomScript({2});          // (3,2): nothing hung
+  RandomScript({0, 0, 0});    // (5,4): hung, object 1, at the left end
+  RandomScript({1});          // standing objects: one chance in two for the room
+  RandomScript({3});          // (6,1): nothing standing
+  RandomScript({1, 17, 49});  // (3,2): object 18 (50 wide), at the right end
+  RandomScript({2});          // (5,4): nothing standing
+  RandomScript({0});          // no more draws: this one stays queued
+  SetFloorMatrix();
+  EXPECT_EQ(RandomScriptPending(), 1);
+
+  EXPECT_EQ(B(350, 80), FloorElementColor(12));
+  EXPECT_EQ(B(150, 280), kFloor);
+  EXPECT_EQ(B(50, 180), kFloor);
+  // Hung on (6,1) at (500 + 59, 30 + 46), and on (5,4) at (400, 330 + 46).
+  EXPECT_EQ(F(559, 76), hungFirst);
+  EXPECT_EQ(F(598, 95), hungFirst);
+  EXPECT_NE(F(558, 76), hungFirst);
+  EXPECT_EQ(F(400, 376), hungSecond);
+  EXPECT_EQ(F(429, 385), hungSecond);
+  EXPECT_NE(F(430, 376), hungSecond);
+  // Standing against (3,2) at x 200 + 49: the upper 82 rows in front of the wall, the
+  // foot on the floor below.
+  EXPECT_EQ(F(249, 148), standingTop);
+  EXPECT_EQ(F(298, 229), standingTop);
+  EXPECT_NE(F(248, 148), standingTop);
+  EXPECT_EQ(B(249, 230), standingFoot);
+  EXPECT_EQ(B(298, 247), standingFoot);
+  for (int y = 0; y < gSceneHeight; ++y) {
+    for (int x = 0; x < gSceneWidth; ++x) ASSERT_NE(F(x, y), unused) << x << "," << y;
+  }
+}
+
+// The corner pieces and their shadow corners: 91 pixels along for a wall's own corner,
+// 90 for the corner of a cell without a wall; a cell between a bottom wall on its right and
+// a right wall below gets both corner pieces and no shadow corner.
+TEST_F(RoomDraws, CornerPiecesAndShadowCorners) {
+  // (2,2) bottom with a right wall beside it; (2,3) right above a bottom wall; (2,4)
+  // bottom; (1,3) right; row 1 and the rest of column 1 without walls.
+  ScriptWalls({{2, 2}, {2, 4}}, {3});
+  SetFloorMatrix();
+  ASSERT_EQ(gCellWall[1][2], clWallNone);
+  ASSERT_EQ(gCellWall[3][2], clWallRight);
+  ASSERT_EQ(gCellWall[3][1], clWallNone);
+
+  struct Expected {
+    const char* what;
+    bool foreground;
+    int x, y;
+    uint32_t color;
+    bool drawn;
+  };
+  const Expected cases[] = {
+      // (1,2) at (0, 130): both corner pieces, neither shadow corner.
+      {"left corner of (1,2)", true, 0 + 44, 130 + 44, kBottomAngleLeft, true},
+      {"upper corner of (1,2)", true, 0 + 42, 130 + 42, kRightAngleUp, true},
+      {"no right shadow corner of (1,2)", false, 90, 230, kShadowRightAngle, false},
+      {"no bottom shadow corner of (1,2)", false, 100, 220, kShadowBottomAngle, false},
+      // (2,2) at (100, 130), bottom wall, no bottom wall to its right: 91 down.
+      {"right corner of (2,2)", true, 100 + 45, 130 + 45, kBottomAngleRight, true},
+      {"bottom shadow corner of (2,2)", false, 200, 221, kShadowBottomAngle, true},
+      {"not 90 down", false, 200, 220, kShadowBottomAngle, false},
+      // (2,3) at (100, 230), right wall, no right wall below: 91 along.
+      {"bottom corner of (2,3)", true, 100 + 43, 230 + 43, kRightAngleBottom, true},
+      {"right shadow corner of (2,3)", false, 191, 330, kShadowRightAngle, true},
+      {"not 90 along", false, 190, 330, kShadowRightAngle, false},
+      // (1,4) at (0, 330), no wall, bottom wall to its right, none below: 90 along.
+      {"left corner of (1,4)", true, 0 + 44, 330 + 44, kBottomAngleLeft, true},
+      {"right shadow corner of (1,4)", false, 90, 430, kShadowRightAngle, true},
+      {"not 91 along", false, 91, 430, kShadowRightAngle, false},
+      // (3,1) at (200, 30), no wall, right wall below, none to its right: 90 down.
+      {"upper corner of (3,1)", true, 200 + 42, 30 + 42, kRightAngleUp, true},
+      {"bottom shadow corner of (3,1)", false, 300, 120, kShadowBottomAngle, true},
+      {"not 91 down", false, 300, 121, kShadowBottomAngle, false},
+  };
+  for (const Expected& e : cases) {
+    const uint32_t pixel = e.foreground ? F(e.x, e.y) : B(e.x, e.y);
+    EXPECT_EQ(pixel == e.color, e.drawn) << e.what;
+  }
 }
 
 TEST(Room, CheckDirectionRefusesAndReportsAnUnknownDirection) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -28,10 +29,13 @@ constexpr auto kStartTimeout = 20s;
 constexpr auto kLoadTimeout = 60s;
 // Input ends the saver within a frame or so; see SaverEndsOnInput. Under AddressSanitizer
 // the leak check at exit scans every picture, which takes far longer than the saver.
+// A refused start (bad arguments, no display) ends within a second.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double kExitBound = 4000.0;
+constexpr double kRefusalBound = 4000.0;
 #else
 constexpr double kExitBound = 400.0;
+constexpr double kRefusalBound = 1000.0;
 #endif
 
 double Milliseconds(Clock::duration d) {
@@ -239,6 +243,128 @@ INSTANTIATE_TEST_SUITE_P(Arguments, OtherArguments,
                          ::testing::Values(std::vector<std::string>{"/x"},
                                            std::vector<std::string>{"s"},
                                            std::vector<std::string>{}));
+
+// A normal window is at most 1280 x 860 on a larger screen, and the room is sized and
+// centred for the window, not for the screen: 12 x 8 cells at (40, 30).
+TEST_F(SaverProgram, WindowOptionSizesTheRoomToItsWindow) {
+  auto saver = Start({"--window"});
+  const Window window = WaitForWindow(*saver);
+  XWindowAttributes attributes{};
+  ASSERT_NE(XGetWindowAttributes(X().Raw(), window, &attributes), 0);
+  EXPECT_EQ(attributes.width, 1280);
+  EXPECT_EQ(attributes.height, 860);
+  const Box scene{40, 30, 1200, 800};
+  bool titleShown = false;
+  WaitUntil(
+      [&] {
+        const Screenshot shot = X().Capture(window);
+        titleShown = Statistics(shot, scene).nonBlackShare > 0.9 &&
+                     Statistics(shot, {0, 0, 40, 860}).nonBlackShare == 0 &&
+                     Statistics(shot, {1240, 0, 40, 860}).nonBlackShare == 0 &&
+                     Statistics(shot, {0, 830, 1280, 30}).nonBlackShare == 0;
+        return titleShown;
+      },
+      kStartTimeout, 20ms);
+  EXPECT_TRUE(titleShown) << "the scene does not fill the centre of the window";
+  X().PressKey(XK_Escape);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+// Bad command lines and missing displays or windows: each ends at once with its status and
+// a line that says what is wrong (or, asked for help, the help), and opens no window.
+struct BadInput {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> env;
+  int status;
+  const char* stdoutHas;  // nullptr: nothing on stdout
+  const char* stderrHas;  // nullptr: nothing on stderr; otherwise one line holding it
+};
+void PrintTo(const BadInput& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SaverRefuses : public SaverProgram, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SaverRefuses, WithItsStatusAndOneLine) {
+  const BadInput& c = GetParam();
+  XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
+  XSync(X().Raw(), True);  // drop what came before
+  std::vector<std::string> arguments = c.arguments;
+  arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
+  std::vector<std::string> env = c.env;
+  env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
+  if (std::none_of(env.begin(), env.end(),
+                   [](const auto& e) { return e.starts_with("DISPLAY="); })) {
+    env.push_back("DISPLAY=" + server_->DisplayName());
+  }
+  const auto startedAt = Clock::now();
+  ChildProcess saver(arguments, env, ChildProcess::Output::Capture);
+  const std::optional<int> status = saver.WaitForExit(5s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_LT(Milliseconds(Clock::now() - startedAt), kRefusalBound);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == c.status) << "status " << *status;
+
+  const std::string out = saver.Stdout();
+  const std::string err = saver.Stderr();
+  if (c.stdoutHas == nullptr) {
+    EXPECT_EQ(out, "");
+  } else {
+    EXPECT_NE(out.find(c.stdoutHas), std::string::npos) << out;
+  }
+  if (c.stderrHas == nullptr) {
+    EXPECT_EQ(err, "");
+  } else {
+    EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
+    EXPECT_TRUE(err.starts_with("quenbrygate: ")) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "not one line: " << err;
+  }
+
+  XSync(X().Raw(), False);
+  XEvent event;
+  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), CreateNotify, &event)) << "a window was created";
+  XSelectInput(X().Raw(), X().Root(), NoEventMask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SaverRefuses,
+    ::testing::Values(
+        BadInput{"Help", {"--help"}, {}, 0, "/usr/libexec/xscreensaver", nullptr},
+        BadInput{"ShortHelp", {"-h"}, {}, 0, "--seed N", nullptr},
+        BadInput{"Version", {"--version"}, {}, 0, "quenbrygate 0.8\n", nullptr},
+        BadInput{"SeedNotANumber", {"--seed", "abc"}, {}, 2, nullptr, "--seed"},
+        BadInput{"SeedWithoutValue", {"/s", "--seed"}, {}, 2, nullptr, "--seed"},
+        BadInput{"WindowIdNotANumber", {"-window-id", "garbage"}, {}, 2, nullptr, "-window-id"},
+        BadInput{"NoSuchWindow", {"-window-id", "0x7fffff"}, {}, 1, nullptr, "0x7fffff"},
+        BadInput{"NoSuchWindowInTheVariable",
+                 {},
+                 {"XSCREENSAVER_WINDOW=0x7ffffe"},
+                 1,
+                 nullptr,
+                 "0x7ffffe"},
+        BadInput{"NoSuchDisplay",
+                 {"/s"},
+                 {"DISPLAY=:9876"},
+                 1,
+                 nullptr,
+                 "cannot open display \":9876\""},
+        BadInput{"EmptyDisplay", {"/s"}, {"DISPLAY="}, 1, nullptr, "cannot open display"},
+        BadInput{"RootWithoutDisplay", {"-root"}, {"DISPLAY="}, 1, nullptr, "cannot open display"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Configuration mode without a display cannot show its message in any window: it says it
+// on stderr, with the reason, and fails.
+TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
+  ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
+                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                     ChildProcess::Output::Capture);
+  const std::optional<int> status = saver.WaitForExit(5s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+  EXPECT_EQ(saver.Stderr(),
+            "quenbrygate: There are no configurable options\n"
+            "quenbrygate: cannot open display \":9876\"\n");
+}
 
 // A host window as xscreensaver makes one: the saver draws into it, ignores input in it,
 // and ends when the host sends SIGTERM.

@@ -53,6 +53,28 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrid
   return env;
 }
 
+// A temporary file that is gone from the file system already, closed on exec.
+int AnonymousFile() {
+  char name[] = "/tmp/qg-output-XXXXXX";
+  const int fd = mkostemp(name, O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(std::string("mkostemp: ") + std::strerror(errno));
+  unlink(name);
+  return fd;
+}
+
+std::string ContentsOf(int fd) {
+  std::string text;
+  if (fd < 0) return text;
+  char buffer[4096];
+  ssize_t n = 0;
+  off_t at = 0;
+  while ((n = pread(fd, buffer, sizeof buffer, at)) > 0) {
+    text.append(buffer, static_cast<size_t>(n));
+    at += n;
+  }
+  return text;
+}
+
 std::string NameOf(Display* display, Window window) {
   const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -79,7 +101,7 @@ std::string NameOf(Display* display, Window window) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(int width, int height) {
+XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments) {
   // Both ends close on exec; the server gets the write end as descriptor 3 (pipe ends
   // are above 2, so the copy is a fresh descriptor without close-on-exec).
   int fds[2];
@@ -88,8 +110,10 @@ XvfbServer::XvfbServer(int width, int height) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-               EnvironmentWith({}), &actions);
+  std::vector<std::string> argv{"Xvfb", "-displayfd", "3",   "-screen", "0",
+                                screen, "-nolisten",  "tcp", "-noreset"};
+  argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
+  pid_ = Spawn(argv, EnvironmentWith({}), &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   // Xvfb writes its display number once it accepts clients.
@@ -109,14 +133,38 @@ XvfbServer::~XvfbServer() {
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& extraEnv)
-    : pid_(Spawn(argv, EnvironmentWith(extraEnv), nullptr)) {}
+                           const std::vector<std::string>& extraEnv, Output output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output == Output::Capture) {
+    stdout_ = AnonymousFile();
+    stderr_ = AnonymousFile();
+    posix_spawn_file_actions_adddup2(&actions, stdout_, 1);
+    posix_spawn_file_actions_adddup2(&actions, stderr_, 2);
+  }
+  try {
+    pid_ = Spawn(argv, EnvironmentWith(extraEnv), &actions);
+  } catch (...) {
+    posix_spawn_file_actions_destroy(&actions);
+    throw;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+}
 
 ChildProcess::~ChildProcess() {
   if (Running()) {
     kill(pid_, SIGKILL);
     WaitForExit(std::chrono::seconds(10));
   }
+  if (stdout_ >= 0) close(stdout_);
+  if (stderr_ >= 0) close(stderr_);
+}
+
+std::string ChildProcess::Stdout() const {
+  return ContentsOf(stdout_);
+}
+std::string ChildProcess::Stderr() const {
+  return ContentsOf(stderr_);
 }
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {

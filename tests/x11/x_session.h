@@ -15,7 +15,8 @@
 // An Xvfb server on a display number it picks itself; stopped on destruction.
 class XvfbServer {
  public:
-  XvfbServer(int width, int height);
+  // extraArguments go to Xvfb as they are, e.g. {"-fp", "built-ins"}.
+  XvfbServer(int width, int height, const std::vector<std::string>& extraArguments = {});
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
@@ -27,10 +28,13 @@ class XvfbServer {
   std::string displayName_;
 };
 
-// A child process; killed (SIGKILL) and reaped on destruction if still running.
+// A child process; killed (SIGKILL) and reaped on destruction if still running. Its
+// standard output and error go to this process's, or are kept to be read back.
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv);
+  enum class Output { Inherit, Capture };
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+               Output output = Output::Inherit);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -40,10 +44,15 @@ class ChildProcess {
   bool Running();
   void Signal(int signal) const;
   pid_t Pid() const { return pid_; }
+  // What the process has written so far (Output::Capture).
+  std::string Stdout() const;
+  std::string Stderr() const;
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
+  int stdout_ = -1;  // captured output files, unlinked once open
+  int stderr_ = -1;
 };
 
 // An RGB screenshot of a window, pixels as 0xRRGGBB.
