@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/image_store.h"
+#include "platform/presentation_scale.h"
 #include "platform/random.h"
 #include "platform/raster.h"
 
@@ -12,11 +13,12 @@ namespace {
 constexpr int GameControlInterval = 45;
 constexpr int TitleControlInterval = 5;
 constexpr int MouseMoveTolerance = 5;
+constexpr int LabelPixelHeight = 20;
 
 Label WhiteLabel() {
   Label label;
   label.color = Rgb(255, 255, 255);
-  label.pixelHeight = 20;
+  label.pixelHeight = LabelPixelHeight;
   return label;
 }
 
@@ -66,23 +68,30 @@ void TMainForm::FormCreate() {
                      .mouseDown = [this](int b, int x, int y) { FormMouseDown(b, x, y); },
                      .mouseMove = [this](int x, int y) { FormMouseMove(x, y); }});
   RandomSeed(seed_.value_or(shell_.TickCount()));
+  // The room and the game see the logical screen; only the window sees the scale.
   const ScreenSize screen = shell_.Screen();
-  SizeRoomToScreen(screen.width, screen.height);
+  scale_ = shell_.PresentationScale();
+  const ScreenSize logical = LogicalScreen(screen, scale_);
+  SizeRoomToScreen(logical.width, logical.height);
 
-  frontScreen_ = Bitmap(gSceneWidth, gSceneHeight);
-  frontLeft_ = static_cast<int>((screen.width - gSceneWidth) / 2.0);
-  frontTop_ = static_cast<int>((screen.height - gSceneHeight) / 2.0);
+  frontLeft_ = static_cast<int>((screen.width - Scaled(gSceneWidth)) / 2.0);
+  frontTop_ = static_cast<int>((screen.height - Scaled(gSceneHeight)) / 2.0);
 
+  titleScreen_ = Bitmap(gSceneWidth, gSceneHeight);
   {
-    // The title picture is needed only until it is stretched onto the front screen.
+    // The title picture is needed only until it is stretched onto the title screen.
     Picture title;
     TheImageStore().LoadPicture(title, "title_start_1");
-    CopyRect(frontScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+    CopyRect(titleScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
   }
-  const Rect whole = frontScreen_.Bounds();
-  shell_.Present(frontScreen_, frontLeft_, frontTop_, {&whole, 1});
+  const Rect whole = titleScreen_.Bounds();
+  shell_.Present(titleScreen_, frontLeft_, frontTop_, {&whole, 1});
   // Only the load's last step draws into the layers: the title need not wait for them.
   CreateFrameLayers();
+}
+
+int TMainForm::Scaled(int length) const {
+  return ScaledLength(length, scale_);
 }
 
 void TMainForm::FormActivate() {
@@ -97,18 +106,22 @@ void TMainForm::FormActivate() {
 
   const int top = frontTop_;
   const int left = frontLeft_;
-  errorLabel_.top = top + 100;
-  errorLabel_.left = left + 100;
-  errorLabel_.height = gSceneHeight - 200;
-  errorLabel_.width = gSceneWidth - 200;
+  // Offsets and type grow with the scene, so the title looks the same at every scale.
+  errorLabel_.top = top + Scaled(100);
+  errorLabel_.left = left + Scaled(100);
+  errorLabel_.height = Scaled(gSceneHeight - 200);
+  errorLabel_.width = Scaled(gSceneWidth - 200);
   errorLabel_.visible = false;
   errorLabel_.caption.clear();
-  loadLabel_.top = top + 8;
-  loadLabel_.left = left + 16;
-  versionLabel_.top = top + gSceneHeight - 30;
-  versionLabel_.left = left + gSceneWidth - 100;
-  webLabel_.top = top + gSceneHeight - 30;
-  webLabel_.left = left + 16;
+  loadLabel_.top = top + Scaled(8);
+  loadLabel_.left = left + Scaled(16);
+  versionLabel_.top = top + Scaled(gSceneHeight - 30);
+  versionLabel_.left = left + Scaled(gSceneWidth - 100);
+  webLabel_.top = top + Scaled(gSceneHeight - 30);
+  webLabel_.left = left + Scaled(16);
+  for (Label* label : {&errorLabel_, &loadLabel_, &versionLabel_, &webLabel_}) {
+    label->pixelHeight = Scaled(LabelPixelHeight);
+  }
   loadLabel_.caption = "Load.";
   loadLabel_.visible = true;
   versionLabel_.caption = VersionText;
@@ -180,15 +193,16 @@ void TMainForm::TitleControlTimer() {
   }
 }
 
-// Only the parts that may have changed are copied: the rest of the front screen already
-// holds the same pixels.
+// The window's own surface is the front screen: the changed parts go to it straight from
+// the frame buffer, and the title picture is no longer needed.
 void TMainForm::ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) {
-  const Rect scene{0, 0, gSceneWidth, gSceneHeight};
-  for (const Rect& area : changed) {
-    const Rect part = Intersection(area, scene);
-    if (!part.Empty()) CopyRect(frontScreen_, part, frameBuffer, part);
+  if (!titleScreen_.Empty()) {
+    const Rect whole = frameBuffer.Bounds();
+    shell_.Present(frameBuffer, frontLeft_, frontTop_, {&whole, 1});
+    titleScreen_ = Bitmap();
+    return;
   }
-  shell_.Present(frontScreen_, frontLeft_, frontTop_, changed);
+  shell_.Present(frameBuffer, frontLeft_, frontTop_, changed);
 }
 
 void TMainForm::ShowDiagnostic(const std::string& text) {

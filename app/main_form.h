@@ -48,7 +48,6 @@ class TMainForm : public TickOutput {
   void ShowDiagnostic(const std::string& text) override;
 
   SaverMode Mode() const { return mode_; }
-  const Bitmap& FrontScreen() const { return frontScreen_; }
   int FrontScreenLeft() const { return frontLeft_; }
   int FrontScreenTop() const { return frontTop_; }
   const Label& LoadLabel() const { return loadLabel_; }
@@ -57,6 +56,8 @@ class TMainForm : public TickOutput {
 
  private:
   void ShowLabels();
+  // A label offset or size in the scene, in window pixels.
+  int Scaled(int length) const;
 
   Shell& shell_;
   std::vector<std::string> arguments_;
@@ -64,7 +65,9 @@ class TMainForm : public TickOutput {
   SaverMode mode_ = SaverMode::Run;
   Shell::TimerId gameControl_ = 0;
   Shell::TimerId titleControl_ = 0;
-  Bitmap frontScreen_;
+  // The title picture at scene size, shown until the first frame.
+  Bitmap titleScreen_;
+  double scale_ = 1.0;
   int frontLeft_ = 0;
   int frontTop_ = 0;
   Label errorLabel_;

@@ -53,13 +53,18 @@ class Shell {
 
   virtual ~Shell() = default;
 
+  // The window's size in its own pixels (before it opens, the screen's).
   virtual ScreenSize Screen() const = 0;
+  // The scale the scene is shown at, chosen once the window is open.
+  virtual double PresentationScale() const = 0;
   // Opens the window covering the screen (or the host's window), cursor hidden.
   virtual void OpenWindow(const ShellEvents& events) = 0;
-  // Puts the scene on the screen with its top-left corner at (left, top) of the window.
-  // `changed` holds the parts of the scene (in its own pixels) that may differ from the
-  // scene presented before; every other pixel is as it was then. A scene of another size
-  // or place than the one before is put on the screen whole.
+  // Puts the scene, at the presentation scale, on the screen with its top-left corner at
+  // (left, top) of the window. `changed` holds the parts of the scene (in its own pixels)
+  // that may differ from the scene presented before; every other pixel is as it was then.
+  // A scene of another size or place than the one before is put on the screen whole. The
+  // window reads the scene again when it must redraw: it stays alive, and unchanged until
+  // the next Present.
   virtual void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) = 0;
   // Shows the labels as they are now; called whenever one of them changes.
   virtual void ShowLabels(const std::vector<const Label*>& labels) = 0;

@@ -1,19 +1,37 @@
 #include "platform/headless/headless_shell.h"
 
+#include "platform/presentation_scale.h"
 #include "platform/raster.h"
 
-HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime)
-    : screen_(screen), startTime_(startTime), screenImage_(screen.width, screen.height) {}
+HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime, std::optional<double> scale)
+    : screen_(screen),
+      startTime_(startTime),
+      scale_(scale.value_or(ChoosePresentationScale({.output = screen}))),
+      screenImage_(screen.width, screen.height) {}
 
 void HeadlessShell::OpenWindow(const ShellEvents& events) {
   events_ = events;
   windowOpen_ = true;
 }
 
-// The screen image is a plain copy: the whole scene is drawn, whatever changed.
-void HeadlessShell::Present(const Bitmap& scene, int left, int top,
-                            std::span<const Rect> /*changed*/) {
-  DrawBitmap(screenImage_, left, top, scene);
+// Like a window: only what changed is scaled again, unless the scene is new.
+void HeadlessShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
+  std::vector<Rect> reached;
+  if (!scaler_.Fits(scene) || left != shownLeft_ || top != shownTop_) {
+    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
+    shownScene_ = Bitmap(scaler_.Width(), scaler_.Height());
+    shownLeft_ = left;
+    shownTop_ = top;
+    reached.push_back(shownScene_.Bounds());
+  } else {
+    for (const Rect& area : changed) reached.push_back(scaler_.Reach(area));
+  }
+  for (const Rect& area : reached) {
+    if (area.Empty()) continue;
+    scaler_.Draw(scene, area, shownScene_.Row(area.top) + area.left, shownScene_.Width());
+    CopyRect(screenImage_, {left + area.left, top + area.top, left + area.right, top + area.bottom},
+             shownScene_, area);
+  }
   ++presentCount_;
 }
 

@@ -4,16 +4,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/scene_scaler.h"
 #include "platform/shell.h"
 
 class HeadlessShell : public Shell {
  public:
-  explicit HeadlessShell(ScreenSize screen, TimeOfDay startTime = {12, 0, 0});
+  // scale: the presentation scale to show the scene at; without one it is chosen from the
+  // screen, as for a desktop that declares none.
+  explicit HeadlessShell(ScreenSize screen, TimeOfDay startTime = {12, 0, 0},
+                         std::optional<double> scale = std::nullopt);
 
   ScreenSize Screen() const override { return screen_; }
+  double PresentationScale() const override { return scale_; }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -31,6 +37,8 @@ class HeadlessShell : public Shell {
 
   // What a user would see and have done.
   const Bitmap& ScreenImage() const { return screenImage_; }
+  // The scene as last presented, at the presentation scale.
+  const Bitmap& ShownScene() const { return shownScene_; }
   const std::vector<Label>& Labels() const { return labels_; }
   const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
   bool WindowOpen() const { return windowOpen_; }
@@ -54,7 +62,12 @@ class HeadlessShell : public Shell {
 
   ScreenSize screen_;
   TimeOfDay startTime_;
+  double scale_;
   Bitmap screenImage_;
+  SceneScaler scaler_;
+  Bitmap shownScene_;
+  int shownLeft_ = 0;
+  int shownTop_ = 0;
   ShellEvents events_;
   std::vector<Timer> timers_;
   std::vector<Label> labels_;

@@ -6,17 +6,17 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <stdexcept>
 
+#include "platform/area_merge.h"
+#include "platform/desktop_scale.h"
+#include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
 #include "platform/sdl/x11_checks.h"
 
 namespace {
-
-// Scene changes are found by comparing tiles with what is on the screen, so only
-// the boxes the characters touched are sent to the X server.
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -73,6 +73,7 @@ SdlShell::~SdlShell() {
   labels_.reset();
   fonts_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  covers_.Close();
   SDL_Quit();
 }
 
@@ -101,56 +102,101 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
       window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  std::min(screen.width, 1280), std::min(screen.height, 860), 0);
       break;
-    case SdlWindowOptions::Kind::FullScreen:
+    case SdlWindowOptions::Kind::FullScreen: {
       // A borderless window the size of the screen, which asks the window manager for
       // full screen itself. SDL's own full-screen mode waits up to 100 ms for a window
       // manager when the window is destroyed, and the saver must be gone at once.
-      window_ = SDL_CreateWindow("Quenbry Gate", 0, 0, screen.width, screen.height,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
-                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
+      // Every other monitor is covered in black first, so the scene's window lies on top.
+      const std::vector<MonitorWindow> placed = PlaceMonitorWindows(SdlCovers::Monitors());
+      covers_.Open(placed);
+      primary_ = placed.empty() ? Rect{0, 0, screen.width, screen.height} : placed.back().area;
+      window_ =
+          SDL_CreateWindow("Quenbry Gate", primary_.left, primary_.top, screen.width, screen.height,
+                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                               SDL_WINDOW_ALWAYS_ON_TOP);
       if (window_ != nullptr) {
         AskForFullScreen(window_);
         SDL_ShowWindow(window_);
       }
       break;
+    }
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
   if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
+  // A host's window or a normal one may be smaller than any scene: it shows the whole
+  // scene shrunk rather than a piece of it.
+  scale_ =
+      ChoosePresentationScale({.output = Screen(),
+                               .desktopScale = DeclaredScale(),
+                               .hostWindow = options_.kind != SdlWindowOptions::Kind::FullScreen});
   Repaint();
 }
 
-void SdlShell::CopyScene(SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(shown_.Pixels().Data()), shown_.Pixels().Width(),
-      shown_.Pixels().Height(), 32, shown_.Pixels().Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+double SdlShell::DeclaredScale() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  const char* resources = nullptr;
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    resources = XResourceManagerString(info.info.x11.display);
+  }
+  return X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
+}
+
+void SdlShell::DrawScene(SDL_Surface* surface, const SDL_Rect& part) {
+  const Rect area{part.x - sceneLeft_, part.y - sceneTop_, part.x - sceneLeft_ + part.w,
+                  part.y - sceneTop_ + part.h};
+  // X11 window surfaces are 32-bit XRGB, the scene's own layout: scaled straight in.
+  const Uint32 format = surface->format->format;
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) Fail("SDL_LockSurface");
+    auto* row =
+        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(part.y) * surface->pitch;
+    scaler_.Draw(*scene_, area, reinterpret_cast<uint32_t*>(row) + part.x, surface->pitch / 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return;
+  }
+  scratch_.Resize(part.w, part.h);
+  scaler_.Draw(*scene_, area, scratch_.Data(), part.w);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.Data(), part.w, part.h, 32,
+                                                           part.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (source == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom");
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  for (const SDL_Rect& rect : rects) {
-    SDL_Rect from{rect.x - shown_.Left(), rect.y - shown_.Top(), rect.w, rect.h};
-    SDL_Rect to = rect;
-    SDL_BlitSurface(source, &from, surface, &to);
-  }
+  SDL_Rect to = part;
+  SDL_BlitSurface(source, nullptr, surface, &to);
   SDL_FreeSurface(source);
 }
 
+// Each changed part of the scene goes, scaled, straight from the caller's bitmap into the
+// window surface, and only those parts are sent to the X server.
 void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  const std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top, changed);
-  if (!tiles) {
+  const bool samePlace =
+      scene_ != nullptr && scaler_.Fits(scene) && left == sceneLeft_ && top == sceneTop_;
+  scene_ = &scene;
+  sceneLeft_ = left;
+  sceneTop_ = top;
+  if (!samePlace) {
+    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
     Repaint();
     return;
   }
-  if (tiles->empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
+  std::vector<Rect> reached;
+  for (const Rect& area : changed) {
+    const Rect reach = scaler_.Reach(area);
+    reached.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
+  }
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
   std::vector<SDL_Rect> visible;
-  for (const Rect& tile : *tiles) {
-    const SDL_Rect clipped = Intersect({tile.left, tile.top, tile.Width(), tile.Height()}, bounds);
-    if (clipped.w > 0 && clipped.h > 0) visible.push_back(clipped);
+  for (const Rect& area : MergeOverlappingAreas(reached)) {
+    const SDL_Rect clipped = Intersect({area.left, area.top, area.Width(), area.Height()}, bounds);
+    if (clipped.w <= 0 || clipped.h <= 0) continue;
+    DrawScene(surface, clipped);
+    visible.push_back(clipped);
   }
-  CopyScene(surface, visible);
-  // Labels lie over the scene: put back any that a changed tile touched.
+  if (visible.empty()) return;
+  // Labels lie over the scene: put back any that a changed area touched.
   DrawLabels(surface, &visible);
   SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
 }
@@ -180,9 +226,10 @@ void SdlShell::Repaint() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (!shown_.Pixels().Empty()) {
-    CopyScene(surface, {SDL_Rect{shown_.Left(), shown_.Top(), shown_.Pixels().Width(),
-                                 shown_.Pixels().Height()}});
+  if (scene_ != nullptr) {
+    const SDL_Rect whole = Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()},
+                                     {0, 0, surface->w, surface->h});
+    if (whole.w > 0 && whole.h > 0) DrawScene(surface, whole);
   }
   DrawLabels(surface, nullptr);
   SDL_UpdateWindowSurface(window_);
@@ -246,6 +293,22 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
                      event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
+  // Input over a cover counts as over the scene's window, at the same desktop position.
+  int dx = 0;
+  int dy = 0;
+  if (event.type == SDL_MOUSEBUTTONDOWN && covers_.Offset(event.button.windowID, dx, dy)) {
+    if (events_.mouseDown) {
+      events_.mouseDown(event.button.button, event.button.x + dx - primary_.left,
+                        event.button.y + dy - primary_.top);
+    }
+    return;
+  }
+  if (event.type == SDL_MOUSEMOTION && covers_.Offset(event.motion.windowID, dx, dy)) {
+    if (events_.mouseMove) {
+      events_.mouseMove(event.motion.x + dx - primary_.left, event.motion.y + dy - primary_.top);
+    }
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
@@ -269,7 +332,7 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          Repaint();
+          if (!covers_.Repaint(event.window.windowID)) Repaint();
           break;
         default:
           break;

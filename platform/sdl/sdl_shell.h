@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene_scaler.h"
 #include "platform/sdl/label_surfaces.h"
+#include "platform/sdl/sdl_covers.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/shell.h"
-#include "platform/shown_scene.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -30,6 +31,7 @@ class SdlShell : public Shell {
   SdlShell& operator=(const SdlShell&) = delete;
 
   ScreenSize Screen() const override;
+  double PresentationScale() const override { return scale_; }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -54,7 +56,9 @@ class SdlShell : public Shell {
   // Draws the visible labels; given the rectangles that changed, only the labels over
   // them, whose areas are then added to the list.
   void DrawLabels(SDL_Surface* surface, std::vector<struct SDL_Rect>* changed);
-  void CopyScene(SDL_Surface* surface, const std::vector<struct SDL_Rect>& rects);
+  // Scales the scene into the given part of the window surface (window coordinates).
+  void DrawScene(SDL_Surface* surface, const struct SDL_Rect& part);
+  double DeclaredScale() const;
 
   SdlWindowOptions options_;
   SDL_Window* window_ = nullptr;
@@ -62,6 +66,13 @@ class SdlShell : public Shell {
   std::vector<Timer> timers_;
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<LabelSurfaces> labels_;
-  ShownScene shown_;
+  double scale_ = 1.0;
+  SceneScaler scaler_;
+  const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws
+  int sceneLeft_ = 0;
+  int sceneTop_ = 0;
+  Bitmap scratch_;  // for a window surface whose pixels are laid out otherwise
+  SdlCovers covers_;
+  Rect primary_;  // the full-screen window's place on the desktop
   bool terminated_ = false;
 };

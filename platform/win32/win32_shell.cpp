@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
+
+#include "platform/area_merge.h"
+#include "platform/monitor_layout.h"
+#include "platform/presentation_scale.h"
 
 // After the shell's own header: from here on MessageBox is the shell's operation.
 #include <windows.h>
@@ -13,11 +16,9 @@
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"QuenbryGateSaver";
+constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
-// Scene changes are found by comparing tiles with what is on the screen, so only the
-// boxes the characters touched are drawn again.
-
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
 }
@@ -29,6 +30,45 @@ std::wstring Widen(const std::string& utf8) {
   std::wstring wide(static_cast<size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
   return wide;
+}
+
+std::vector<Monitor> Monitors() {
+  std::vector<Monitor> monitors;
+  const auto collect = [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info) != FALSE) {
+      const RECT& r = info.rcMonitor;
+      reinterpret_cast<std::vector<Monitor>*>(data)->push_back(
+          {{r.left, r.top, r.right, r.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    }
+    return TRUE;
+  };
+  EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+// The primary monitor's DPI over 96. GetDpiForMonitor is looked up, not linked: where
+// it is missing the system DPI serves.
+double DeclaredScale() {
+  constexpr double BaseDpi = 96.0;
+  using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  constexpr int EffectiveDpi = 0;
+  UINT dpi = 0;
+  if (HMODULE shcore = LoadLibraryW(L"shcore.dll"); shcore != nullptr) {
+    const auto getDpi = reinterpret_cast<GetDpiForMonitorProc>(
+        reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    UINT dpiY = 0;
+    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (getDpi == nullptr || getDpi(primary, EffectiveDpi, &dpi, &dpiY) != S_OK) dpi = 0;
+    FreeLibrary(shcore);
+  }
+  if (dpi == 0) {
+    HDC screen = GetDC(nullptr);
+    dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+  }
+  return dpi > 0 ? dpi / BaseDpi : 1.0;
 }
 
 }  // namespace
@@ -48,12 +88,42 @@ struct Win32WindowProcedure {
   }
 };
 
+// A cover hides its monitor in black; input there goes to the saver's window, mouse
+// positions given in that window's coordinates, so the pointer's path stays continuous.
+struct Win32CoverProcedure {
+  static LRESULT CALLBACK Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* shell = reinterpret_cast<Win32Shell*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const bool input = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ||
+                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+    if (message == WM_SETCURSOR) {
+      SetCursor(nullptr);
+      return TRUE;
+    }
+    if (shell == nullptr || shell->window_ == nullptr || !input) {
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      MapWindowPoints(window, shell->window_, &point, 1);
+      lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    }
+    intptr_t result = 0;
+    if (shell->HandleMessage(message, wParam, lParam, result)) return result;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+};
+
 Win32Shell::Win32Shell() = default;
 
 Win32Shell::~Win32Shell() {
   // The form may be gone already: nothing that happens from here on reaches it.
   events_ = {};
   if (window_ != nullptr) DestroyWindow(window_);
+  for (HWND cover : covers_) DestroyWindow(cover);
   if (canvas_ != nullptr) {
     SelectObject(canvas_, initialBitmap_);
     DeleteDC(canvas_);
@@ -79,6 +149,7 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx");
 
   surfaceSize_ = Screen();
+  scale_ = ChoosePresentationScale({.output = surfaceSize_, .desktopScale = DeclaredScale()});
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = surfaceSize_.width;
@@ -98,7 +169,9 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   SetBkMode(canvas_, TRANSPARENT);
   for (ShownLabel& shown : labels_) shown.area = LabelArea(shown.label);
 
-  // Topmost over the whole primary screen, without border or taskbar button.
+  // Topmost over the whole primary screen, without border or taskbar button; opened after
+  // the covers, so that it lies on top of them and has the focus.
+  OpenCovers();
   window_ =
       CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption, WS_POPUP, 0,
                       0, surfaceSize_.width, surfaceSize_.height, nullptr, nullptr, instance, this);
@@ -113,14 +186,51 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   UpdateWindow(window_);
 }
 
+void Win32Shell::OpenCovers() {
+  const std::vector<MonitorWindow> windows = PlaceMonitorWindows(Monitors());
+  if (windows.size() < 2) return;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW coverClass{};
+  coverClass.cbSize = sizeof coverClass;
+  coverClass.lpfnWndProc = Win32CoverProcedure::Handle;
+  coverClass.hInstance = instance;
+  coverClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  coverClass.lpszClassName = kCoverClass;
+  if (RegisterClassExW(&coverClass) == 0) Fail("RegisterClassEx");
+  for (const MonitorWindow& placed : windows) {
+    if (placed.showsScene) continue;
+    const Rect& a = placed.area;
+    HWND cover =
+        CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kCoverClass, kWindowCaption, WS_POPUP,
+                        a.left, a.top, a.Width(), a.Height(), nullptr, nullptr, instance, this);
+    if (cover == nullptr) Fail("CreateWindowEx");
+    covers_.push_back(cover);
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+  }
+}
+
+// Each changed part of the scene goes, scaled, straight from the caller's bitmap into the
+// window's pixels, and only those parts are drawn on the screen.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  std::optional<std::vector<Rect>> tiles = shown_.Update(scene, left, top, changed);
-  if (!tiles) {
+  const bool samePlace =
+      scene_ != nullptr && scaler_.Fits(scene) && left == sceneLeft_ && top == sceneTop_;
+  scene_ = &scene;
+  sceneLeft_ = left;
+  sceneTop_ = top;
+  if (!samePlace) {
+    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
     Compose({Rect{0, 0, surfaceSize_.width, surfaceSize_.height}});
-  } else if (!tiles->empty()) {
-    Compose(std::move(*tiles));
+    return;
   }
+  std::vector<Rect> areas;
+  for (const Rect& area : changed) {
+    const Rect reach = scaler_.Reach(area);
+    if (!reach.Empty()) {
+      areas.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
+    }
+  }
+  Compose(MergeOverlappingAreas(areas));
 }
 
 void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
@@ -211,21 +321,20 @@ void Win32Shell::Compose(std::vector<Rect> areas) {
 }
 
 void Win32Shell::RestoreScene(const Rect& area) {
-  const Bitmap& shown = shown_.Pixels();
-  const Rect scene{shown_.Left(), shown_.Top(), shown_.Left() + shown.Width(),
-                   shown_.Top() + shown.Height()};
-  const Rect inside = Intersection(area, scene);
-  for (int y = area.top; y < area.bottom; ++y) {
-    uint32_t* row = surfacePixels_ + static_cast<size_t>(y) * surfaceSize_.width;
-    if (inside.Empty() || y < inside.top || y >= inside.bottom) {
-      std::fill(row + area.left, row + area.right, 0U);
-      continue;
+  const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + scaler_.Width(),
+                   sceneTop_ + scaler_.Height()};
+  const Rect inside = scene_ != nullptr ? Intersection(area, scene) : Rect{};
+  uint32_t* const pixels = surfacePixels_;
+  const ptrdiff_t stride = surfaceSize_.width;
+  if (inside != area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      std::fill(pixels + y * stride + area.left, pixels + y * stride + area.right, 0U);
     }
-    std::fill(row + area.left, row + inside.left, 0U);
-    const uint32_t* source = shown.Row(y - shown_.Top()) + (inside.left - shown_.Left());
-    std::memcpy(row + inside.left, source, inside.Width() * sizeof(uint32_t));
-    std::fill(row + inside.right, row + area.right, 0U);
   }
+  if (inside.Empty()) return;
+  const Rect part{inside.left - sceneLeft_, inside.top - sceneTop_, inside.right - sceneLeft_,
+                  inside.bottom - sceneTop_};
+  scaler_.Draw(*scene_, part, pixels + inside.top * stride + inside.left, stride);
 }
 
 void Win32Shell::CopyToWindow(const std::vector<Rect>& areas) {

@@ -1,7 +1,7 @@
-// The Windows backend: one borderless topmost popup over the primary screen, drawn with
-// GDI from a DIB section that holds the screen as it should look; window timers; labels
-// in Arial. windows.h stays out of this header: its MessageBox macro would rename the
-// shell's operation of that name.
+// The Windows backend: one borderless topmost popup over the primary monitor, drawn with
+// GDI from a DIB section that holds the screen as it should look, and a black one over
+// every other monitor; window timers; labels in Arial. windows.h stays out of this header: its
+// MessageBox macro would rename the shell's operation of that name.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene_scaler.h"
 #include "platform/shell.h"
-#include "platform/shown_scene.h"
 
 struct HWND__;
 struct HDC__;
@@ -25,6 +25,7 @@ class Win32Shell : public Shell {
   Win32Shell& operator=(const Win32Shell&) = delete;
 
   ScreenSize Screen() const override;
+  double PresentationScale() const override { return scale_; }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -38,6 +39,7 @@ class Win32Shell : public Shell {
 
  private:
   friend struct Win32WindowProcedure;
+  friend struct Win32CoverProcedure;
 
   struct Timer {
     int intervalMs;
@@ -51,6 +53,8 @@ class Win32Shell : public Shell {
 
   // The window's answer to one message, or false to leave it to the default handling.
   bool HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+  // Black windows over the monitors other than the primary; input in them is the saver's.
+  void OpenCovers();
   void StartTimer(TimerId timer);
   void FireTimer(TimerId timer);
 
@@ -72,6 +76,11 @@ class Win32Shell : public Shell {
   std::vector<Timer> timers_;
   std::vector<ShownLabel> labels_;
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
-  ShownScene shown_;
+  std::vector<HWND__*> covers_;
+  double scale_ = 1.0;
+  SceneScaler scaler_;
+  const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws
+  int sceneLeft_ = 0;
+  int sceneTop_ = 0;
   bool terminated_ = false;
 };

@@ -71,8 +71,41 @@ TEST_F(MainForm, SizesTheRoomAndCentresTheSceneOnTheScreen) {
     EXPECT_EQ(gCellsY, c.cellsY) << c.screen.width;
     EXPECT_EQ(form.FrontScreenLeft(), c.left) << c.screen.width;
     EXPECT_EQ(form.FrontScreenTop(), c.top) << c.screen.width;
-    EXPECT_EQ(form.FrontScreen().Width(), gCellsX * 100);
+    EXPECT_EQ(shell.ShownScene().Width(), gCellsX * 100);
     EXPECT_TRUE(shell.WindowOpen());
+  }
+}
+
+TEST_F(MainForm, AScaledScreenGetsTheRoomOfItsLogicalSizeAndScaledLabels) {
+  struct Case {
+    ScreenSize screen;
+    std::optional<double> scale;
+    int cellsX, cellsY, shownWidth, shownHeight, left, top, loadLeft, fontHeight;
+  };
+  const Case cases[] = {
+      {{3840, 2160}, std::nullopt, 12, 8, 2400, 1600, 720, 280, 752, 40},
+      {{1920, 1080}, 1.5, 12, 7, 1800, 1050, 60, 15, 84, 30},
+      {{400, 300}, 0.4, 10, 7, 400, 280, 0, 10, 6, 8},
+  };
+  for (const Case& c : cases) {
+    ResetGameState();
+    HeadlessShell shell(c.screen, {12, 0, 0}, c.scale);
+    TMainForm form(shell, {}, 1);
+    form.FormCreate();
+    shell.Activate();
+    EXPECT_EQ(gCellsX, c.cellsX) << c.screen.width;
+    EXPECT_EQ(gCellsY, c.cellsY) << c.screen.width;
+    EXPECT_EQ(shell.ShownScene().Width(), c.shownWidth) << c.screen.width;
+    EXPECT_EQ(shell.ShownScene().Height(), c.shownHeight) << c.screen.width;
+    EXPECT_EQ(form.FrontScreenLeft(), c.left) << c.screen.width;
+    EXPECT_EQ(form.FrontScreenTop(), c.top) << c.screen.width;
+    // The scene fills its place on the screen, and nothing of it is cut off.
+    const Bitmap& screen = shell.ScreenImage();
+    EXPECT_EQ(screen.At(c.left, c.top), kTitleColor) << c.screen.width;
+    EXPECT_EQ(screen.At(c.left + c.shownWidth - 1, c.top + c.shownHeight - 1), kTitleColor)
+        << c.screen.width;
+    EXPECT_EQ(form.LoadLabel().left, c.loadLeft) << c.screen.width;
+    EXPECT_EQ(form.LoadLabel().pixelHeight, c.fontHeight) << c.screen.width;
   }
 }
 

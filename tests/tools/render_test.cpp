@@ -36,9 +36,10 @@ TEST(RenderOptions, DefaultsAndEveryFlag) {
   EXPECT_EQ(defaults->screenHeight, 1080);
   EXPECT_EQ(defaults->ticks, 1000);
   EXPECT_EQ(defaults->every, 1);
+  EXPECT_FALSE(defaults->scale);
   const auto all =
       Parse({"--seed", "42", "--screen", "1366x768", "--ticks", "5", "--trace", "-", "--frames",
-             "out", "--every", "3", "--list-assets", "--export-assets", "dir"});
+             "out", "--every", "3", "--list-assets", "--export-assets", "dir", "--scale", "1.5"});
   ASSERT_TRUE(all);
   EXPECT_EQ(all->seed, 42U);
   EXPECT_EQ(all->screenWidth, 1366);
@@ -49,6 +50,7 @@ TEST(RenderOptions, DefaultsAndEveryFlag) {
   EXPECT_EQ(all->every, 3);
   EXPECT_TRUE(all->listAssets);
   EXPECT_EQ(all->exportAssets, "dir");
+  EXPECT_EQ(all->scale, 1.5);
 }
 
 TEST(RenderOptions, FaultsAreRefusedWithAReason) {
@@ -58,6 +60,10 @@ TEST(RenderOptions, FaultsAreRefusedWithAReason) {
                                              {"--screen", "100"},
                                              {"--screen", "0x5"},
                                              {"--every", "0"},
+                                             {"--scale", "0"},
+                                             {"--scale", "9"},
+                                             {"--scale", "2x"},
+                                             {"--scale", "nan"},
                                              {"--ticks", "-1"},
                                              {"--bogus", "1"},
                                              {"stray"}}) {

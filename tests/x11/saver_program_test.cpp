@@ -397,14 +397,21 @@ TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
   const std::string id = std::to_string(host_);
   auto saver = GetParam().byEnvironment ? Start({}, {"XSCREENSAVER_WINDOW=" + id})
                                         : Start({"-window-id", id});
-  // A 640 x 480 window gets the smallest room, 1000 x 700, cropped on every side.
+  // A 640 x 480 window gets the smallest room, 1000 x 700, shrunk whole to 640 x 448 and
+  // centred: black bars of 16 rows above and below, every edge of the room inside.
+  constexpr Box kShrunkScene{0, 16, 640, 448};
   const bool drawn = WaitUntil(
       [&] {
-        const BoxStatistics stats = Statistics(X().Capture(host_), {0, 0, 640, 480});
-        return stats.nonBlackShare > 0.9 && stats.distinctColours >= 32;
+        const BoxStatistics stats = Statistics(X().Capture(host_), kShrunkScene);
+        return stats.nonBlackShare > 0.95 && stats.distinctColours >= 32;
       },
       kLoadTimeout, 50ms);
   ASSERT_TRUE(drawn) << "the host window never showed the scene";
+  const Screenshot shot = X().Capture(host_);
+  EXPECT_EQ(Statistics(shot, {0, 0, 640, 16}).nonBlackShare, 0.0);
+  EXPECT_EQ(Statistics(shot, {0, 464, 640, 16}).nonBlackShare, 0.0);
+  EXPECT_GT(Statistics(shot, {0, 16, 640, 2}).nonBlackShare, 0.9) << "the room's top edge";
+  EXPECT_GT(Statistics(shot, {0, 462, 640, 2}).nonBlackShare, 0.9) << "the room's bottom edge";
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "opened a window of its own";
 
   XSetInputFocus(X().Raw(), host_, RevertToParent, CurrentTime);

@@ -14,6 +14,17 @@ bool ParseNumber(const std::string& text, Number min, Number& out) {
   return true;
 }
 
+// A scale from 1/8 to 8: beyond that a frame is a few pixels or many gigabytes.
+bool ParseScale(const std::string& text, std::optional<double>& out) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.125 && value <= 8)) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
 bool ParseScreen(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -41,6 +52,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       ok = ParseNumber<uint64_t>(value, 0, options.seed);
     } else if (flag == "--screen") {
       ok = ParseScreen(value, options.screenWidth, options.screenHeight);
+    } else if (flag == "--scale") {
+      ok = ParseScale(value, options.scale);
     } else if (flag == "--ticks") {
       ok = ParseNumber(value, 0, options.ticks);
     } else if (flag == "--every") {

@@ -1,5 +1,5 @@
 // The renderer's command line:
-//   quenbrygate-render [--seed N] [--screen WxH] [--ticks N] [--trace FILE|-]
+//   quenbrygate-render [--seed N] [--screen WxH] [--scale S] [--ticks N] [--trace FILE|-]
 //                      [--frames DIR] [--every K] [--list-assets] [--export-assets DIR]
 #pragma once
 
@@ -12,6 +12,9 @@ struct RenderOptions {
   uint64_t seed = 1;
   int screenWidth = 1920;
   int screenHeight = 1080;
+  // The presentation scale the frames are shown at; without one it is chosen from the
+  // screen as for a desktop that declares no scale.
+  std::optional<double> scale;
   int ticks = 1000;
   std::string trace;   // empty: none; "-": standard output
   std::string frames;  // empty: no frame pictures
@@ -21,7 +24,8 @@ struct RenderOptions {
 };
 
 inline constexpr const char* RenderUsage =
-    "usage: quenbrygate-render [--seed N] [--screen WxH] [--ticks N] [--trace FILE|-] "
+    "usage: quenbrygate-render [--seed N] [--screen WxH] [--scale S] [--ticks N] "
+    "[--trace FILE|-] "
     "[--frames DIR] [--every K] [--list-assets] [--export-assets DIR]";
 
 // Parses the arguments after the program name; on a fault returns nothing and sets error.

@@ -82,7 +82,7 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
   // The program as it runs on screen: the main form on a window-less shell whose
   // timers fire on virtual time; the clock on the wall reads that time too.
   ResetGameState();
-  HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime);
+  HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime, options.scale);
   SetTimeOfDaySource([&shell] { return shell.LocalTime(); });
   TMainForm form(shell, {}, options.seed);
   try {
@@ -107,7 +107,7 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
     if (trace != nullptr) *trace << TickTraceLine(tick) << '\n';
     if (!options.frames.empty() && tick % options.every == 0) {
       const std::string path = FrameFileName(options.frames, tick);
-      if (!WriteFileBytes(path, EncodePng(form.FrontScreen(), false))) {
+      if (!WriteFileBytes(path, EncodePng(shell.ShownScene(), false))) {
         errors << "cannot write " << path << "\n";
         written = false;
       }
