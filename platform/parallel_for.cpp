@@ -10,10 +10,16 @@ namespace {
 std::atomic<unsigned> threadLimit{0};
 
 size_t ThreadsFor(size_t count) {
+#if defined(_WIN32)
+  // Short-lived worker threads of the mingw runtime now and then never finished under Wine,
+  // hanging the load; until that is understood, the Windows build works on one thread.
+  return std::min<size_t>(1, count);
+#else
   const unsigned limit = threadLimit.load();
   // hardware_concurrency may report 0 when it cannot tell: then the caller works alone.
   const unsigned threads = limit != 0 ? limit : std::max(1U, std::thread::hardware_concurrency());
   return std::min<size_t>(threads, count);
+#endif
 }
 
 }  // namespace

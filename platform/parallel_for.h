@@ -5,7 +5,8 @@
 #include <functional>
 
 // Calls work(i) once for every i in [0, count), on the calling thread and on as many
-// more threads as there are further cores, and returns when all calls have returned.
+// more threads as there are further cores (on Windows, the calling thread alone), and
+// returns when all calls have returned.
 // The calls may run in any order and at the same time; work must not throw.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);
 
