@@ -71,17 +71,21 @@ double DeclaredScale() {
   return dpi > 0 ? dpi / BaseDpi : 1.0;
 }
 
+// The saver's window and its covers reach their shell through the window's user data, set
+// when the window is created.
+Win32Shell* ShellOfWindow(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return reinterpret_cast<Win32Shell*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 }  // namespace
 
-// The window procedure reaches its shell through the window's user data, set when the
-// window is created.
 struct Win32WindowProcedure {
   static LRESULT CALLBACK Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* shell = reinterpret_cast<Win32Shell*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* shell = ShellOfWindow(window, message, lParam);
     intptr_t result = 0;
     if (shell != nullptr && shell->HandleMessage(message, wParam, lParam, result)) return result;
     return DefWindowProcW(window, message, wParam, lParam);
@@ -92,11 +96,7 @@ struct Win32WindowProcedure {
 // positions given in that window's coordinates, so the pointer's path stays continuous.
 struct Win32CoverProcedure {
   static LRESULT CALLBACK Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* shell = reinterpret_cast<Win32Shell*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* shell = ShellOfWindow(window, message, lParam);
     const bool input = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ||
                        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
     if (message == WM_SETCURSOR) {
