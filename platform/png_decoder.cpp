@@ -23,7 +23,7 @@ constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
 // from the IDAT bytes present is refused before any pixel memory is taken.
 constexpr uint64_t kMaxInflateRatio = 1032;
 // Filtered scanlines are inflated in batches of about this many bytes.
-constexpr size_t kBatchBytes = 64 * 1024;
+constexpr size_t kBatchBytes = size_t{64} * 1024;
 constexpr size_t kScratchPadding = 4;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -285,13 +285,13 @@ uint32_t ToArgb(const uint8_t* p) {
 
 template <int Bpp>
 void StoreRow(const uint8_t* __restrict src, uint32_t width, uint32_t* __restrict out) {
-  for (uint32_t x = 0; x < width; ++x) out[x] = ToArgb<Bpp>(src + x * Bpp);
+  for (uint32_t x = 0; x < width; ++x) out[x] = ToArgb<Bpp>(src + size_t{x} * Bpp);
 }
 
 // An Adam7 pass fills every dx-th pixel of its lines.
 template <int Bpp>
 void StoreSpacedRow(const uint8_t* src, uint32_t width, uint32_t dx, uint32_t* out) {
-  for (uint32_t x = 0; x < width; ++x) out[x * dx] = ToArgb<Bpp>(src + x * Bpp);
+  for (uint32_t x = 0; x < width; ++x) out[size_t{x} * dx] = ToArgb<Bpp>(src + size_t{x} * Bpp);
 }
 
 // Inflates, unfilters and stores one pass. Scanlines go through a scratch buffer in

@@ -116,9 +116,9 @@ void SceneScaler::DrawFiltered(const Bitmap& scene, const Rect& area, uint32_t* 
       uint32_t blue = 0;
       for (int j = 0; j < row.count; ++j) {
         const uint32_t* source = scene.Row(row.first + j) + column.first;
-        const uint32_t rowShare = weights_[static_cast<size_t>(row.weightsAt + j)];
+        const uint32_t rowShare = weights_[static_cast<size_t>(row.weightsAt) + j];
         for (int i = 0; i < column.count; ++i) {
-          const uint32_t share = rowShare * weights_[static_cast<size_t>(column.weightsAt + i)];
+          const uint32_t share = rowShare * weights_[static_cast<size_t>(column.weightsAt) + i];
           const uint32_t pixel = source[i];
           red += share * RedOf(pixel);
           green += share * GreenOf(pixel);

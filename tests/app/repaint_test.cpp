@@ -112,6 +112,7 @@ std::shared_ptr<const SpritePicture> BodyFrame(int shade) {
 // so that a box changes whenever its character's frame does.
 void UseBodyFrames() {
   std::vector<std::shared_ptr<const SpritePicture>> bodies;
+  bodies.reserve(6);
   for (int shade = 0; shade < 6; ++shade) bodies.push_back(BodyFrame(shade));
   for (size_t a = 0; a < gAction.size(); ++a) {
     for (auto& row : gAction[a]->Frames) {

@@ -484,7 +484,8 @@ TEST_F(RoomPainting, SameSeedSameRoomPixels) {
   BuildRoom({11, 7}, 77);
   const Bitmap first = gBackgroundLayer;
   BuildRoom({11, 7}, 77);
-  EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(),
+  EXPECT_TRUE(std::equal(first.Data(),
+                         first.Data() + static_cast<ptrdiff_t>(first.Width()) * first.Height(),
                          gBackgroundLayer.Data()));
 }
 

@@ -270,7 +270,7 @@ TEST_F(RegisteredImages, DroppedPagesReadBackUnchanged) {
   EXPECT_TRUE(std::equal(blob.begin(), blob.end(), before.begin(), before.end()));
   Picture again;
   Store().LoadPicture(again, "title_start_1");
-  EXPECT_TRUE(std::equal(title.Data(), title.Data() + 1200 * 800, again.Data()));
+  EXPECT_TRUE(std::equal(title.Data(), title.Data() + ptrdiff_t{1200} * 800, again.Data()));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(QueueTest, HalfTurnTakesEitherWayAboutEvenly) {
     ASSERT_TRUE(turns == (Actions{17, 14}) || turns == (Actions{15, 12}));
     if (turns[0] == 17) ++viaLeft;
   }
-  EXPECT_NEAR(viaLeft, trials / 2, 150);  // about 5 standard deviations
+  EXPECT_NEAR(viaLeft, trials / 2.0, 150);  // about 5 standard deviations
 }
 
 struct BySetCase {

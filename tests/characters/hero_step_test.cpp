@@ -40,10 +40,9 @@ TEST_F(StepTest, WalkTakesFourteenStepsPerCellAndItsFramesRunAcrossCells) {
     uint32_t frame = 0;
     if (s <= 7)
       frame = s + 1;  // frames 1..8 at shifts 0..49
-    else if (s <= 13)
-      frame = s - 7;  // restarted at shift 56 in the same tick
     else if (s <= 15)
-      frame = s - 7;  // frame 7 at the next cell's origin, then 8
+      frame = s - 7;  // restarted at shift 56 in the same tick; frame 7 at the next cell's
+                      // origin, then 8
     else if (s <= 23)
       frame = s - 15;
     else

@@ -18,8 +18,8 @@ TEST(LargePages, BuffersOfEverySizeHoldAllTheirPixels) {
                            LargePageAllocator<uint32_t>::kLargeFrom / 4,
                            2 * kMiB / 4 - 1,
                            2 * kMiB / 4 + 1,
-                           1200 * 800,
-                           1920 * 1080 + 3};
+                           size_t{1200} * 800,
+                           size_t{1920} * 1080 + 3};
   for (const size_t count : counts) {
     LargeVector pixels(count, 0xA5A5A5A5U);
     for (size_t i = 0; i < count; i += 997) pixels[i] = static_cast<uint32_t>(i);

@@ -47,6 +47,7 @@ std::vector<uint8_t> FilterBytes(const Bytes& file, int width, int height, int b
   uLongf rawSize = raw.size();
   EXPECT_EQ(uncompress(raw.data(), &rawSize, compressed.data(), compressed.size()), Z_OK);
   std::vector<uint8_t> filters;
+  filters.reserve(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) filters.push_back(raw[y * lineBytes]);
   return filters;
 }

@@ -11,6 +11,7 @@ namespace {
 std::vector<uint32_t> Draws(uint64_t seed, uint32_t n, int count) {
   RandomSeed(seed);
   std::vector<uint32_t> out;
+  out.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(Random(n));
   return out;
 }
