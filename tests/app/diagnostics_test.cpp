@@ -1,11 +1,13 @@
+#include "app/state/diagnostics.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
 
 namespace {
 
 TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
-  ResetGameState();
+  ResetGame();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
   ReportDiagnostic("первое");
@@ -14,13 +16,13 @@ TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
   ReportDiagnostic("second");
   ReportDiagnostic("");
   EXPECT_EQ(gDiagnosticText, "; первое; second; ");
-  ResetGameState();
+  ResetGame();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
 }
 
 TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
-  ResetGameState();
+  ResetGame();
   ReportDiagnostic("первое");
   const std::string message = "картинка не найдена: bankers/idle_03.png";
   for (int tick = 0; tick < 10000; ++tick) ReportDiagnostic(message);
@@ -29,7 +31,7 @@ TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
   EXPECT_TRUE(gDiagnosticText.starts_with("; первое; " + message));
   EXPECT_TRUE(gDiagnosticText.ends_with("; " + message));
   EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGameState();
+  ResetGame();
 }
 
 }  // namespace
