@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_reset.h"
-
 namespace {
 
 TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
-  ResetGame();
+  ResetDiagnostics();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
   ReportDiagnostic("первое");
@@ -16,13 +14,13 @@ TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
   ReportDiagnostic("second");
   ReportDiagnostic("");
   EXPECT_EQ(gDiagnosticText, "; первое; second; ");
-  ResetGame();
+  ResetDiagnostics();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
 }
 
 TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
-  ResetGame();
+  ResetDiagnostics();
   ReportDiagnostic("первое");
   const std::string message = "картинка не найдена: bankers/idle_03.png";
   for (int tick = 0; tick < 10000; ++tick) ReportDiagnostic(message);
@@ -31,7 +29,7 @@ TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
   EXPECT_TRUE(gDiagnosticText.starts_with("; первое; " + message));
   EXPECT_TRUE(gDiagnosticText.ends_with("; " + message));
   EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGame();
+  ResetDiagnostics();
 }
 
 }  // namespace
