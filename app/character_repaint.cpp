@@ -1,13 +1,17 @@
 // The characters' boxes from one tick to the next. What a box shows depends only on its
 // character's place and frame, the shadows and sprites overlapping it, and the layers
 // under it; a box where none of these changed is not touched.
+#include "app/character_repaint.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/character_registry.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 
 namespace {
 
@@ -42,12 +46,6 @@ std::vector<Rect>& Unshown() {
   return areas;
 }
 constexpr size_t MaxUnshownAreas = 48;
-
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
 
 Rect BoxOf(const ShownBox& box) {
   return SpriteBox(box.left, box.top);

@@ -1,15 +1,18 @@
 // The digits of the two plaques on the back wall: the time of day and the kill counter.
 // Both go into the frame buffer (seen with the next frame) and the background (so that
 // erasing a sprite box over a plaque restores the current digits).
+#include "app/clock.h"
+
 #include <ctime>
 #include <initializer_list>
 #include <utility>
 
-#include "app/Quenbry_Unit.h"
+#include "app/character_repaint.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/kill_counter.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/raster.h"
-
-uint16_t gTotalKill = 0;
 
 namespace {
 

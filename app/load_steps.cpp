@@ -1,15 +1,17 @@
 // The six load steps that run between the title screen and the first game tick.
-#include "app/Quenbry_Unit.h"
+#include "app/load_steps.h"
+
+#include "app/clock.h"
+#include "app/room.h"
+#include "app/state/character_registry.h"
+#include "app/tick.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/random.h"
 
 uint8_t gLoadStep = 0;
-uint8_t gBankerCount = 10;
-std::unique_ptr<MyClassAbay> gAbay;
-std::array<std::unique_ptr<MyClassBanker>, 11> gBankers;
 
 namespace {
 
@@ -72,4 +74,8 @@ LoadStepEnd StartLoadStep() {
   // again from the program file only if a later step shares one of them.
   TheImageStore().DropFileBackedPages();
   return LoadStepEnd::NextStep;
+}
+
+void ResetLoadSequence() {
+  gLoadStep = 0;
 }

@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/load_steps.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
+#include "app/tick.h"
 #include "platform/image_store.h"
 #include "platform/presentation_scale.h"
 #include "platform/random.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/tick.h"
 #include "platform/picture.h"
 #include "platform/shell.h"
 

@@ -1,29 +1,17 @@
 // The random room: walls, the passage table derived from them, and the painting of the
 // static room into the background and foreground layers.
+#include "app/room.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "app/Quenbry_Unit.h"
+#include "app/character_repaint.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/random.h"
 #include "platform/raster.h"
-
-uint8_t gCellsX = MaxCellsX;
-uint8_t gCellsY = MaxCellsY;
-uint16_t gSceneWidth = MaxCellsX * CellSize;
-uint16_t gSceneHeight = MaxCellsY * CellSize;
-uint16_t gMouseStartX = 0;
-uint16_t gMouseStartY = 0;
-
-uint32_t gCellWall[CellTableX][CellTableY];
-uint8_t gCellPassage[CellTableX][CellTableY][5];
-
-void SizeRoomToScreen(int screenWidth, int screenHeight) {
-  gCellsX = static_cast<uint8_t>(std::clamp(screenWidth / CellSize, 10, 12));
-  gCellsY = static_cast<uint8_t>(std::clamp(screenHeight / CellSize, 7, 8));
-  gSceneWidth = static_cast<uint16_t>(gCellsX * CellSize);
-  gSceneHeight = static_cast<uint16_t>(gCellsY * CellSize);
-}
 
 bool QuenbryUnit::CheckDirection(uint8_t x, uint8_t y, uint32_t d) {
   switch (d) {

@@ -1,20 +1,12 @@
 // Every 11th tick: the clock, the kill counter, the protagonist's target and the
 // appearance of bankers.
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/state/character_registry.h"
+#include "app/state/kill_counter.h"
+#include "app/state/tick_flags.h"
+#include "app/tick.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
 #include "platform/random.h"
-
-uint8_t gSchedulerTick = 0;
-uint8_t gKillTableDirty = 0;
-uint8_t gHuntRequest = 0;
-uint8_t gHunting = 0;
-uint8_t gNewTarget = 0;
-uint16_t gTargetX = 0;
-uint16_t gTargetY = 0;
-uint8_t gTargetChosen = 0;
-uint8_t gTargetSlot = 1;
-uint8_t gSpawnOdds = 0;
 
 namespace {
 

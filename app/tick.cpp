@@ -1,13 +1,16 @@
 // One game tick: schedule, advance, decide, then erase and draw, present; always in this
 // order. The erasing waits until the draw so that only the boxes that change are redrawn.
+#include "app/tick.h"
+
 #include <cstring>
 
-#include "app/Quenbry_Unit.h"
+#include "app/character_repaint.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/tick_flags.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
-
-uint8_t gHalfTick = 0;
-uint8_t gFrameDirty = 0;
+#include "characters/abay/Quenbry_Abay.h"
 
 namespace {
 

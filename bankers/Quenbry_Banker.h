@@ -73,3 +73,6 @@ extern uint8_t gDrawOrder[BankerSlots + 1];
 extern int32_t gDepthKey[BankerSlots + 1];
 // Stores the banker's new depth key after its position changed and restores the order.
 void UpdateDrawOrder(const MyClassBanker& aBanker);
+
+// Drops the bankers and clears the depth order, as at program start.
+void ResetBankerState();

@@ -1,6 +1,7 @@
 // The banker's own operations: idles that end before the protagonist could arrive, head
 // grabs, and the death that answers a strike.
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
 #include "platform/random.h"
 
@@ -15,10 +16,6 @@ constexpr uint32_t GrabCount = 3;
 constexpr uint32_t DeathCount = 10;
 constexpr uint32_t BeforeFirstDeathDown = 77;   // death k with down-facing pictures
 constexpr uint32_t BeforeFirstDeathRight = 67;  // death k with right-facing pictures
-
-uint16_t Gap(uint16_t a, uint16_t b) {
-  return static_cast<uint16_t>(a > b ? a - b : b - a);
-}
 }  // namespace
 
 uint16_t MyClassBanker::DistanceToAbay() const {

@@ -1,6 +1,8 @@
 // A banker's decision whenever its action has ended and nothing is queued: the end of
 // its life after a death, flight from a nearby protagonist, or wandering about the room.
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
+#include "app/state/kill_counter.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
 #include "platform/random.h"
 

@@ -2,7 +2,8 @@
 // Only the passages of its own cell count; other characters are not looked at.
 #include <array>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
 #include "platform/random.h"
 

@@ -1,5 +1,5 @@
 // The banker's shadow and sprite.
-#include "app/Quenbry_Unit.h"
+#include "app/state/frame_layers.h"
 #include "bankers/Quenbry_Banker.h"
 
 void MyClassBanker::DrawShadow() const {

@@ -1,5 +1,5 @@
 // A banker's placement at the start of the run and its reappearance after a death.
-#include "app/Quenbry_Unit.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
 #include "platform/random.h"
 

@@ -1,13 +1,8 @@
 // The banker's twins of the character stepping: no copies for the banker code, the depth
 // order kept after every move, and a double pace while alarmed.
-#include "app/Quenbry_Unit.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
 #include "bankers/Quenbry_Banker.h"
-
-namespace {
-uint16_t PixelOf(uint8_t aCell, int8_t aShift) {
-  return static_cast<uint16_t>((aCell - 1) * CellSize + aShift);
-}
-}  // namespace
 
 void MyClassBanker::StartAction(uint32_t aAction) {
   BeginAction(aAction);

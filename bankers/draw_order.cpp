@@ -2,11 +2,8 @@
 // corner, so that a banker lower in the scene covers the ones above it.
 #include <utility>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-
-uint8_t gDrawOrder[BankerSlots + 1];
-int32_t gDepthKey[BankerSlots + 1];
 
 namespace {
 void SwapPositions(int a, int b) {

@@ -5,9 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/room.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 #include "platform/raster.h"
 
@@ -44,7 +47,7 @@ void BuildRoom(bool aWalls) {
 
 // Corner to opposite corner in the open room: the longest straight-and-one-turn routes.
 void BM_PathfinderOpenRoomCornerToCorner(benchmark::State& state) {
-  ResetGameState();
+  ResetGame();
   BuildRoom(false);
   for (auto _ : state) {
     Pathfinder(1, 8, 12, 1);
@@ -58,7 +61,7 @@ BENCHMARK(BM_PathfinderOpenRoomCornerToCorner);
 
 // Random trips in random walled rooms, as the protagonist's hunts would ask for them.
 void BM_PathfinderWalledRoomRandomTrips(benchmark::State& state) {
-  ResetGameState();
+  ResetGame();
   RandomSeed(5);
   BuildRoom(true);
   struct Trip {
@@ -81,7 +84,7 @@ BENCHMARK(BM_PathfinderWalledRoomRandomTrips);
 
 // One character's box per tick: erase, shadow, frame and foreground patch.
 void BM_SpriteBoxPerTick(benchmark::State& state) {
-  ResetGameState();
+  ResetGame();
   BuildRoom(true);
   CreateFrameLayers();
   CreateActions();

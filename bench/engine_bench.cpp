@@ -10,12 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/load_steps.h"
+#include "app/room.h"
+#include "app/state/character_registry.h"
+#include "app/state/frame_layers.h"
+#include "app/state/kill_counter.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
+#include "app/tick.h"
 #include "assets/Quenbry_Action.h"
 #include "assets/catalogue.h"
 #include "assets/register_images.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/png_decoder.h"
 #include "platform/random.h"
@@ -30,7 +38,7 @@ struct NoScreen : TickOutput {
 };
 
 void LoadGame(uint64_t seed, bool embedded) {
-  ResetGameState();
+  ResetGame();
   TheImageStore().Clear();
   if (embedded) {
     RegisterImages();
@@ -41,7 +49,7 @@ void LoadGame(uint64_t seed, bool embedded) {
 }
 
 void BM_SetFloorMatrix(benchmark::State& state) {
-  ResetGameState();
+  ResetGame();
   SizeRoomToScreen(1920, 1080);
   const bool paint = state.range(0) != 0;
   if (paint) {
@@ -55,7 +63,7 @@ void BM_SetFloorMatrix(benchmark::State& state) {
     benchmark::DoNotOptimize(gCellPassage);
   }
   state.SetLabel(paint ? "walls, passages and painting" : "walls and passages only");
-  ResetGameState();
+  ResetGame();
 }
 BENCHMARK(BM_SetFloorMatrix)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +85,7 @@ void BM_GameTickElevenCharacters(benchmark::State& state) {
   }
   state.SetItemsProcessed(ticks);
   state.counters["kills"] = static_cast<double>(gTotalKill);
-  ResetGameState();
+  ResetGame();
   TheImageStore().Clear();
 }
 BENCHMARK(BM_GameTickElevenCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -106,7 +114,7 @@ void BM_GameTickByHalf(benchmark::State& state) {
     }
   }
   state.SetLabel(timedHalf != 0 ? "advancing ticks" : "ticks between");
-  ResetGameState();
+  ResetGame();
   TheImageStore().Clear();
 }
 BENCHMARK(BM_GameTickByHalf)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -133,14 +141,14 @@ void BM_LoadSteps2To5(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    ResetGameState();
+    ResetGame();
     StartLoadStep();
     state.ResumeTiming();
     for (int step = 2; step <= 5; ++step) StartLoadStep();
   }
   state.SetLabel(embedded ? "3,110 slots and pictures, embedded art"
                           : "3,110 slots and pictures, synthetic art");
-  ResetGameState();
+  ResetGame();
   TheImageStore().Clear();
 }
 BENCHMARK(BM_LoadSteps2To5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

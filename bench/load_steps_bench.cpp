@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
 #include "assets/Quenbry_Action.h"
 #include "assets/register_images.h"
 #include "platform/image_store.h"

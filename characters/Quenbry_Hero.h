@@ -38,6 +38,8 @@ extern uint8_t gAbayCellY;
 extern uint16_t gAbayX;
 extern uint16_t gAbayY;
 extern uint32_t gAbayAction;
+// The copies above as at program start.
+void ResetHeroState();
 
 // Whether a step from cell (aX, aY) in direction aDirection is allowed by gCellPassage.
 // Cells and directions outside the table are never passable.
@@ -85,9 +87,11 @@ class MyClassHero {
   void UpdateHeroY();
   void AdvanceAction();
   void MoveStep();
-  void NextAction();
   void AbayStart();
-  // The protagonist's decision when its action has ended and nothing is queued.
+  // These two are defined with the protagonist (characters/abay/), since its decision
+  // follows the route search: the start of the next action, and the decision when its
+  // action has ended and nothing is queued.
+  void NextAction();
   void AbayBehavior();
 
   // Box operations on gFrameBuffer. EraseSprite serves both kinds.

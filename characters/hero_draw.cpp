@@ -1,7 +1,8 @@
 // The box operations: restore a character's box from the room, draw its shadow, its
 // frame, and the room's foreground over the lower part of the box.
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
 #include "characters/Quenbry_Hero.h"
 #include "platform/raster.h"
 

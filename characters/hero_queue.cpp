@@ -2,7 +2,8 @@
 // some direction) into the concrete turn and action numbers.
 #include <array>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
 #include "characters/Quenbry_Hero.h"
 #include "platform/random.h"
 

@@ -1,6 +1,7 @@
-// The protagonist's stepping: start of an action, frame advance on half ticks, the
-// movement of a walk from cell to cell, and the start of the next action.
-#include "app/Quenbry_Unit.h"
+// The protagonist's stepping: start of an action, frame advance on half ticks, and the
+// movement of a walk from cell to cell.
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
 #include "characters/Quenbry_Hero.h"
 #include "platform/random.h"
 
@@ -10,12 +11,13 @@ uint16_t gAbayX = 0;
 uint16_t gAbayY = 0;
 uint32_t gAbayAction = 0;
 
-namespace {
-// Pixel position of a cell's corner plus a shift, kept in 16 bits as the fields are.
-uint16_t PixelOf(uint8_t aCell, int8_t aShift) {
-  return static_cast<uint16_t>((aCell - 1) * CellSize + aShift);
+void ResetHeroState() {
+  gAbayCellX = 0;
+  gAbayCellY = 0;
+  gAbayX = 0;
+  gAbayY = 0;
+  gAbayAction = 0;
 }
-}  // namespace
 
 void MyClassHero::BeginAction(uint32_t aAction) {
   // A walk that goes on into the next cell keeps its frame, so the animation runs across
@@ -106,12 +108,6 @@ uint32_t MyClassHero::TakeNextAction() {
   // A behaviour that queued nothing has already reported why; standing keeps the ring
   // consistent where reading an empty slot would run the read position past the write one.
   return StackEmpty() ? 0 : StackGet();
-}
-
-void MyClassHero::NextAction() {
-  if (HeroState != clStateLoop && HeroState != clStateDone) return;
-  if (StackEmpty()) AbayBehavior();
-  StartAction(TakeNextAction());
 }
 
 void MyClassHero::AbayStart() {

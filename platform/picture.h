@@ -51,6 +51,14 @@ constexpr Rect Intersection(const Rect& a, const Rect& b) {
   return r.Empty() ? Rect{} : r;
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+constexpr Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 class PixelGrid {
  public:
   PixelGrid() = default;

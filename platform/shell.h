@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/time_of_day.h"
 
 struct ScreenSize {
   int width = 0;
   int height = 0;
-};
-
-struct TimeOfDay {
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
 };
 
 // A text label over the window, in the coordinates of the window.

@@ -1,8 +1,13 @@
+#include "app/clock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/kill_counter.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/raster.h"
 #include "tests/support/synthetic_art.h"
@@ -18,13 +23,13 @@ const uint32_t kEraseColor = Rgb(7, 7, 7);
 class PlaqueDigits : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     CreateFrameLayers();
     for (int d = 0; d <= 9; ++d)
       gImageFont[d] = test_art::Solid(d == 1 ? 9 : 11, 26, DigitColor(d));
     gImageFontErase = test_art::Solid(11, 26, kEraseColor);
   }
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
 
   // The digit each layer shows at x, or -1 (erased) / -2 (untouched).
   static int Shown(const Bitmap& layer, int x) {

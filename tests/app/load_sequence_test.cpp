@@ -3,10 +3,17 @@
 #include <set>
 #include <string>
 
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/game_reset.h"
+#include "app/load_steps.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/random.h"
 #include "tests/support/synthetic_art.h"
@@ -17,11 +24,11 @@ class LoadSequence : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
   static void Prepare(const std::vector<std::string>& leaveOut) {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut);
     SizeRoomToScreen(1920, 1080);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_reset.h"
+#include "app/state/room_grid.h"
 #include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
 #include "tests/support/synthetic_art.h"
@@ -16,14 +18,14 @@ constexpr uint32_t kTitleColor = Rgb(30, 60, 90);
 class MainForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::RegisterPicture(TheImageStore(), "title_start_1",
                               test_art::Solid(1200, 800, kTitleColor));
   }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
 
@@ -63,7 +65,7 @@ TEST_F(MainForm, SizesTheRoomAndCentresTheSceneOnTheScreen) {
       {{800, 600}, 10, 7, -100, -50},  {{1280, 1024}, 12, 8, 40, 112},
   };
   for (const Case& c : cases) {
-    ResetGameState();
+    ResetGame();
     HeadlessShell shell(c.screen);
     TMainForm form(shell, {"/s"}, 1);
     form.FormCreate();
@@ -88,7 +90,7 @@ TEST_F(MainForm, AScaledScreenGetsTheRoomOfItsLogicalSizeAndScaledLabels) {
       {{400, 300}, 0.4, 10, 7, 400, 280, 0, 10, 6, 8},
   };
   for (const Case& c : cases) {
-    ResetGameState();
+    ResetGame();
     HeadlessShell shell(c.screen, {12, 0, 0}, c.scale);
     TMainForm form(shell, {}, 1);
     form.FormCreate();
@@ -217,7 +219,7 @@ TEST_F(MainForm, InputEndsTheSaver) {
       {"closing the window", {}, false, false, true, true},
   };
   for (const Case& c : cases) {
-    ResetGameState();
+    ResetGame();
     HeadlessShell shell({1920, 1080});
     TMainForm form(shell, {}, 1);
     form.FormCreate();

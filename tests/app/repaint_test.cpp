@@ -9,10 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/game_reset.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
+#include "app/tick.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/random.h"
 #include "tests/support/synthetic_art.h"
@@ -125,12 +132,12 @@ void UseBodyFrames() {
 class Repaint : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::PerName);
   }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
   CheckedScreen screen;
@@ -147,7 +154,7 @@ TEST_F(Repaint, EveryTickEndsOnTheRoomWithEveryCharacterPaintedAfresh) {
   const GameCase cases[] = {{3, 1200, 800}, {11, 1000, 700}, {2026, 1100, 800}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    ResetGameState();
+    ResetGame();
     test_art::LoadGame(c.seed, c.width, c.height);
     UseBodyFrames();
     RunningClock();

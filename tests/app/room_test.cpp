@@ -1,3 +1,5 @@
+#include "app/room.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/random.h"
 #include "tests/support/synthetic_art.h"
@@ -25,7 +30,7 @@ const RoomSize kSizes[] = {{10, 7}, {11, 7}, {12, 7}, {10, 8}, {11, 8}, {12, 8}}
 enum class Paint { No, Yes };
 
 void BuildRoom(RoomSize size, uint64_t seed, Paint paint = Paint::Yes) {
-  ResetGameState();
+  ResetGame();
   SizeRoomToScreen(size.cellsX * 100, size.cellsY * 100);
   if (paint == Paint::Yes) {
     CreateFrameLayers();
@@ -60,7 +65,7 @@ int ReachableCells() {
 
 class RoomInvariants : public ::testing::TestWithParam<RoomSize> {
  protected:
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
 };
 
 TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
@@ -127,12 +132,12 @@ TEST(Room, ScreenSizesGiveTheRoomSizes) {
     EXPECT_EQ(gSceneWidth, c.cellsX * 100);
     EXPECT_EQ(gSceneHeight, c.cellsY * 100);
   }
-  ResetGameState();
+  ResetGame();
 }
 
 // The wall draws come first, inner cells column by column, then row 1, then column 1.
 TEST(Room, WallDrawsFollowTheirOrder) {
-  ResetGameState();
+  ResetGame();
   SizeRoomToScreen(1000, 700);  // inner cells x 2..9, y 2..6: 40 draws, then 8, then 5
   CreateFrameLayers();
   test_art::InstallRoomPictures();
@@ -156,7 +161,7 @@ TEST(Room, WallDrawsFollowTheirOrder) {
   EXPECT_EQ(gCellPassage[3][2][clDirectionLeft], 0);
   EXPECT_EQ(gCellPassage[2][2][clDirectionDown], 1);
   EXPECT_EQ(gCellPassage[2][1][clDirectionDown], 0);
-  ResetGameState();
+  ResetGame();
 }
 
 // Room pictures that show where each one landed: every wall piece and shadow is clear
@@ -226,13 +231,13 @@ void ScriptWalls(std::initializer_list<std::pair<int, int>> bottomWalls,
 class RoomDraws : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     SizeRoomToScreen(1000, 700);
     CreateFrameLayers();
     InstallMarkedRoomPictures();
     RandomSeed(1);
   }
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
   static uint32_t F(int x, int y) { return gForegroundLayer.At(x, y); }
   static uint32_t B(int x, int y) { return gBackgroundLayer.At(x, y); }
 };
@@ -351,19 +356,19 @@ TEST_F(RoomDraws, CornerPiecesAndShadowCorners) {
 }
 
 TEST(Room, CheckDirectionRefusesAndReportsAnUnknownDirection) {
-  ResetGameState();
+  ResetGame();
   EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, clDirectionNone));
   EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, 7));
   const std::string message =
       "; В CheckDirection передан параметр, который не описан в условиях функции!";
   EXPECT_EQ(gDiagnosticText, message + message);
   EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGameState();
+  ResetGame();
 }
 
 class RoomPainting : public ::testing::Test {
  protected:
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
   static uint32_t F(int x, int y) { return gForegroundLayer.At(x, y); }
   static uint32_t B(int x, int y) { return gBackgroundLayer.At(x, y); }
 };
@@ -413,7 +418,7 @@ TEST_F(RoomPainting, LayersHoldTheRoomAndTheFrameBufferStartsAsTheBackground) {
 // A standing object is split: its upper 82 rows cover characters, its lowest 18 rows
 // lie on the floor of the cell below.
 TEST_F(RoomPainting, StandingObjectsSplitBetweenForegroundAndBackground) {
-  ResetGameState();
+  ResetGame();
   SizeRoomToScreen(1000, 700);
   CreateFrameLayers();
   test_art::InstallRoomPictures();
@@ -444,7 +449,7 @@ TEST_F(RoomPainting, StandingObjectsSplitBetweenForegroundAndBackground) {
 }
 
 TEST_F(RoomPainting, OversizedWallObjectsAreReportedAndStillDrawn) {
-  ResetGameState();
+  ResetGame();
   SizeRoomToScreen(1200, 800);
   CreateFrameLayers();
   test_art::InstallRoomPictures();

@@ -2,10 +2,17 @@
 
 #include <initializer_list>
 
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/game_reset.h"
+#include "app/load_steps.h"
+#include "app/state/character_registry.h"
+#include "app/state/frame_layers.h"
+#include "app/state/kill_counter.h"
+#include "app/state/tick_flags.h"
+#include "app/tick.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 
 namespace {
@@ -13,7 +20,7 @@ namespace {
 class Scheduler : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     ASSERT_EQ(StartLoadStep(), LoadStepEnd::NextStep);  // creates the characters
     CreateFrameLayers();
     SetTimeOfDaySource([this] {
@@ -28,7 +35,7 @@ class Scheduler : public ::testing::Test {
     gSpawnOdds = 180;
     RandomSeed(1);
   }
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
 
   static MyClassBanker& Banker(int slot) { return *gBankers[slot]; }
   static void Activate(std::initializer_list<int> slots, bool alarmed = false) {

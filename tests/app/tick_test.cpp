@@ -1,13 +1,21 @@
+#include "app/tick.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/kill_counter.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "platform/random.h"
 #include "tests/support/synthetic_art.h"
@@ -26,13 +34,13 @@ const uint32_t kAbayColor = Rgb(255, 0, 255);
 class Tick : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(21, 1200, 800);
   }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
   // Every frame of the protagonist becomes an opaque block, so its whole box shows

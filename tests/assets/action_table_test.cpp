@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 
 namespace {
@@ -10,15 +11,15 @@ namespace {
 class ActionTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     CreateActions();
     FillActionTable();
   }
-  void TearDown() override { ResetGameState(); }
+  void TearDown() override { ResetGame(); }
 };
 
 TEST(ActionTableBeforeFill, NewActionsAreEmptyAndSetsHoldNothing) {
-  ResetGameState();
+  ResetGame();
   CreateActions();
   for (const auto& action : gAction) {
     ASSERT_NE(action, nullptr);
@@ -31,7 +32,7 @@ TEST(ActionTableBeforeFill, NewActionsAreEmptyAndSetsHoldNothing) {
   }
   EXPECT_FALSE(InSet(gSetActionBase, 0));
   EXPECT_FALSE(InSet(gSetActionWalk, 7));
-  ResetGameState();
+  ResetGame();
 }
 
 TEST_F(ActionTable, EveryActionIsInExactlyOneSetAndNoSetGoesPast87) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/image_store.h"
 #include "platform/parallel_for.h"
@@ -19,11 +19,11 @@ class SpriteLoading : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
   static void Prepare(const std::vector<std::string>& leaveOut) {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut, test_art::FrameMarks::PerName);
     CreateActions();

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 #include <utility>
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "platform/raster.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 #include <memory>
 
-#include "character_fixture.h"
+#include "app/game_reset.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/frame_layers.h"
+#include "app/tick.h"
 #include "platform/image_store.h"
+#include "tests/support/character_fixture.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {
@@ -19,7 +24,7 @@ struct SilentOutput : TickOutput {
 class TickDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(8, 1200, 800);
@@ -35,7 +40,7 @@ class TickDrawingTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
 

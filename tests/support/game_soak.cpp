@@ -1,6 +1,8 @@
 #include "tests/support/game_soak.h"
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/room_grid.h"
+#include "app/tick.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/synthetic_art.h"
 
@@ -14,7 +16,7 @@ struct NoScreen : TickOutput {
 }  // namespace
 
 SoakRun Soak(uint64_t seed, RoomSize size, int ticks) {
-  ResetGameState();
+  ResetGame();
   test_art::LoadGame(seed, size.cellsX * CellSize, size.cellsY * CellSize);
   InvariantWatch watch;
   NoScreen screen;
@@ -28,7 +30,7 @@ SoakRun Soak(uint64_t seed, RoomSize size, int ticks) {
     }
   }
   run.kills = watch.Kills();
-  ResetGameState();
+  ResetGame();
   return run;
 }
 

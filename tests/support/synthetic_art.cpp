@@ -7,7 +7,10 @@
 #include <deque>
 #include <span>
 
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/load_steps.h"
+#include "app/state/frame_layers.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "platform/png_encoder.h"
 #include "platform/random.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
 #include "platform/image_store.h"
 #include "tests/support/synthetic_art.h"
 #include "tools/render/render_options.h"
@@ -81,12 +81,12 @@ TEST(Trace, JsonStringsEscapeQuotesBackslashesAndControls) {
 class Render : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
   }
   void TearDown() override {
-    ResetGameState();
+    ResetGame();
     TheImageStore().Clear();
   }
   static std::vector<std::string> Lines(const std::string& text) {

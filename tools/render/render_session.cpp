@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Quenbry_Unit.h"
+#include "app/clock.h"
+#include "app/game_reset.h"
+#include "app/load_steps.h"
 #include "app/main_form.h"
+#include "app/state/diagnostics.h"
 #include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
 #include "platform/png_encoder.h"
@@ -81,7 +84,7 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
 
   // The program as it runs on screen: the main form on a window-less shell whose
   // timers fire on virtual time; the clock on the wall reads that time too.
-  ResetGameState();
+  ResetGame();
   HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime, options.scale);
   SetTimeOfDaySource([&shell] { return shell.LocalTime(); });
   TMainForm form(shell, {}, options.seed);

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/kill_counter.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 
 namespace {
 

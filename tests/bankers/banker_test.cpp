@@ -3,7 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/diagnostics.h"
+#include "app/state/kill_counter.h"
+#include "app/state/room_grid.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

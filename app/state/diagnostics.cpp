@@ -1,4 +1,4 @@
-#include "app/Quenbry_Unit.h"
+#include "app/state/diagnostics.h"
 
 std::string gDiagnosticText;
 uint8_t gDiagnosticPending = 0;
@@ -10,4 +10,9 @@ void ReportDiagnostic(std::string_view message) {
   if (gDiagnosticText.size() + 2 + message.size() > kDiagnosticTextLimit) return;
   gDiagnosticText += "; ";
   gDiagnosticText += message;
+}
+
+void ResetDiagnostics() {
+  gDiagnosticText.clear();
+  gDiagnosticPending = 0;
 }

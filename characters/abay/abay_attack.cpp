@@ -1,8 +1,10 @@
 // The protagonist's attack: the per-tick test for a banker within reach, and the attack
 // itself with the step into the struck banker's cell.
-#include "app/Quenbry_Unit.h"
+#include "app/state/character_registry.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 
 namespace {
@@ -18,10 +20,6 @@ constexpr uint16_t ReachUp = 30;
 constexpr uint16_t ReachLeft = 37;
 constexpr int8_t AttackShiftUp = -75;
 constexpr int8_t AttackShiftLeft = -57;
-
-uint16_t Gap(uint16_t a, uint16_t b) {
-  return static_cast<uint16_t>(a > b ? a - b : b - a);
-}
 }  // namespace
 
 void MyClassAbay::StackPutKill(uint32_t aDirection, uint32_t aRandomKill) {

@@ -1,4 +1,8 @@
-#include "app/Quenbry_Unit.h"
+#include "app/state/frame_layers.h"
+
+#include <cstring>
+
+#include "app/state/room_grid.h"
 
 Bitmap gBackgroundLayer;
 Bitmap gForegroundLayer;
@@ -11,4 +15,12 @@ void CreateFrameLayers() {
   gFrameBuffer = Bitmap(gSceneWidth, gSceneHeight);
   gForegroundLayer = Bitmap(gSceneWidth, gSceneHeight);
   gForegroundRuns = KeyedRuns();
+}
+
+void ResetFrameLayers() {
+  std::memset(gShadowMark, 0, sizeof gShadowMark);
+  gBackgroundLayer = Bitmap();
+  gForegroundLayer = Bitmap();
+  gForegroundRuns = KeyedRuns();
+  gFrameBuffer = Bitmap();
 }

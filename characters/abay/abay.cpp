@@ -1,7 +1,10 @@
-// The protagonist's idle animations and its decision when an action has ended: keep a
-// walk going, follow the hunt's route cell by cell, or idle about while it asks for prey.
-#include "app/Quenbry_Unit.h"
-#include "characters/Quenbry_Abay.h"
+// The protagonist's idle animations, the start of its next action, and its decision when
+// an action has ended: keep a walk going, follow the hunt's route cell by cell, or idle
+// about while it asks for prey.
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
+#include "app/state/tick_flags.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 
 namespace {
@@ -17,6 +20,12 @@ void MyClassAbay::StackPutActionRand(uint32_t aDirection) {
   if (aDirection != clDirectionDown) {
     ReportDiagnostic("В StackPutActionRand передан aDirection <> clDirectionDown!");
   }
+}
+
+void MyClassHero::NextAction() {
+  if (HeroState != clStateLoop && HeroState != clStateDone) return;
+  if (StackEmpty()) AbayBehavior();
+  StartAction(TakeNextAction());
 }
 
 void MyClassHero::AbayBehavior() {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "app/state/diagnostics.h"
 
-#include "app/Quenbry_Unit.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
-  ResetGameState();
+  ResetDiagnostics();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
   ReportDiagnostic("первое");
@@ -14,13 +14,13 @@ TEST(Diagnostics, MessagesAccumulateEachAfterASeparator) {
   ReportDiagnostic("second");
   ReportDiagnostic("");
   EXPECT_EQ(gDiagnosticText, "; первое; second; ");
-  ResetGameState();
+  ResetDiagnostics();
   EXPECT_EQ(gDiagnosticPending, 0);
   EXPECT_EQ(gDiagnosticText, "");
 }
 
 TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
-  ResetGameState();
+  ResetDiagnostics();
   ReportDiagnostic("первое");
   const std::string message = "картинка не найдена: bankers/idle_03.png";
   for (int tick = 0; tick < 10000; ++tick) ReportDiagnostic(message);
@@ -29,7 +29,7 @@ TEST(Diagnostics, ARecurringMessageStopsGrowingTheTextWithoutCuttingAMessage) {
   EXPECT_TRUE(gDiagnosticText.starts_with("; первое; " + message));
   EXPECT_TRUE(gDiagnosticText.ends_with("; " + message));
   EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGameState();
+  ResetDiagnostics();
 }
 
 }  // namespace

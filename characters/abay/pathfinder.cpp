@@ -1,13 +1,8 @@
 // Route search over the passage table: repeated sweeps over the room, column by column,
 // relaxing each open cell's four neighbours, until the target cell has been expanded.
-#include "app/Quenbry_Unit.h"
-#include "characters/Quenbry_Abay.h"
-
-uint8_t gCellOpen[CellTableX][CellTableY];
-uint8_t gCellCost[CellTableX][CellTableY];
-uint32_t gCellParent[CellTableX][CellTableY];
-uint32_t gPath[PathLength];
-uint8_t gPathIndex = 0;
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
+#include "characters/abay/Quenbry_Abay.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 // what it queues when its action has ended.
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/diagnostics.h"
+#include "app/state/room_grid.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

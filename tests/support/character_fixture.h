@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Quenbry_Unit.h"
+#include "app/game_reset.h"
+#include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
-#include "characters/Quenbry_Abay.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 
 // Passages of the current gCellWall, judged as the room builder does: inside the room and
@@ -60,7 +61,7 @@ inline void UnplacedDrawOrder() {
 class CharacterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     RandomSeed(20261215);
     CreateActions();
     FillActionTable();
@@ -70,7 +71,7 @@ class CharacterTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_EQ(RandomScriptPending(), 0) << "a scripted draw was not used";
     RandomSeed(1);
-    ResetGameState();
+    ResetGame();
   }
 };
 

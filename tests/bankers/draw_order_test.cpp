@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "character_fixture.h"
+#include "app/state/character_registry.h"
+#include "app/state/room_grid.h"
+#include "tests/support/character_fixture.h"
 
 namespace {
 

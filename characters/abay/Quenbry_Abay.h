@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/Quenbry_Unit.h"
+#include "app/state/room_grid.h"
 #include "characters/Quenbry_Hero.h"
 
 class MyClassAbay : public MyClassHero {
@@ -41,5 +41,5 @@ void Pathfinder(uint8_t aStartX, uint8_t aStartY, uint8_t aTargetX, uint8_t aTar
 // The passage table's entry for a step from (aX, aY) in aDirection.
 bool CheckDirection(uint8_t aX, uint8_t aY, uint32_t aDirection);
 
-// Returns the protagonist's copies and the route tables to their state at program start.
+// Drops the protagonist and returns the route tables to their state at program start.
 void ResetCharacterState();

@@ -1,0 +1,18 @@
+// The bankers' globals, and their state at program start for tests and repeated runs in
+// one process.
+#include <cstring>
+
+#include "app/state/character_registry.h"
+#include "bankers/Quenbry_Banker.h"
+
+uint8_t gBankerCount = BankerSlots;
+std::array<std::unique_ptr<MyClassBanker>, 11> gBankers;
+uint8_t gDrawOrder[BankerSlots + 1];
+int32_t gDepthKey[BankerSlots + 1];
+
+void ResetBankerState() {
+  gBankerCount = BankerSlots;
+  for (auto& banker : gBankers) banker.reset();
+  std::memset(gDrawOrder, 0, sizeof gDrawOrder);
+  std::memset(gDepthKey, 0, sizeof gDepthKey);
+}

@@ -1,0 +1,4 @@
+// The entry point of the layer checks: they are linked, never run.
+int main() {
+  return 0;
+}
