@@ -10,6 +10,17 @@ class MyClassAbay : public MyClassHero {
  public:
   using MyClassHero::MyClassHero;
 
+  using MyClassHero::AbayBehavior;
+  using MyClassHero::AbayStart;
+  using MyClassHero::AdvanceAction;
+  using MyClassHero::DrawShadow;
+  using MyClassHero::DrawSprite;
+  using MyClassHero::MoveStep;
+  using MyClassHero::NextAction;
+  using MyClassHero::StartAction;
+  using MyClassHero::UpdateHeroX;
+  using MyClassHero::UpdateHeroY;
+
   // One of the eight idle animations, then the stand.
   void StackPutActionRand(uint32_t aDirection) override;
   // Attack number aRandomKill (1..10) facing up or left, then the walk into the struck
