@@ -102,8 +102,8 @@ void CreateFrameLayers();
 // ---- Clock and kill counter --------------------------------------------------------
 extern uint16_t gTotalKill;  // 0..999
 
-// The clock reads the local time through this; tests and the renderer set a fixed or
-// virtual one. An empty source restores the system's local time.
+// The clock reads the local time through this: the form sets its shell's local time,
+// tests set a fixed one. Without a source (an empty one) the clock shows midnight.
 using TimeOfDaySource = std::function<TimeOfDay()>;
 void SetTimeOfDaySource(TimeOfDaySource source);
 TimeOfDay CurrentTimeOfDay();

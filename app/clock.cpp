@@ -1,7 +1,6 @@
 // The digits of the two plaques on the back wall: the time of day and the kill counter.
 // Both go into the frame buffer (seen with the next frame) and the background (so that
 // erasing a sprite box over a plaque restores the current digits).
-#include <ctime>
 #include <initializer_list>
 #include <utility>
 
@@ -15,21 +14,11 @@ namespace {
 
 constexpr int DigitTop = 5;
 
-TimeOfDay SystemTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return {local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-TimeOfDaySource& ClockSource() {
-  static TimeOfDaySource source = SystemTimeOfDay;
-  return source;
-}
+// Where the clock reads the time of day: the shell's local time while a form runs.
+struct ClockSource {
+  TimeOfDaySource read;
+};
+ClockSource gClockSource;
 
 // A digit place is covered with the erase picture before its new digit is drawn.
 void DrawAtPlace(Bitmap& layer, int x, const Picture& picture) {
@@ -68,11 +57,11 @@ void DrawPair(const DigitPair& pair) {
 }  // namespace
 
 void SetTimeOfDaySource(TimeOfDaySource source) {
-  ClockSource() = source ? std::move(source) : TimeOfDaySource(SystemTimeOfDay);
+  gClockSource.read = std::move(source);
 }
 
 TimeOfDay CurrentTimeOfDay() {
-  return ClockSource()();
+  return gClockSource.read ? gClockSource.read() : TimeOfDay{};
 }
 
 void UpdateClock() {
