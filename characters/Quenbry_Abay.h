@@ -10,6 +10,7 @@ class MyClassAbay : public MyClassHero {
  public:
   using MyClassHero::MyClassHero;
 
+  // The base's stepping and drawing are the protagonist's own; only it may call them.
   using MyClassHero::AbayBehavior;
   using MyClassHero::AbayStart;
   using MyClassHero::AdvanceAction;
