@@ -28,31 +28,33 @@ struct ShownBox {
 // Index 0 is the protagonist, 1..BankerSlots the banker slots.
 constexpr int CharacterCount = BankerSlots + 1;
 using ShownBoxes = std::array<ShownBox, CharacterCount>;
-
-ShownBoxes& Shown() {
-  static ShownBoxes shown;
-  return shown;
-}
-
-Rect& ChangedArea() {
-  static Rect area;
-  return area;
-}
-
-// Repainted since the frame was last shown. Frames go unshown on ticks where nothing
-// advances, so this can gather several ticks' areas; past a few dozen they are merged.
-std::vector<Rect>& Unshown() {
-  static std::vector<Rect> areas;
-  return areas;
-}
 constexpr size_t MaxUnshownAreas = 48;
+
+// What the repaint keeps from one tick to the next.
+struct RepaintMemory {
+  ShownBoxes shown;  // each box as last painted
+  Rect changedArea;  // scene changes noted since the last repaint
+  // Repainted since the frame was last shown. Frames go unshown on ticks where nothing
+  // advances, so this can gather several ticks' areas; past a few dozen they are merged.
+  std::vector<Rect> unshown;
+};
+RepaintMemory gRepaint;
+
+}  // namespace
+
+void ForgetShownCharacters() {
+  gRepaint = {};
+  gRepaint.unshown.assign(1, Rect{0, 0, gSceneWidth, gSceneHeight});
+}
+
+namespace {
 
 Rect BoxOf(const ShownBox& box) {
   return SpriteBox(box.left, box.top);
 }
 
 void NoteUnshown(const Rect& area) {
-  std::vector<Rect>& areas = Unshown();
+  std::vector<Rect>& areas = gRepaint.unshown;
   if (areas.size() < MaxUnshownAreas) {
     areas.push_back(area);
     return;
@@ -85,7 +87,7 @@ std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const 
   std::array<bool, CharacterCount> repaint{};
   std::array<Rect, 2 * CharacterCount + 1> areas{};
   int areaCount = 0;
-  areas[areaCount++] = ChangedArea();
+  areas[areaCount++] = gRepaint.changedArea;
   for (int i = 0; i < CharacterCount; ++i) {
     if (before[i] == now[i]) continue;
     repaint[i] = true;
@@ -112,13 +114,13 @@ std::array<bool, CharacterCount> BoxesToRepaint(const ShownBoxes& before, const 
 
 void RepaintCharacters() {
   const ShownBoxes now = BoxesNow();
-  const std::array<bool, CharacterCount> repaint = BoxesToRepaint(Shown(), now);
-  if (!ChangedArea().Empty()) NoteUnshown(ChangedArea());
+  const std::array<bool, CharacterCount> repaint = BoxesToRepaint(gRepaint.shown, now);
+  if (!gRepaint.changedArea.Empty()) NoteUnshown(gRepaint.changedArea);
   for (int i = 0; i < CharacterCount; ++i) {
     if (!repaint[i]) continue;
-    if (Shown()[i].shown) {
-      RestoreSpriteBox(Shown()[i].left, Shown()[i].top);
-      NoteUnshown(BoxOf(Shown()[i]));
+    if (gRepaint.shown[i].shown) {
+      RestoreSpriteBox(gRepaint.shown[i].left, gRepaint.shown[i].top);
+      NoteUnshown(BoxOf(gRepaint.shown[i]));
     }
     if (now[i].shown) NoteUnshown(BoxOf(now[i]));
   }
@@ -140,24 +142,18 @@ void RepaintCharacters() {
   } else {
     gAbay->CheckFrameCounter();
   }
-  Shown() = now;
-  ChangedArea() = {};
+  gRepaint.shown = now;
+  gRepaint.changedArea = {};
 }
 
 void NoteSceneChange(const Rect& aArea) {
-  ChangedArea() = Union(ChangedArea(), aArea);
-}
-
-void ForgetShownCharacters() {
-  Shown() = {};
-  ChangedArea() = {};
-  Unshown().assign(1, Rect{0, 0, gSceneWidth, gSceneHeight});
+  gRepaint.changedArea = Union(gRepaint.changedArea, aArea);
 }
 
 std::span<const Rect> ChangesSinceShown() {
-  return Unshown();
+  return gRepaint.unshown;
 }
 
 void MarkFrameShown() {
-  Unshown().clear();
+  gRepaint.unshown.clear();
 }

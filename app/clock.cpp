@@ -3,7 +3,6 @@
 // erasing a sprite box over a plaque restores the current digits).
 #include "app/clock.h"
 
-#include <ctime>
 #include <initializer_list>
 #include <utility>
 
@@ -18,21 +17,11 @@ namespace {
 
 constexpr int DigitTop = 5;
 
-TimeOfDay SystemTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return {local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-TimeOfDaySource& ClockSource() {
-  static TimeOfDaySource source = SystemTimeOfDay;
-  return source;
-}
+// Where the clock reads the time of day: the shell's local time while a form runs.
+struct ClockSource {
+  TimeOfDaySource read;
+};
+ClockSource gClockSource;
 
 // A digit place is covered with the erase picture before its new digit is drawn.
 void DrawAtPlace(Bitmap& layer, int x, const Picture& picture) {
@@ -71,11 +60,11 @@ void DrawPair(const DigitPair& pair) {
 }  // namespace
 
 void SetTimeOfDaySource(TimeOfDaySource source) {
-  ClockSource() = source ? std::move(source) : TimeOfDaySource(SystemTimeOfDay);
+  gClockSource.read = std::move(source);
 }
 
 TimeOfDay CurrentTimeOfDay() {
-  return ClockSource()();
+  return gClockSource.read ? gClockSource.read() : TimeOfDay{};
 }
 
 void UpdateClock() {

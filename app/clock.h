@@ -5,8 +5,8 @@
 
 #include "platform/time_of_day.h"
 
-// The clock reads the local time through this; tests and the renderer set a fixed or
-// virtual one. An empty source restores the system's local time.
+// The clock reads the local time through this: the form sets its shell's local time,
+// tests set a fixed one. Without a source (an empty one) the clock shows midnight.
 using TimeOfDaySource = std::function<TimeOfDay()>;
 void SetTimeOfDaySource(TimeOfDaySource source);
 TimeOfDay CurrentTimeOfDay();

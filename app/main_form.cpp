@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/clock.h"
 #include "app/load_steps.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
@@ -45,6 +46,7 @@ SaverMode ModeFromArguments(const std::vector<std::string>& arguments) {
 
 TMainForm::TMainForm(Shell& shell, std::vector<std::string> arguments, std::optional<uint64_t> seed)
     : shell_(shell), arguments_(std::move(arguments)), seed_(seed) {
+  SetTimeOfDaySource([&shell] { return shell.LocalTime(); });
   gameControl_ = shell_.AddTimer(GameControlInterval, [this] { GameControlTimer(*this); });
   titleControl_ = shell_.AddTimer(TitleControlInterval, [this] { TitleControlTimer(); });
   errorLabel_.color = Rgb(255, 0, 0);
@@ -52,6 +54,10 @@ TMainForm::TMainForm(Shell& shell, std::vector<std::string> arguments, std::opti
   errorLabel_.autoSize = false;
   errorLabel_.wordWrap = true;
   loadLabel_ = versionLabel_ = webLabel_ = WhiteLabel();
+}
+
+TMainForm::~TMainForm() {
+  SetTimeOfDaySource({});
 }
 
 void TMainForm::Run() {
@@ -101,7 +107,7 @@ int TMainForm::Scaled(int length) const {
 
 void TMainForm::FormActivate() {
   if (mode_ != SaverMode::Run) {
-    if (mode_ == SaverMode::Configure) shell_.MessageBox(NoOptionsText, ApplicationTitle);
+    if (mode_ == SaverMode::Configure) shell_.ShowMessage(NoOptionsText, ApplicationTitle);
     CloseSaver();
     return;
   }

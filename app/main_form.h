@@ -27,7 +27,11 @@ inline constexpr const char* WebAddressText = "www.quenbrygate.example";
 class TMainForm : public TickOutput {
  public:
   // seed: the room's random seed; without one the generator is seeded from the tick count.
+  // The wall clock reads the shell's local time while the form lives.
   TMainForm(Shell& shell, std::vector<std::string> arguments, std::optional<uint64_t> seed);
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+  ~TMainForm() override;
 
   // Creates the form and plays it to the end: configuration and preview are answered at
   // once, run mode turns the shell's event loop until the saver closes.

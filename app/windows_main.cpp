@@ -1,5 +1,7 @@
 // The Windows screensaver, Quenbrygate.scr: the same form as the Linux program, on a
 // Win32 window. Windows passes the mode as /s, /c, /c:HWND, /p HWND (or with a dash).
+#include <windows.h>
+
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -8,9 +10,6 @@
 #include "app/main_form.h"
 #include "assets/register_images.h"
 #include "platform/win32/win32_shell.h"
-
-// After the shell: windows.h's MessageBox macro must not reach the shell's declaration.
-#include <windows.h>
 
 namespace {
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "assets/Quenbry_Action.h"
+#include "assets/catalogue.h"
 
 std::array<std::unique_ptr<MyClassAction>, ActionCount> gAction;
 
@@ -35,20 +37,34 @@ struct ActionProperties {
 
 constexpr uint32_t U = 1, R = 2, D = 3, L = 4;  // directions, for the table's width
 
-constexpr std::array<ActionProperties, ActionCount> kActions = {{
-    {1, D},  {17, D}, {16, D},                                              // 0..2 stand, teleports
-    {3, U},  {3, R},  {3, D},  {3, L},                                      // 3..6 stay
-    {8, U},  {8, R},  {8, D},  {8, L},                                      // 7..10 walk
-    {4, R},  {4, D},  {4, L},  {4, D},  {4, R},  {4, U},  {4, L},  {4, U},  // 11..18 turns
-    {6, D},  {13, D}, {13, D}, {13, D}, {18, D}, {11, D}, {18, D}, {11, D},           // 19..26
-    {38, D}, {12, D}, {38, D}, {20, D}, {30, D}, {30, D}, {50, D}, {54, D}, {60, D},  // 27..35
-    {14, D}, {35, D}, {17, D}, {31, D}, {37, D}, {47, D}, {25, D}, {34, D}, {27, D},  // 36..44
-    {10, D}, {14, D}, {14, D},                                                        // 45..47
+// The table around the banker's idles (actions 27..44), whose frame counts are the
+// catalogue's.
+constexpr std::array<ActionProperties, 27> kActionsBeforeBankerIdles = {{
+    {1, D}, {17, D}, {16, D},                                               // 0..2 stand, teleports
+    {3, U}, {3, R},  {3, D},  {3, L},                                       // 3..6 stay
+    {8, U}, {8, R},  {8, D},  {8, L},                                       // 7..10 walk
+    {4, R}, {4, D},  {4, L},  {4, D},  {4, R},  {4, U},  {4, L},  {4, U},   // 11..18 turns
+    {6, D}, {13, D}, {13, D}, {13, D}, {18, D}, {11, D}, {18, D}, {11, D},  // 19..26
+}};
+constexpr std::array<ActionProperties, 43> kActionsAfterBankerIdles = {{
+    {10, D}, {14, D}, {14, D},  // 45..47
     {35, U}, {47, U}, {49, U}, {37, U}, {49, U}, {49, U}, {40, U}, {48, U}, {41, U}, {63, U},
     {35, L}, {47, L}, {49, L}, {37, L}, {49, L}, {49, L}, {40, L}, {52, L}, {40, L}, {70, L},
     {40, D}, {54, D}, {59, D}, {42, D}, {61, D}, {59, D}, {66, D}, {67, D}, {69, D}, {79, D},
     {40, D}, {54, D}, {59, D}, {42, D}, {59, D}, {59, D}, {66, D}, {65, D}, {64, D}, {69, D},
 }};
+static_assert(kActionsBeforeBankerIdles.size() + kBankerIdleFrames.size() +
+                  kActionsAfterBankerIdles.size() ==
+              ActionCount);
+
+constexpr std::array<ActionProperties, ActionCount> kActions = [] {
+  std::array<ActionProperties, ActionCount> actions{};
+  auto next = std::copy(kActionsBeforeBankerIdles.begin(), kActionsBeforeBankerIdles.end(),
+                        actions.begin());
+  for (int frames : kBankerIdleFrames) *next++ = {static_cast<uint8_t>(frames), D};
+  std::copy(kActionsAfterBankerIdles.begin(), kActionsAfterBankerIdles.end(), next);
+  return actions;
+}();
 
 }  // namespace
 

@@ -43,8 +43,6 @@ constexpr std::array<AttackFamily, 20> kAbayAttacks = {{
 
 constexpr std::array<int, 3> kGrabFrames = {10, 14, 14};
 constexpr std::array<int, 2> kTeleportFrames = {17, 16};
-constexpr std::array<int, 18> kBankerIdleFrames = {38, 12, 38, 20, 30, 30, 50, 54, 60,
-                                                   14, 35, 17, 31, 37, 47, 25, 34, 27};
 constexpr std::array<int, 10> kDieRightFrames = {40, 54, 59, 42, 61, 59, 66, 67, 69, 79};
 constexpr std::array<int, 10> kDieDownFrames = {40, 54, 59, 42, 59, 59, 66, 65, 64, 69};
 

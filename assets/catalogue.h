@@ -4,6 +4,7 @@
 // embeds what it produced, and the tests hold the embedded store against it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -46,6 +47,10 @@ struct CatalogueEntry {
 
 inline constexpr int kCataloguedPictureCount = 3182;
 inline constexpr int kCharacterFrameSize = 88;
+
+// Frames of the banker's idle animations 1..18 (families "banker_idle1_" on).
+inline constexpr std::array<int, 18> kBankerIdleFrames = {38, 12, 38, 20, 30, 30, 50, 54, 60,
+                                                          14, 35, 17, 31, 37, 47, 25, 34, 27};
 
 // All entries in registration order.
 std::span<const CatalogueEntry> Catalogue();

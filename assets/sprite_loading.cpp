@@ -42,10 +42,13 @@ namespace {
 // Names that carry the same bytes in the store (many frames repeat a pose) share one
 // decoded picture. Keyed by the entry's bytes, which the store keeps for its lifetime.
 using BytesKey = std::pair<const uint8_t*, size_t>;
-using DecodedByBytes = std::map<BytesKey, std::shared_ptr<const SpritePicture>>;
-DecodedByBytes& DecodedPictures() {
-  static DecodedByBytes decoded;
-  return decoded;
+struct DecodedPictureCache {
+  std::map<BytesKey, std::shared_ptr<const SpritePicture>> byBytes;
+};
+// The program's one cache; emptied with the actions and pictures.
+DecodedPictureCache gDecodedPictures;
+void ForgetDecodedPictures() {
+  gDecodedPictures = {};
 }
 
 // What a decoding gave: the result, or the error it threw.
@@ -84,12 +87,13 @@ class FramePlan {
   // the listed order. A failure leaves the slots from the failing one on as they were,
   // as loading one by one would have stopped there.
   void Load() const {
+    auto& cached = gDecodedPictures.byBytes;
     std::vector<std::string> toDecode;
     std::map<BytesKey, size_t> decodeIndex;
     std::vector<size_t> frameDecode(frames_.size());
     for (size_t i = 0; i < frames_.size(); ++i) {
       const std::optional<BytesKey> key = KeyOf(frames_[i].name);
-      if (key && DecodedPictures().contains(*key)) continue;
+      if (key && cached.contains(*key)) continue;
       const auto [at, added] =
           key ? decodeIndex.try_emplace(*key, toDecode.size()) : std::pair{decodeIndex.end(), true};
       frameDecode[i] = added ? toDecode.size() : at->second;
@@ -100,14 +104,13 @@ class FramePlan {
         [](const Picture& picture) { return std::make_shared<const SpritePicture>(picture); });
     for (size_t i = 0; i < frames_.size(); ++i) {
       const std::optional<BytesKey> key = KeyOf(frames_[i].name);
-      if (const auto found = key ? DecodedPictures().find(*key) : DecodedPictures().end();
-          found != DecodedPictures().end()) {
+      if (const auto found = key ? cached.find(*key) : cached.end(); found != cached.end()) {
         *frames_[i].slot = found->second;
         continue;
       }
       const auto& outcome = decoded[frameDecode[i]];
       if (outcome.error) std::rethrow_exception(outcome.error);
-      if (key) DecodedPictures().emplace(*key, outcome.result);
+      if (key) cached.emplace(*key, outcome.result);
       *frames_[i].slot = outcome.result;
     }
   }
@@ -293,7 +296,7 @@ void LoadFontImages() {
 }
 
 void ResetActionsAndPictures() {
-  DecodedPictures().clear();
+  ForgetDecodedPictures();
   for (auto& action : gAction) action.reset();
   for (ActionSet* set : {&gSetActionBase, &gSetActionStay, &gSetActionTurn, &gSetActionWalk,
                          &gSetActionRand, &gSetActionGrab, &gSetActionKill, &gSetActionDie}) {

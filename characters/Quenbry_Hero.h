@@ -1,7 +1,7 @@
 // The character base shared by the protagonist and the bankers: place on the cell grid
 // and in pixels, current action with its frame counter, a ring of pending actions, and
-// the protagonist's per-tick stepping and drawing. The bankers' twins of the stepping and
-// drawing routines live in bankers/Quenbry_Banker.h.
+// the protagonist's per-tick stepping and drawing, kept protected: MyClassAbay exposes them,
+// and the bankers' twins of the same names live in bankers/Quenbry_Banker.h.
 #pragma once
 
 #include <array>
@@ -81,23 +81,8 @@ class MyClassHero {
   // The facing: the direction of the running action.
   uint32_t Facing() const;
 
-  // The protagonist's stepping, once per game tick: AdvanceAction, then NextAction.
-  void StartAction(uint32_t aAction);
-  void UpdateHeroX();
-  void UpdateHeroY();
-  void AdvanceAction();
-  void MoveStep();
-  void AbayStart();
-  // These two are defined with the protagonist (characters/abay/), since its decision
-  // follows the route search: the start of the next action, and the decision when its
-  // action has ended and nothing is queued.
-  void NextAction();
-  void AbayBehavior();
-
-  // Box operations on gFrameBuffer. EraseSprite serves both kinds.
+  // Box operation on gFrameBuffer for both kinds.
   void EraseSprite() const;
-  void DrawShadow() const;
-  void DrawSprite() const;
 
   // The frame DrawSprite draws for the given row of frames; none before the first frame
   // or past the last.
@@ -121,6 +106,24 @@ class MyClassHero {
   uint32_t HeroAction = 0;
 
  protected:
+  // The protagonist's stepping, once per game tick: AdvanceAction, then NextAction. They
+  // write the protagonist's published copies, so only MyClassAbay exposes them; the
+  // bankers have their own routines of the same names.
+  void StartAction(uint32_t aAction);
+  void UpdateHeroX();
+  void UpdateHeroY();
+  void AdvanceAction();
+  void MoveStep();
+  void AbayStart();
+  // These two are defined with the protagonist (characters/abay/), since its decision
+  // follows the route search: the start of the next action, and the decision when its
+  // action has ended and nothing is queued.
+  void NextAction();
+  void AbayBehavior();
+  // The protagonist's box operations on gFrameBuffer.
+  void DrawShadow() const;
+  void DrawSprite() const;
+
   // What both kinds' StartAction do: pick the frame to start from and run the action.
   void BeginAction(uint32_t aAction);
   // Frame advance of one advancing tick; true when the action moves the character.

@@ -64,7 +64,7 @@ class Shell {
   // Shows the labels as they are now; called whenever one of them changes.
   virtual void ShowLabels(const std::vector<const Label*>& labels) = 0;
   // A modal message box; returns when the user has closed it.
-  virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
 
   // A repeating timer; created disabled. The handler never runs re-entrantly.
   virtual TimerId AddTimer(int intervalMs, std::function<void()> handler) = 0;

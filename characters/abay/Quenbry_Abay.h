@@ -10,6 +10,18 @@ class MyClassAbay : public MyClassHero {
  public:
   using MyClassHero::MyClassHero;
 
+  // The base's stepping and drawing are the protagonist's own; only it may call them.
+  using MyClassHero::AbayBehavior;
+  using MyClassHero::AbayStart;
+  using MyClassHero::AdvanceAction;
+  using MyClassHero::DrawShadow;
+  using MyClassHero::DrawSprite;
+  using MyClassHero::MoveStep;
+  using MyClassHero::NextAction;
+  using MyClassHero::StartAction;
+  using MyClassHero::UpdateHeroX;
+  using MyClassHero::UpdateHeroY;
+
   // One of the eight idle animations, then the stand.
   void StackPutActionRand(uint32_t aDirection) override;
   // Attack number aRandomKill (1..10) facing up or left, then the walk into the struck

@@ -40,8 +40,8 @@ void HeadlessShell::ShowLabels(const std::vector<const Label*>& labels) {
   for (const Label* label : labels) labels_.push_back(*label);
 }
 
-void HeadlessShell::MessageBox(const std::string& text, const std::string& /*caption*/) {
-  messageBoxes_.push_back(text);
+void HeadlessShell::ShowMessage(const std::string& text, const std::string& /*caption*/) {
+  shownMessages_.push_back(text);
 }
 
 Shell::TimerId HeadlessShell::AddTimer(int intervalMs, std::function<void()> handler) {

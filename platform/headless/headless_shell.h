@@ -23,7 +23,7 @@ class HeadlessShell : public Shell {
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
-  void MessageBox(const std::string& text, const std::string& caption) override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
   TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
   void SetTimerEnabled(TimerId timer, bool enabled) override;
   void Run() override;
@@ -40,7 +40,7 @@ class HeadlessShell : public Shell {
   // The scene as last presented, at the presentation scale.
   const Bitmap& ShownScene() const { return shownScene_; }
   const std::vector<Label>& Labels() const { return labels_; }
-  const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<std::string>& ShownMessages() const { return shownMessages_; }
   bool WindowOpen() const { return windowOpen_; }
   bool Terminated() const { return terminated_; }
   int PresentCount() const { return presentCount_; }
@@ -71,7 +71,7 @@ class HeadlessShell : public Shell {
   ShellEvents events_;
   std::vector<Timer> timers_;
   std::vector<Label> labels_;
-  std::vector<std::string> messageBoxes_;
+  std::vector<std::string> shownMessages_;
   uint64_t nowMs_ = 0;
   bool windowOpen_ = false;
   bool terminated_ = false;

@@ -240,7 +240,7 @@ void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
   if (window_ != nullptr) Repaint();
 }
 
-void SdlShell::MessageBox(const std::string& text, const std::string& caption) {
+void SdlShell::ShowMessage(const std::string& text, const std::string& caption) {
   // SDL's box needs the X core fonts or a dialog helper (zenity); a machine may have neither.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                window_) == 0) {

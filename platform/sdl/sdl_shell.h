@@ -35,7 +35,7 @@ class SdlShell : public Shell {
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
-  void MessageBox(const std::string& text, const std::string& caption) override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
   TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
   void SetTimerEnabled(TimerId timer, bool enabled) override;
   void Run() override;

@@ -1,5 +1,8 @@
 #include "platform/win32/win32_shell.h"
 
+#include <windows.h>
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -7,11 +10,6 @@
 #include "platform/area_merge.h"
 #include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
-
-// After the shell's own header: from here on MessageBox is the shell's operation.
-#include <windows.h>
-#include <windowsx.h>
-#undef MessageBox
 
 namespace {
 
@@ -346,7 +344,7 @@ void Win32Shell::CopyToWindow(const std::vector<Rect>& areas) {
   ReleaseDC(window_, screen);
 }
 
-void Win32Shell::MessageBox(const std::string& text, const std::string& caption) {
+void Win32Shell::ShowMessage(const std::string& text, const std::string& caption) {
   MessageBoxW(window_, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
 }
 

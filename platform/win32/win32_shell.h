@@ -1,7 +1,6 @@
 // The Windows backend: one borderless topmost popup over the primary monitor, drawn with
 // GDI from a DIB section that holds the screen as it should look, and a black one over
-// every other monitor; window timers; labels in Arial. windows.h stays out of this header: its
-// MessageBox macro would rename the shell's operation of that name.
+// every other monitor; window timers; labels in Arial.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +28,7 @@ class Win32Shell : public Shell {
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
-  void MessageBox(const std::string& text, const std::string& caption) override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
   TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
   void SetTimerEnabled(TimerId timer, bool enabled) override;
   void Run() override;

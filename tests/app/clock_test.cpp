@@ -98,6 +98,14 @@ TEST_F(PlaqueDigits, ClockShowsTheSourcesTimeOnBothLayers) {
   }
 }
 
+TEST_F(PlaqueDigits, ClockWithoutASourceShowsMidnight) {
+  SetTimeOfDaySource([] { return TimeOfDay{1, 2, 3}; });
+  UpdateClock();
+  SetTimeOfDaySource({});
+  UpdateClock();
+  EXPECT_EQ(Text(gFrameBuffer, {17, 29, 50, 62, 82, 94}), "000000");
+}
+
 // A sprite box erased over a plaque is restored from the background, which carries the
 // current digits, not the ones painted with the room.
 TEST_F(PlaqueDigits, ErasingASpriteBoxOverThePlaqueRestoresTheCurrentDigits) {

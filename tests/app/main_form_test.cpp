@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/game_reset.h"
 #include "app/state/room_grid.h"
 #include "platform/headless/headless_shell.h"
@@ -151,6 +153,24 @@ TEST_F(MainForm, ShowsTheTitleThenGrowsTheLoadCaptionAndStartsTheGame) {
   EXPECT_NE(shell.ScreenImage().At(360, 939), kTitleColor);
 }
 
+TEST_F(MainForm, TheWallClockReadsTheShellsTimeWhileTheFormLives) {
+  const auto hms = [](TimeOfDay t) { return std::array{t.hour, t.minute, t.second}; };
+  const std::array start{9, 5, 59};
+  HeadlessShell shell({1920, 1080}, {9, 5, 59});
+  {
+    TMainForm form(shell, {}, 1);
+    form.FormCreate();
+    shell.Activate();
+    EXPECT_EQ(hms(CurrentTimeOfDay()), start);
+    int firings = 0;
+    shell.RunUntil([&] { return ++firings == 60; });  // over two seconds of virtual time
+    EXPECT_EQ(hms(CurrentTimeOfDay()), hms(shell.LocalTime()));
+    EXPECT_NE(hms(CurrentTimeOfDay()), start);
+  }
+  // The shell may be gone with its form: the clock no longer reads it.
+  EXPECT_EQ(hms(CurrentTimeOfDay()), (std::array{0, 0, 0}));
+}
+
 TEST_F(MainForm, ASecondActivationAfterLoadingChangesNothing) {
   HeadlessShell shell({1920, 1080});
   TMainForm form(shell, {}, 3);
@@ -192,7 +212,7 @@ TEST_F(MainForm, ConfigurationShowsItsMessageAndPreviewEndsAtOnce) {
     form.FormActivate();
     EXPECT_TRUE(shell.Terminated()) << argument;
     const bool configure = argument[1] == 'c' || argument[1] == 'C';
-    EXPECT_EQ(shell.MessageBoxes(),
+    EXPECT_EQ(shell.ShownMessages(),
               configure ? std::vector<std::string>{"There are no configurable options"}
                         : std::vector<std::string>{})
         << argument;

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/catalogue.h"
 #include "rendered_frame.h"
 #include "tools/artgen/characters/banker_idle_kit.h"
 
 namespace {
-
-constexpr int kIdleFrames[] = {38, 12, 38, 20, 30, 30, 50, 54, 60,
-                               14, 35, 17, 31, 37, 47, 25, 34, 27};
 
 std::string IdleFamily(int idle) {
   return "banker_idle" + std::to_string(idle) + "_";
@@ -21,7 +19,7 @@ std::string IdleFamily(int idle) {
 TEST(BankerIdleTest, EveryIdleLeavesAndReturnsToTheFrontStand) {
   const std::vector<uint32_t> stand = RenderFrame("bankir_stay_down", 1, 1);
   for (int idle = 1; idle <= 18; ++idle) {
-    const int count = kIdleFrames[idle - 1];
+    const int count = kBankerIdleFrames[idle - 1];
     EXPECT_EQ(RenderFrame(IdleFamily(idle), 1, count), stand) << IdleFamily(idle) << 1;
     EXPECT_EQ(RenderFrame(IdleFamily(idle), count, count), stand) << IdleFamily(idle) << count;
   }
@@ -33,7 +31,7 @@ TEST(BankerIdleTest, IdlesDifferFromEachOtherAndFromTheStand) {
   std::vector<std::vector<uint32_t>> middles;
   middles.push_back(RenderFrame("bankir_stay_down", 1, 1));
   for (int idle = 1; idle <= 18; ++idle) {
-    const int count = kIdleFrames[idle - 1];
+    const int count = kBankerIdleFrames[idle - 1];
     middles.push_back(RenderFrame(IdleFamily(idle), (count + 1) / 2, count));
   }
   for (size_t a = 0; a < middles.size(); ++a) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/catalogue.h"
 #include "rendered_frame.h"
 #include "tools/artgen/characters/figure.h"
 #include "tools/artgen/characters/rig.h"
@@ -77,8 +78,7 @@ std::vector<Family> AllFamilies() {
   AddNumbered(families, "abay_kill", "_left_", {40, 54, 59, 42, 61, 49, 40, 52, 40, 70});
   AddNumbered(families, "banker_grabs_head", "_", {10, 14, 14});
   AddNumbered(families, "banker_teleport", "_out_", {17, 16});
-  AddNumbered(families, "banker_idle", "_",
-              {38, 12, 38, 20, 30, 30, 50, 54, 60, 14, 35, 17, 31, 37, 47, 25, 34, 27});
+  AddNumbered(families, "banker_idle", "_", {kBankerIdleFrames.begin(), kBankerIdleFrames.end()});
   AddNumbered(families, "banker_die", "_right_", {40, 54, 59, 42, 61, 59, 66, 67, 69, 79});
   AddNumbered(families, "banker_die", "_down_", {40, 54, 59, 42, 59, 59, 66, 65, 64, 69});
   return families;

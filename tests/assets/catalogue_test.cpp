@@ -82,7 +82,7 @@ TEST(Catalogue, FrameCountsOfEveryCharacterFamily) {
       {"abay_kill%_left_", {40, 54, 59, 42, 61, 49, 40, 52, 40, 70}},
       {"banker_grabs_head%_", {10, 14, 14}},
       {"banker_teleport%_out_", {17, 16}},
-      {"banker_idle%_", {38, 12, 38, 20, 30, 30, 50, 54, 60, 14, 35, 17, 31, 37, 47, 25, 34, 27}},
+      {"banker_idle%_", {kBankerIdleFrames.begin(), kBankerIdleFrames.end()}},
       {"banker_die%_right_", {40, 54, 59, 42, 61, 59, 66, 67, 69, 79}},
       {"banker_die%_down_", {40, 54, 59, 42, 59, 59, 66, 65, 64, 69}},
   };

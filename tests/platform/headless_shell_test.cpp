@@ -99,8 +99,8 @@ TEST(HeadlessShell, InputReachesTheHandlers) {
   shell.CloseWindow();
   EXPECT_EQ(log,
             (std::vector<std::string>{"activate", "move 3,4", "down 1 5,6", "key 65", "close"}));
-  shell.MessageBox("There are no configurable options", "Quenbry Gate");
-  EXPECT_EQ(shell.MessageBoxes(), std::vector<std::string>{"There are no configurable options"});
+  shell.ShowMessage("There are no configurable options", "Quenbry Gate");
+  EXPECT_EQ(shell.ShownMessages(), std::vector<std::string>{"There are no configurable options"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/catalogue.h"
 #include "platform/png_encoder.h"
 #include "platform/random.h"
 
@@ -50,9 +51,8 @@ std::vector<Family> BuildFamilies() {
     families.push_back({"banker_grabs_head" + std::to_string(k) + "_", grabs[k - 1]});
   families.push_back({"banker_teleport1_out_", 17});
   families.push_back({"banker_teleport2_out_", 16});
-  const int bankerIdle[] = {38, 12, 38, 20, 30, 30, 50, 54, 60, 14, 35, 17, 31, 37, 47, 25, 34, 27};
-  for (int k = 1; k <= 18; ++k)
-    families.push_back({"banker_idle" + std::to_string(k) + "_", bankerIdle[k - 1]});
+  for (size_t k = 0; k < kBankerIdleFrames.size(); ++k)
+    families.push_back({"banker_idle" + std::to_string(k + 1) + "_", kBankerIdleFrames[k]});
   return families;
 }
 

@@ -86,7 +86,6 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
   // timers fire on virtual time; the clock on the wall reads that time too.
   ResetGame();
   HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime, options.scale);
-  SetTimeOfDaySource([&shell] { return shell.LocalTime(); });
   TMainForm form(shell, {}, options.seed);
   try {
     form.FormCreate();
@@ -118,7 +117,6 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
     return !written || tick >= options.ticks;
   };
   const bool finished = shell.RunUntil(afterFiring);
-  SetTimeOfDaySource({});
   if (!finished || !loaded) {
     errors << "load step " << int{gLoadStep} << " stopped" << gDiagnosticText << "\n";
     return 1;
