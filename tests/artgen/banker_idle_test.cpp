@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rendered_frame.h"
-#include "tools/artgen/characters/banker_idle_kit.h"
+#include "tools/artgen/figures/banker_idle_kit.h"
 
 namespace {
 

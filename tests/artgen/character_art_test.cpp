@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "rendered_frame.h"
-#include "tools/artgen/characters/figure.h"
-#include "tools/artgen/characters/rig.h"
+#include "tools/artgen/figures/figure.h"
+#include "tools/artgen/figures/rig.h"
 
 namespace {
 

@@ -1,15 +1,12 @@
 // Things standing against the walls (drawn in front of the wall's face, their lowest
 // rows on the floor) and things hanging on the walls' faces.
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 constexpr uint32_t kLeaf = 0x4E9A4A;
 constexpr uint32_t kLeafDark = 0x2F6B34;
 constexpr uint32_t kTerracotta = 0xC46A3E;

@@ -7,7 +7,7 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
-#include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/picture_check.h"
 #include "tools/artgen/png_writer.h"
 #include "tools/artgen/room_art.h"

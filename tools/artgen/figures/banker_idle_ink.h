@@ -1,0 +1,34 @@
+// The ink the banker's props and marks are drawn with: the figure's dark outline and the
+// fills and strokes shared by both.
+#pragma once
+
+#include <cairo.h>
+
+#include "tools/artgen/figures/paint.h"
+
+namespace character_art::idle_ink {
+
+inline constexpr Rgb kInk{0.12, 0.13, 0.17};
+inline constexpr Rgb kRed{0.82, 0.16, 0.14};
+
+// Fills the current path and outlines it in the figure's ink.
+inline void Ink(cairo_t* cr, const Rgb& fill, double width = 1.1) {
+  SetColor(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColor(cr, kInk);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& color,
+                 double width) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetColor(cr, color);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+}  // namespace character_art::idle_ink

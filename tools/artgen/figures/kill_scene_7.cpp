@@ -1,0 +1,164 @@
+// Kill scene 7: a leaping uppercut launches the banker straight up out of the picture;
+// a twinkle far above, then his glasses and a banknote come tumbling down. The fist
+// lands on frame 10.
+#include <cmath>
+
+#include "tools/artgen/figures/kill_scenes.h"
+#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/timing.h"
+
+namespace character_art {
+namespace {
+
+constexpr int kStrike = 10;
+
+// The fist that strikes: the right one seen from behind, the near (left) one from the side.
+ArmPose& Fist(Pose& p, bool up) {
+  return up ? p.arm_right : p.arm_left;
+}
+ArmPose& OtherArm(Pose& p, bool up) {
+  return up ? p.arm_left : p.arm_right;
+}
+
+// Facing left the hero leaps at the banker: pixels towards him.
+constexpr ValueKey kLeap[] = {{1, 0}, {6, -2}, {kStrike, 11}, {13, 11}, {18, 0}};
+
+}  // namespace
+
+Shot HeroAttack7(bool up, int frame, int count) {
+  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+  Pose crouch = stand;
+  crouch.bob = -10;
+  crouch.leg_left = {5, 0, 2.5};
+  crouch.leg_right = {-4, 0, 2.5};
+  crouch.lean = 12;
+  crouch.twist = up ? 15 : -15;
+  Fist(crouch, up) = {-25, 10, 120};
+  OtherArm(crouch, up) = {50, 15, 90};
+  Pose rising = crouch;
+  rising.bob = -3;
+  rising.lean = 4;
+  Fist(rising, up) = {90, 5, 70};
+  Pose strike = stand;
+  strike.leg_left = {3, 7, 1};
+  strike.leg_right = {-3, 4, 1};
+  strike.lean = up ? -4 : -2;
+  strike.twist = up ? -20 : 20;
+  strike.head_pitch = -15;
+  strike.mouth_open = 0.7;
+  Fist(strike, up) = up ? ArmPose{178, -10, 8} : ArmPose{118, -5, 25};
+  OtherArm(strike, up) = {-30, 20, 70};
+  Pose peak = strike;
+  peak.leg_left = {4, 9, 1};
+  peak.leg_right = {-2, 6, 1};
+  peak.mouth_open = 0.3;
+  Pose landing = stand;
+  landing.bob = -5;
+  landing.leg_left = {3, 0, 2};
+  landing.leg_right = {-3, 0, 2};
+  Fist(landing, up) = {40, 20, 60};
+  const double end = AttackDrawnFrames(count) + 1;
+  const PoseKey keys[] = {{1, stand},        {5, crouch}, {8, crouch},   {9, rising},
+                          {kStrike, strike}, {12, peak},  {15, landing}, {end - 1, stand}};
+  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  if (!up) shot.staging.shift_x = -ValueAt(kLeap, frame);
+  if (frame == kStrike || frame == kStrike + 1) {
+    shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
+                             const Point fist = figure.Project(figure.arm(!up).end);
+                             DrawImpactStar(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
+                                            frame == kStrike ? 1.0 : 0.6);
+                           }});
+  }
+  if (frame == kStrike - 1) {
+    shot.extras.push_back({false, true, [up](cairo_t* cr, const Figure& figure) {
+                             const Point fist = figure.Project(figure.arm(!up).end);
+                             DrawSpeedLines(cr, fist, up ? 0 : -0.6, -1, 10, 1);
+                           }});
+  }
+  return shot;
+}
+
+Shot BankerDeath7(bool facing_right, int frame, int count) {
+  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+  Pose wary = stand;
+  wary.arm_left = wary.arm_right = {55, 20, 80};
+  wary.lean = -4;
+  wary.mouth_open = 0.2;
+  Pose launched = stand;
+  launched.head_pitch = -35;
+  launched.mouth_open = 1;
+  launched.eyes_closed = 1;
+  launched.arm_left = {-20, 40, 10};
+  launched.arm_right = {-15, 35, 10};
+  launched.leg_left = {-3, 0, 1};
+  launched.leg_right = {2, 0, 1};
+  launched.lean = -8;
+  const PoseKey keys[] = {{1, stand}, {5, wary}, {kStrike - 1, wary}, {kStrike, launched}};
+  Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
+  Staging& s = shot.staging;
+  // Up and away, faster and faster, tumbling about his middle.
+  const double flight = std::max(0, frame - kStrike + 1);
+  s.pivot_y = 55;
+  s.shift_y = -4 * flight * flight - 3 * flight;
+  s.shift_x = facing_right ? -2.5 * flight : 0;
+  s.rotation = (facing_right ? -1 : 1) * 22 * std::max(0.0, flight - 1);
+  s.squash = flight > 0 ? 1.08 : 1;
+  if (frame > kStrike + 5) s.opacity = 0;
+  if (frame >= kStrike && frame <= kStrike + 8) {
+    // A puff where he stood, settling slowly, and lines along his flight.
+    const double age = frame - kStrike;
+    const double top = 86 + s.shift_y;
+    shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
+                             DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
+                             DrawSpeedLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
+                           }});
+  }
+  // Far up he twinkles once; then his glasses and a banknote come down, land and fade.
+  const double drift = facing_right ? -14 : 0;
+  const double twinkle = frame - 17;
+  if (twinkle >= 0 && twinkle < 8) {
+    shot.extras.push_back(
+        {true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
+           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
+         }});
+  }
+  const double fade = 1 - Ramp(frame, count - 14, count);
+  // Seen past the hero's back, they land to the sides of where the banker stood.
+  const Point glasses_rest = facing_right ? Point{44, 82} : Point{75, 70};
+  const Point note_rest = facing_right ? Point{28, 84} : Point{13, 72};
+  const double glasses_age = frame - 23;
+  if (glasses_age >= 0) {
+    // Falling with a gentle sway, turning over, then lying on the floor.
+    const double fall = std::min(1.0, glasses_age / 15);
+    const double y = 2 + (glasses_rest.y - 2) * fall * fall;
+    const double x = glasses_rest.x + (44 + drift - glasses_rest.x) * (1 - fall) +
+                     5 * std::sin(glasses_age * 0.7) * (1 - fall);
+    const bool landed = fall >= 1;
+    const double angle = landed ? 0 : 35 * std::sin(glasses_age * 0.9);
+    const double open = landed ? 0.45 : std::abs(std::cos(glasses_age * 0.5));
+    shot.extras.push_back({true, false, [x, y, angle, open, fade](cairo_t* cr, const Figure&) {
+                             DrawGlasses(cr, {x, y}, angle, open, fade);
+                           }});
+    if (landed && glasses_age < 19) {
+      shot.extras.push_back({true, false, [glasses_rest](cairo_t* cr, const Figure&) {
+                               DrawSparkle(cr, {glasses_rest.x + 4, glasses_rest.y - 4}, 3.5, 1);
+                             }});
+    }
+  }
+  const double note_age = frame - 27;
+  if (note_age >= 0) {
+    // A banknote rocks down more slowly, swinging from side to side.
+    const double fall = std::min(1.0, note_age / 20);
+    const double y = -6 + (note_rest.y + 6) * fall;
+    const double swing = std::sin(note_age * 0.55) * (1 - fall);
+    const double x = note_rest.x + (44 + drift - note_rest.x) * (1 - fall) + 12 * swing;
+    const double angle = 30 * swing;
+    const double open = fall >= 1 ? 0.5 : 0.6 + 0.4 * std::abs(swing);
+    shot.extras.push_back({true, false, [x, y, angle, open, fade](cairo_t* cr, const Figure&) {
+                             DrawBanknote(cr, {x, y}, angle, open, fade);
+                           }});
+  }
+  return shot;
+}
+
+}  // namespace character_art
