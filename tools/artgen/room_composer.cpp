@@ -202,8 +202,8 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
         }
         if (const int k = room.nearItems[cell(x, y)]; k > 0) {
           const Canvas& item = pieces.Get(Numbered("wall_near_element_", k));
-          const int room_for_it = 100 - item.Width();
-          const double ox = px + (room_for_it > 0 ? room.nearOffsets[cell(x, y)] % room_for_it : 0);
+          const int roomForIt = 100 - item.Width();
+          const double ox = px + (roomForIt > 0 ? room.nearOffsets[cell(x, y)] % roomForIt : 0);
           PaintRows(f, item, ox, py + 18, 0, 82);
           PaintRows(cr, item, ox, py + 18, 82, 100);
         }

@@ -29,7 +29,7 @@ Point HandPoint(const Figure& figure, bool left) {
 }
 
 Point HeadTop(const Figure& figure) {
-  return figure.Project(figure.HeadPoint({0, figure.look().head_radius, 0}));
+  return figure.Project(figure.HeadPoint({0, figure.look().headRadius, 0}));
 }
 
 void DrawSparkle(cairo_t* cr, Point c, double size, double alpha) {

@@ -31,38 +31,38 @@ const Look& BankerLook() {
   static const Look look = [] {
     Look l;
     l.kind = Kind::kBanker;
-    l.center_x = 43.8;
-    l.floor_y = 86.4;
-    l.hip_height = 28;
-    l.hip_half_width = 3.8;
+    l.centerX = 43.8;
+    l.floorY = 86.4;
+    l.hipHeight = 28;
+    l.hipHalfWidth = 3.8;
     l.thigh = 13;
     l.shin = 13;
-    l.thigh_radius = 3.6;
-    l.shin_radius = 3.2;
-    l.ankle_height = 2.6;
-    l.foot_length = 9.5;
-    l.foot_half_width = 2.8;
+    l.thighRadius = 3.6;
+    l.shinRadius = 3.2;
+    l.ankleHeight = 2.6;
+    l.footLength = 9.5;
+    l.footHalfWidth = 2.8;
     l.stride = 4.6;
     l.torso[0] = {26, 8.0, 6.4};
     l.torso[1] = {35, 7.9, 6.2};
     l.torso[2] = {44, 9.3, 6.8};
     l.torso[3] = {49.5, 8.7, 6.0};
-    l.shoulder_height = 48;
-    l.shoulder_half_width = 9.2;
-    l.upper_arm = 10;
+    l.shoulderHeight = 48;
+    l.shoulderHalfWidth = 9.2;
+    l.upperArm = 10;
     l.forearm = 9.5;
-    l.upper_arm_radius = 3.2;
-    l.forearm_radius = 2.9;
-    l.hand_radius = 2.8;
-    l.neck_radius = 3.1;
-    l.head_height = 60;
-    l.head_radius = 12.8;
+    l.upperArmRadius = 3.2;
+    l.forearmRadius = 2.9;
+    l.handRadius = 2.8;
+    l.neckRadius = 3.1;
+    l.headHeight = 60;
+    l.headRadius = 12.8;
     l.hairline = 57;
     l.outline = {0.12, 0.13, 0.17};
     l.skin = {{0.96, 0.8, 0.66}, {0.85, 0.64, 0.52}, {1.0, 0.9, 0.8}};
     l.hair = {{0.72, 0.72, 0.74}, {0.56, 0.56, 0.6}, {0.88, 0.88, 0.9}};
-    l.torso_cloth = {{0.34, 0.35, 0.38}, {0.25, 0.26, 0.29}, {0.48, 0.49, 0.53}};
-    l.sleeve = l.torso_cloth;
+    l.torsoCloth = {{0.34, 0.35, 0.38}, {0.25, 0.26, 0.29}, {0.48, 0.49, 0.53}};
+    l.sleeve = l.torsoCloth;
     l.cuff = kShirt;
     l.trousers = {{0.29, 0.3, 0.33}, {0.21, 0.22, 0.25}, {0.42, 0.43, 0.47}};
     l.shoe = {{0.1, 0.1, 0.11}, {0.04, 0.04, 0.05}, {0.34, 0.34, 0.38}};
@@ -83,7 +83,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
     // The back seam of the jacket.
     MoveTo(cr, f.Project(f.TorsoSurface(0, 49, false)));
     LineTo(cr, f.Project(f.TorsoSurface(0, 27, false)));
-    SetColor(cr, look.torso_cloth.shade);
+    SetColor(cr, look.torsoCloth.shade);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     return;
@@ -115,7 +115,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
     MoveTo(cr, at(side * 4.2, 50.5));
     LineTo(cr, at(side * 3.1, 45));
     LineTo(cr, at(0, 38));
-    SetColor(cr, look.torso_cloth.shade);
+    SetColor(cr, look.torsoCloth.shade);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
@@ -138,39 +138,39 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
 }
 
 void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
-  const double r = f.look().head_radius;
+  const double r = f.look().headRadius;
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // Side parting over the character's left.
-  const Vec3 part_front = Normalized({0.42, 0.62, 0.66});
-  const Vec3 part_back = Normalized({0.38, 0.85, -0.36});
-  if (f.HeadFacing(Normalized(part_front + part_back)) > -0.1) {
+  const Vec3 partFront = Normalized({0.42, 0.62, 0.66});
+  const Vec3 partBack = Normalized({0.38, 0.85, -0.36});
+  if (f.HeadFacing(Normalized(partFront + partBack)) > -0.1) {
     cairo_save(cr);
     ClipToOutlines(cr, f.HeadOutlines());
-    MoveTo(cr, f.Project(f.HeadPoint(part_front * r)));
-    const Vec3 mid = Normalized(part_front + part_back) * r;
+    MoveTo(cr, f.Project(f.HeadPoint(partFront * r)));
+    const Vec3 mid = Normalized(partFront + partBack) * r;
     const Point m = f.Project(f.HeadPoint(mid));
-    const Point e = f.Project(f.HeadPoint(part_back * r));
+    const Point e = f.Project(f.HeadPoint(partBack * r));
     cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
     SetColor(cr, f.look().hair.shade);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  if (f.pose().glasses_off >= 0.5) {
+  if (f.pose().glassesOff >= 0.5) {
     cairo_restore(cr);
     return;
   }
   // Small round glasses.
-  Point lens_inner[2];
-  bool lens_visible[2] = {false, false};
+  Point lensInner[2];
+  bool lensVisible[2] = {false, false};
   for (int i = 0; i < 2; ++i) {
     const double side = i == 0 ? 1.0 : -1.0;
-    const Vec3 eye_dir{side * 0.38, -0.04, 0.92};
-    const double facing = f.HeadFacing(eye_dir);
+    const Vec3 eyeDir{side * 0.38, -0.04, 0.92};
+    const double facing = f.HeadFacing(eyeDir);
     if (facing < 0.05) continue;
-    lens_visible[i] = true;
-    const Point lens = f.Project(f.HeadPoint(Normalized(eye_dir) * (r * 1.03)));
+    lensVisible[i] = true;
+    const Point lens = f.Project(f.HeadPoint(Normalized(eyeDir) * (r * 1.03)));
     const double rx = 2.8 * (0.3 + 0.7 * facing);
     cairo_save(cr);
     cairo_translate(cr, lens.x, lens.y);
@@ -182,10 +182,10 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     SetColor(cr, kFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    lens_inner[i] = f.Project(f.HeadPoint(Normalized({side * 0.15, -0.02, 0.98}) * (r * 1.03)));
+    lensInner[i] = f.Project(f.HeadPoint(Normalized({side * 0.15, -0.02, 0.98}) * (r * 1.03)));
     // The temple runs back to the ear when the head is turned; with the head bowed or
     // tipped back it would cut across the face, so it is left out then.
-    if (f.HeadFacing({side, 0, 0}) > 0.2 && std::abs(f.pose().head_pitch) < 8) {
+    if (f.HeadFacing({side, 0, 0}) > 0.2 && std::abs(f.pose().headPitch) < 8) {
       const Point outer =
           f.Project(f.HeadPoint(Normalized({side * 0.62, -0.02, 0.78}) * (r * 1.03)));
       const Point ear = f.Project(f.HeadPoint({side * 0.97 * r, 0.0, -0.1 * r}));
@@ -194,9 +194,9 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
       cairo_stroke(cr);
     }
   }
-  if (lens_visible[0] && lens_visible[1]) {
-    MoveTo(cr, lens_inner[0]);
-    LineTo(cr, lens_inner[1]);
+  if (lensVisible[0] && lensVisible[1]) {
+    MoveTo(cr, lensInner[0]);
+    LineTo(cr, lensInner[1]);
     SetColor(cr, kFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);

@@ -27,16 +27,16 @@ double Ease(double beat, double from, double to) {
 // Eyes shut and arms a little raised while carried in, a blink and a settle on arrival.
 Pose Arriving(double beat, double land) {
   Pose carried = Stand();
-  carried.eyes_closed = 1;
-  carried.arm_left = carried.arm_right = {12, 24, 30};
-  carried.head_pitch = 6;
+  carried.eyesClosed = 1;
+  carried.armLeft = carried.armRight = {12, 24, 30};
+  carried.headPitch = 6;
   Pose landed = Stand();
   landed.bob = -1.2;
-  landed.eyes_closed = 0.3;
-  landed.arm_left = landed.arm_right = {6, 12, 20};
+  landed.eyesClosed = 0.3;
+  landed.armLeft = landed.armRight = {6, 12, 20};
   Pose look = Stand();
-  look.head_yaw = 14;
-  look.head_pitch = -3;
+  look.headYaw = 14;
+  look.headPitch = -3;
   const PoseKey keys[] = {
       {1, carried}, {land, carried}, {land + 1, landed}, {land + 2, look}, {land + 3.5, Stand()}};
   return PoseAt(keys, beat);
@@ -63,11 +63,11 @@ Shot BeamIn(double beat) {
   Shot shot{Kind::kBanker, Arriving(beat, 13), {}, {}};
   Staging& s = shot.staging;
   s.effect = Effect::kBeam;
-  s.effect_phase = Ramp(beat, 0.4, 2);
-  s.effect_strength = 0.5 + 0.5 * Ease(beat, 1, 3) - Ease(beat, 12.5, 16.6);
+  s.effectPhase = Ramp(beat, 0.4, 2);
+  s.effectStrength = 0.5 + 0.5 * Ease(beat, 1, 3) - Ease(beat, 12.5, 16.6);
   s.reveal = Ease(beat, 3.5, 13);
   s.glow = 0.6 * (1 - Ease(beat, 11, 15.5));
-  if (s.effect_phase >= 1) AddMotes(shot, beat, s.effect_strength);
+  if (s.effectPhase >= 1) AddMotes(shot, beat, s.effectStrength);
   return shot;
 }
 
@@ -77,8 +77,8 @@ Shot CoinsIn(double beat) {
   Shot shot{Kind::kBanker, Arriving(beat, 11.5), {}, {}};
   Staging& s = shot.staging;
   s.effect = Effect::kCoins;
-  s.effect_strength = 1.15 - 1.15 * Ease(beat, 1, 12.2);
-  s.effect_phase = 0.1 * beat + 0.018 * beat * beat;
+  s.effectStrength = 1.15 - 1.15 * Ease(beat, 1, 12.2);
+  s.effectPhase = 0.1 * beat + 0.018 * beat * beat;
   s.opacity = Ease(beat, 3, 10);
   s.glow = 0.8 * (1 - Ease(beat, 11.5, 15));
   // A little stretch as the coins close, then the figure settles.

@@ -20,9 +20,9 @@ Pose Stand() {
 
 Pose Panic() {
   Pose p = Stand();
-  p.arm_left = p.arm_right = kHandsOnHead;
-  p.mouth_open = 1;
-  p.head_pitch = -4;
+  p.armLeft = p.armRight = kHandsOnHead;
+  p.mouthOpen = 1;
+  p.headPitch = -4;
   return p;
 }
 
@@ -54,28 +54,28 @@ void AddAlarm(Shot& shot, double beat, double from, double to) {
 // 1: a fright, hands slapped to the head, a frantic shake, and a shaky recovery.
 Shot ShakeInPanic(double beat) {
   Pose startle = Stand();
-  startle.arm_left = startle.arm_right = {110, 62, 45};
-  startle.leg_left.lift = startle.leg_right.lift = 2.5;
-  startle.mouth_open = 0.7;
-  startle.head_pitch = -8;
+  startle.armLeft = startle.armRight = {110, 62, 45};
+  startle.legLeft.lift = startle.legRight.lift = 2.5;
+  startle.mouthOpen = 0.7;
+  startle.headPitch = -8;
   Pose clutch = Panic();
   clutch.bob = -1.5;
-  Pose shake_left = Panic();
-  shake_left.head_roll = 11;
-  shake_left.sway = 1.5;
-  shake_left.bob = -1;
-  Pose shake_right = shake_left;
-  shake_right.head_roll = -11;
-  shake_right.sway = -1.5;
+  Pose shakeLeft = Panic();
+  shakeLeft.headRoll = 11;
+  shakeLeft.sway = 1.5;
+  shakeLeft.bob = -1;
+  Pose shakeRight = shakeLeft;
+  shakeRight.headRoll = -11;
+  shakeRight.sway = -1.5;
   Pose lower = Stand();
-  lower.arm_left = lower.arm_right = {45, 30, 60};
-  lower.mouth_open = 0.35;
+  lower.armLeft = lower.armRight = {45, 30, 60};
+  lower.mouthOpen = 0.35;
   lower.bob = -0.5;
-  const PoseKey keys[] = {{1, Stand()},     {2, startle},    {3, clutch},      {4, shake_left},
-                          {5, shake_right}, {6, shake_left}, {7, shake_right}, {8, shake_left},
+  const PoseKey keys[] = {{1, Stand()},     {2, startle},    {3, clutch},      {4, shakeLeft},
+                          {5, shakeRight}, {6, shakeLeft}, {7, shakeRight}, {8, shakeLeft},
                           {9, lower},       {10, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
-  if (beat >= 4 && beat <= 8) shot.staging.shift_x = std::lround(beat) % 2 == 0 ? 1 : -1;
+  if (beat >= 4 && beat <= 8) shot.staging.shiftX = std::lround(beat) % 2 == 0 ? 1 : -1;
   AddAlarm(shot, beat, 1.6, 4.5);
   AddSweat(shot, beat, 3.5, 9);
   return shot;
@@ -85,33 +85,33 @@ Shot ShakeInPanic(double beat) {
 Shot HopInPanic(double beat) {
   Pose crouch = Panic();
   crouch.bob = -2.5;
-  crouch.mouth_open = 0.5;
-  Pose air_left = Panic();
-  air_left.leg_left.lift = 9;
-  air_left.leg_right.lift = 5;
-  air_left.leg_left.forward = 2;
-  air_left.head_pitch = -8;
-  Pose air_right = air_left;
-  air_right.leg_left.lift = 5;
-  air_right.leg_right.lift = 9;
-  air_right.leg_left.forward = 0;
-  air_right.leg_right.forward = 2;
+  crouch.mouthOpen = 0.5;
+  Pose airLeft = Panic();
+  airLeft.legLeft.lift = 9;
+  airLeft.legRight.lift = 5;
+  airLeft.legLeft.forward = 2;
+  airLeft.headPitch = -8;
+  Pose airRight = airLeft;
+  airRight.legLeft.lift = 5;
+  airRight.legRight.lift = 9;
+  airRight.legLeft.forward = 0;
+  airRight.legRight.forward = 2;
   Pose land = Panic();
   land.bob = -2.5;
-  land.mouth_open = 0.6;
+  land.mouthOpen = 0.6;
   Pose settle = Stand();
-  settle.arm_left = settle.arm_right = {40, 28, 60};
+  settle.armLeft = settle.armRight = {40, 28, 60};
   settle.bob = -1;
-  settle.mouth_open = 0.3;
-  Pose peak_left = air_left;
-  peak_left.leg_left.lift = 10;
-  peak_left.leg_right.lift = 6;
-  Pose peak_right = air_right;
-  peak_right.leg_left.lift = 6;
-  peak_right.leg_right.lift = 10;
-  const PoseKey keys[] = {{1, Stand()},  {2, crouch},     {3, air_left},   {4, peak_left},
-                          {5, land},     {6, air_right},  {7, peak_right}, {8, land},
-                          {9, air_left}, {10, peak_left}, {11, land},      {12.5, settle},
+  settle.mouthOpen = 0.3;
+  Pose peakLeft = airLeft;
+  peakLeft.legLeft.lift = 10;
+  peakLeft.legRight.lift = 6;
+  Pose peakRight = airRight;
+  peakRight.legLeft.lift = 6;
+  peakRight.legRight.lift = 10;
+  const PoseKey keys[] = {{1, Stand()},  {2, crouch},     {3, airLeft},   {4, peakLeft},
+                          {5, land},     {6, airRight},  {7, peakRight}, {8, land},
+                          {9, airLeft}, {10, peakLeft}, {11, land},      {12.5, settle},
                           {14, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   // The squash of each landing, about the feet.
@@ -128,27 +128,27 @@ Shot HopInPanic(double beat) {
 Shot LookAroundWildly(double beat) {
   Pose left = Panic();
   left.yaw = 38;
-  left.head_yaw = 30;
+  left.headYaw = 30;
   left.lean = 6;
   Pose right = Panic();
   right.yaw = -38;
-  right.head_yaw = -30;
+  right.headYaw = -30;
   right.lean = 6;
   Pose stare = Panic();
-  stare.head_pitch = 0;
+  stare.headPitch = 0;
   stare.bob = 1;
-  stare.leg_left.lift = stare.leg_right.lift = 1;
+  stare.legLeft.lift = stare.legRight.lift = 1;
   Pose slump = Stand();
-  slump.arm_left = slump.arm_right = {15, 20, 30};
-  slump.head_pitch = 12;
+  slump.armLeft = slump.armRight = {15, 20, 30};
+  slump.headPitch = 12;
   slump.bob = -1.2;
   slump.lean = 6;
-  slump.mouth_open = 0.2;
+  slump.mouthOpen = 0.2;
   const PoseKey keys[] = {{1, Stand()}, {2, Panic()},  {3, left},   {4, left},
                           {5, right},   {6, right},    {7, left},   {8, right},
                           {9, stare},   {10.5, stare}, {12, slump}, {14, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
-  if (beat >= 9 && beat <= 10.5) shot.staging.shift_x = std::lround(beat) % 2 == 0 ? 0.7 : -0.7;
+  if (beat >= 9 && beat <= 10.5) shot.staging.shiftX = std::lround(beat) % 2 == 0 ? 0.7 : -0.7;
   AddAlarm(shot, beat, 8.5, 11.5);
   AddSweat(shot, beat, 3, 9);
   return shot;

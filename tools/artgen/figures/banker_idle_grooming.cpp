@@ -13,18 +13,18 @@ namespace character_art {
 Shot ScratchHeadIdle(double f) {
   const Pose stand = BankerStand();
   const Pose scratch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-13.5, 65, 6});
-    p.head_roll = 12;
-    p.head_yaw = 10;
-    p.head_pitch = -4;
-    p.mouth_open = 0.15;
+    p.armRight = Reach(false, {-13.5, 65, 6});
+    p.headRoll = 12;
+    p.headYaw = 10;
+    p.headPitch = -4;
+    p.mouthOpen = 0.15;
     p.sway = -0.8;
   });
   const PoseKey keys[] = {{1, stand}, {5, scratch}, {16, scratch}, {20, stand}};
   Pose pose = PoseAt(keys, f);
   if (f > 5 && f < 16) {
     // Fingers scrubbing at the side of the head, kept in sight.
-    pose.arm_right =
+    pose.armRight =
         Reach(false, {-13.5, 65 + 2 * Shake(f, 5, 16, 4), 6 + 1.5 * Shake(f, 5, 16, 2)});
   }
   std::vector<Extra> extras;
@@ -43,45 +43,45 @@ Shot ScratchHeadIdle(double f) {
 Shot SneezeIdle(double f) {
   const Pose stand = BankerStand();
   const Pose ah = Posed([](Pose& p) {
-    p.head_pitch = -14;
+    p.headPitch = -14;
     p.lean = -4;
-    p.eyes_closed = 0.5;
-    p.mouth_open = 0.4;
+    p.eyesClosed = 0.5;
+    p.mouthOpen = 0.4;
     p.bob = 0.8;
-    p.arm_right = Reach(false, {-8, 44, 10});
+    p.armRight = Reach(false, {-8, 44, 10});
   });
   const Pose ahh = Posed(ah, [](Pose& p) {
-    p.head_pitch = -24;
+    p.headPitch = -24;
     p.lean = -8;
-    p.eyes_closed = 0.9;
-    p.mouth_open = 0.7;
+    p.eyesClosed = 0.9;
+    p.mouthOpen = 0.7;
     p.bob = 1.6;
-    p.arm_right = Reach(false, {-6, 49, 12});
+    p.armRight = Reach(false, {-6, 49, 12});
   });
   const Pose choo = Posed([](Pose& p) {
-    p.head_pitch = 12;
+    p.headPitch = 12;
     p.lean = 10;
-    p.eyes_closed = 1;
-    p.mouth_open = 0.55;
+    p.eyesClosed = 1;
+    p.mouthOpen = 0.55;
     p.bob = -2.5;
-    p.arm_right = Reach(false, {-10, 42, 14});
-    p.arm_left = {-20, 25, 20};
+    p.armRight = Reach(false, {-10, 42, 14});
+    p.armLeft = {-20, 25, 20};
   });
   const Pose dazed = Posed([](Pose& p) {
-    p.head_pitch = 6;
-    p.eyes_closed = 0.4;
-    p.mouth_open = 0.15;
+    p.headPitch = 6;
+    p.eyesClosed = 0.4;
+    p.mouthOpen = 0.15;
   });
   const Pose rub = Posed(dazed, [](Pose& p) {
-    p.arm_right = Reach(false, {-1, 55, 14});
-    p.head_pitch = 2;
+    p.armRight = Reach(false, {-1, 55, 14});
+    p.headPitch = 2;
   });
   const PoseKey keys[] = {{1, stand}, {4, ah},    {6, ah},    {7.5, stand}, {11, ahh},
                           {13, ahh},  {14, choo}, {16, choo}, {18, dazed},  {21, dazed},
                           {23, rub},  {26, rub},  {30, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.head_yaw += 14 * Shake(f, 17, 21, 2);
-  pose.arm_right.raise += 8 * Shake(f, 23, 26, 2);
+  pose.headYaw += 14 * Shake(f, 17, 21, 2);
+  pose.armRight.raise += 8 * Shake(f, 23, 26, 2);
   std::vector<Extra> extras;
   if (f >= 14 && f < 18) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
@@ -101,40 +101,40 @@ Shot StraightenTieIdle(double f) {
   // One hand on the knot, the other holding the tip of the tie, so the tie shows
   // between them.
   const Pose knot = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-1.5, 49, 11});
-    p.arm_left = Reach(true, {2.5, 37, 12});
-    p.head_pitch = 12;
-    p.mouth_open = 0.15;
+    p.armRight = Reach(false, {-1.5, 49, 11});
+    p.armLeft = Reach(true, {2.5, 37, 12});
+    p.headPitch = 12;
+    p.mouthOpen = 0.15;
   });
   const Pose snug = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-1.5, 51.5, 11});
-    p.arm_left = Reach(true, {2.5, 34, 12});
-    p.head_pitch = -18;
-    p.head_roll = 6;
-    p.eyes_closed = 0.9;
-    p.mouth_open = 0.35;
+    p.armRight = Reach(false, {-1.5, 51.5, 11});
+    p.armLeft = Reach(true, {2.5, 34, 12});
+    p.headPitch = -18;
+    p.headRoll = 6;
+    p.eyesClosed = 0.9;
+    p.mouthOpen = 0.35;
     p.bob = 1;
   });
   const Pose smooth = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {6, 31, 9});
-    p.arm_right = Reach(false, {-6, 31, 9});
-    p.head_pitch = 16;
+    p.armLeft = Reach(true, {6, 31, 9});
+    p.armRight = Reach(false, {-6, 31, 9});
+    p.headPitch = 16;
   });
   const Pose proud = Posed([](Pose& p) {
     p.lean = -4;
     p.bob = 1.2;
-    p.head_pitch = -10;
-    p.mouth_open = 0.25;
-    p.eyes_closed = 0.4;
-    p.arm_left = {-14, 14, 30};
-    p.arm_right = {-14, 14, 30};
+    p.headPitch = -10;
+    p.mouthOpen = 0.25;
+    p.eyesClosed = 0.4;
+    p.armLeft = {-14, 14, 30};
+    p.armRight = {-14, 14, 30};
   });
   const PoseKey keys[] = {{1, stand},   {4, knot},    {12, knot},  {14, snug},  {16, snug},
                           {18, smooth}, {20, smooth}, {23, proud}, {27, proud}, {30, stand}};
   Pose pose = PoseAt(keys, f);
   const double wiggle = Shake(f, 5, 12, 2);
-  pose.arm_right.raise -= 14 * wiggle;
-  pose.head_roll += 10 * wiggle;
+  pose.armRight.raise -= 14 * wiggle;
+  pose.headRoll += 10 * wiggle;
   pose.sway += 0.8 * wiggle;
   std::vector<Extra> extras;
   if (f > 3.5 && f < 16.5) {
@@ -161,54 +161,54 @@ Shot StraightenTieIdle(double f) {
 Shot YawnStretchIdle(double f) {
   const Pose stand = BankerStand();
   const Pose yawn = Posed([](Pose& p) {
-    p.head_pitch = -10;
-    p.mouth_open = 0.7;
-    p.eyes_closed = 0.7;
-    p.arm_right = Reach(false, {-3, 52, 13});
+    p.headPitch = -10;
+    p.mouthOpen = 0.7;
+    p.eyesClosed = 0.7;
+    p.armRight = Reach(false, {-3, 52, 13});
   });
-  const Pose reach_up = Posed([](Pose& p) {
-    p.arm_left = {172, 14, 8};
-    p.arm_right = {172, 14, 8};
-    p.head_pitch = -16;
-    p.mouth_open = 1;
-    p.eyes_closed = 1;
+  const Pose reachUp = Posed([](Pose& p) {
+    p.armLeft = {172, 14, 8};
+    p.armRight = {172, 14, 8};
+    p.headPitch = -16;
+    p.mouthOpen = 1;
+    p.eyesClosed = 1;
     p.bob = 2.2;
-    p.leg_left.lift = 1.2;
-    p.leg_right.lift = 1.2;
+    p.legLeft.lift = 1.2;
+    p.legRight.lift = 1.2;
   });
-  const Pose lean_left = Posed(reach_up, [](Pose& p) {
+  const Pose leanLeft = Posed(reachUp, [](Pose& p) {
     p.sway = 2;
-    p.head_roll = 12;
+    p.headRoll = 12;
     p.twist = 10;
     p.bob = 1;
-    p.leg_left.lift = 0;
-    p.leg_right.lift = 0;
-    p.mouth_open = 0.6;
+    p.legLeft.lift = 0;
+    p.legRight.lift = 0;
+    p.mouthOpen = 0.6;
   });
-  const Pose lean_right = Posed(lean_left, [](Pose& p) {
+  const Pose leanRight = Posed(leanLeft, [](Pose& p) {
     p.sway = -2;
-    p.head_roll = -12;
+    p.headRoll = -12;
     p.twist = -10;
   });
-  const Pose arms_out = Posed([](Pose& p) {
-    p.arm_left = {90, 80, 5};
-    p.arm_right = {90, 80, 5};
-    p.head_pitch = -6;
-    p.eyes_closed = 0.5;
-    p.mouth_open = 0.2;
+  const Pose armsOut = Posed([](Pose& p) {
+    p.armLeft = {90, 80, 5};
+    p.armRight = {90, 80, 5};
+    p.headPitch = -6;
+    p.eyesClosed = 0.5;
+    p.mouthOpen = 0.2;
   });
   const Pose rub = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-4, 59, 14});
-    p.head_pitch = 6;
-    p.head_roll = -6;
-    p.eyes_closed = 0.8;
+    p.armRight = Reach(false, {-4, 59, 14});
+    p.headPitch = 6;
+    p.headRoll = -6;
+    p.eyesClosed = 0.8;
   });
-  const PoseKey keys[] = {{1, stand},     {5, yawn},        {7, yawn},        {11, reach_up},
-                          {15, reach_up}, {18, lean_left},  {21, lean_right}, {23, reach_up},
-                          {26, arms_out}, {27.5, arms_out}, {30, rub},        {32, rub},
+  const PoseKey keys[] = {{1, stand},     {5, yawn},        {7, yawn},        {11, reachUp},
+                          {15, reachUp}, {18, leanLeft},  {21, leanRight}, {23, reachUp},
+                          {26, armsOut}, {27.5, armsOut}, {30, rub},        {32, rub},
                           {35, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_right.raise += 6 * Shake(f, 30, 32.5, 2);
+  pose.armRight.raise += 6 * Shake(f, 30, 32.5, 2);
   return IdleShot(pose);
 }
 
@@ -217,38 +217,38 @@ Shot YawnStretchIdle(double f) {
 Shot SmoothHairIdle(double f) {
   const Pose stand = BankerStand();
   const Pose front = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-8, 70, 10});
-    p.head_pitch = -4;
-    p.head_roll = 6;
+    p.armRight = Reach(false, {-8, 70, 10});
+    p.headPitch = -4;
+    p.headRoll = 6;
   });
   const Pose back = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-15, 64, -1});
-    p.head_pitch = -10;
-    p.head_roll = 10;
-    p.eyes_closed = 0.6;
+    p.armRight = Reach(false, {-15, 64, -1});
+    p.headPitch = -10;
+    p.headRoll = 10;
+    p.eyesClosed = 0.6;
   });
-  const Pose top = Posed(back, [](Pose& p) { p.arm_right = Reach(false, {-12, 70, 4}); });
-  const Pose other_front = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {8, 70, 10});
-    p.head_pitch = -6;
-    p.head_roll = -6;
+  const Pose top = Posed(back, [](Pose& p) { p.armRight = Reach(false, {-12, 70, 4}); });
+  const Pose otherFront = Posed([](Pose& p) {
+    p.armLeft = Reach(true, {8, 70, 10});
+    p.headPitch = -6;
+    p.headRoll = -6;
   });
   const Pose other = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {15, 64, -1});
-    p.head_pitch = -10;
-    p.head_roll = -10;
-    p.eyes_closed = 0.6;
+    p.armLeft = Reach(true, {15, 64, -1});
+    p.headPitch = -10;
+    p.headRoll = -10;
+    p.eyesClosed = 0.6;
   });
-  const Pose other_top = Posed(other, [](Pose& p) { p.arm_left = Reach(true, {13, 70, 8}); });
+  const Pose otherTop = Posed(other, [](Pose& p) { p.armLeft = Reach(true, {13, 70, 8}); });
   const Pose smug = Posed([](Pose& p) {
-    p.head_pitch = -8;
-    p.head_yaw = 14;
-    p.eyes_closed = 0.5;
-    p.mouth_open = 0.2;
+    p.headPitch = -8;
+    p.headYaw = 14;
+    p.eyesClosed = 0.5;
+    p.mouthOpen = 0.2;
     p.lean = -2;
   });
   const PoseKey keys[] = {{1, stand},   {3, front},       {4, top},       {5, back},
-                          {6.5, stand}, {8, other_front}, {9, other_top}, {10, other},
+                          {6.5, stand}, {8, otherFront}, {9, otherTop}, {10, other},
                           {11.5, smug}, {14.5, smug},     {17, stand}};
   const Pose pose = PoseAt(keys, f);
   std::vector<Extra> extras;
@@ -274,33 +274,33 @@ Shot SmoothHairIdle(double f) {
 Shot PolishGlassesIdle(double f) {
   const Pose stand = BankerStand();
   const Pose temples = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {10, 61, 9});
-    p.arm_right = Reach(false, {-10, 61, 9});
+    p.armLeft = Reach(true, {10, 61, 9});
+    p.armRight = Reach(false, {-10, 61, 9});
   });
   const Pose off = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {8, 44, 15});
-    p.arm_right = Reach(false, {-8, 44, 15});
-    p.head_pitch = 12;
-    p.eyes_closed = 0.45;
-    p.glasses_off = 1;
+    p.armLeft = Reach(true, {8, 44, 15});
+    p.armRight = Reach(false, {-8, 44, 15});
+    p.headPitch = 12;
+    p.eyesClosed = 0.45;
+    p.glassesOff = 1;
   });
   const Pose breathe = Posed(off, [](Pose& p) {
-    p.arm_left = Reach(true, {7, 52, 15});
-    p.arm_right = Reach(false, {-7, 52, 15});
-    p.head_pitch = 6;
-    p.mouth_open = 0.6;
+    p.armLeft = Reach(true, {7, 52, 15});
+    p.armRight = Reach(false, {-7, 52, 15});
+    p.headPitch = 6;
+    p.mouthOpen = 0.6;
   });
   const Pose polish = Posed(off, [](Pose& p) {
-    p.arm_left = Reach(true, {7, 44, 15});
-    p.arm_right = Reach(false, {-2, 45, 16});
-    p.head_pitch = 18;
+    p.armLeft = Reach(true, {7, 44, 15});
+    p.armRight = Reach(false, {-2, 45, 16});
+    p.headPitch = 18;
   });
   const Pose inspect = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {13, 63, 12});
-    p.head_pitch = -12;
-    p.head_yaw = 22;
-    p.eyes_closed = 0.5;
-    p.glasses_off = 1;
+    p.armLeft = Reach(true, {13, 63, 12});
+    p.headPitch = -12;
+    p.headYaw = 22;
+    p.eyesClosed = 0.5;
+    p.glassesOff = 1;
   });
   const PoseKey keys[] = {{1, stand},    {4, temples},    {5, temples},    {7, off},
                           {9, off},      {10.5, breathe}, {12.5, breathe}, {14, polish},
@@ -308,10 +308,10 @@ Shot PolishGlassesIdle(double f) {
                           {28, temples}, {31, stand}};
   Pose pose = PoseAt(keys, f);
   // Glasses come off between the temples and the chest and go back on the same way.
-  pose.glasses_off = f > 5.5 && f < 27.5 ? 1 : 0;
+  pose.glassesOff = f > 5.5 && f < 27.5 ? 1 : 0;
   const double rub = Shake(f, 14, 21, 3);
-  pose.arm_right.raise += 18 * rub;
-  pose.arm_right.swing += 10 * Shake(f, 14, 21, 6);
+  pose.armRight.raise += 18 * rub;
+  pose.armRight.swing += 10 * Shake(f, 14, 21, 6);
   std::vector<Extra> extras;
   if (f > 5.5 && f < 27.5) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {

@@ -6,7 +6,7 @@
 
 #include "tools/artgen/figures/paint.h"
 
-namespace character_art::idle_ink {
+namespace character_art::idleInk {
 
 inline constexpr Rgb kInk{0.12, 0.13, 0.17};
 inline constexpr Rgb kRed{0.82, 0.16, 0.14};
@@ -31,4 +31,4 @@ inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const 
   cairo_stroke(cr);
 }
 
-}  // namespace character_art::idle_ink
+}  // namespace character_art::idleInk

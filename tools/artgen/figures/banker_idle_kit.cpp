@@ -19,9 +19,9 @@ Pose BankerStand() {
 ArmPose Reach(bool left, const Vec3& hand) {
   const Look& look = BankerLook();
   const double side = left ? 1 : -1;
-  const double upper = look.upper_arm;
+  const double upper = look.upperArm;
   const double fore = look.forearm;
-  const Vec3 d = hand - Vec3{side * look.shoulder_half_width, look.shoulder_height, 0};
+  const Vec3 d = hand - Vec3{side * look.shoulderHalfWidth, look.shoulderHeight, 0};
   // Both arm bones lean out sideways by the raise, so the hand's sideways offset alone
   // fixes it; the bones then bend in the tilted plane like a two-link arm.
   const double sideways = std::clamp(side * d.x / (upper + fore), -0.95, 0.95);
@@ -31,11 +31,11 @@ ArmPose Reach(bool left, const Vec3& hand) {
   const double length =
       std::clamp(std::hypot(down, forward), std::abs(upper - fore) + 1, (upper + fore) * 0.995);
   const double toward = std::atan2(forward, down);
-  const double at_shoulder = std::acos(std::clamp(
+  const double atShoulder = std::acos(std::clamp(
       (upper * upper + length * length - fore * fore) / (2 * upper * length), -1.0, 1.0));
-  const double at_elbow = std::acos(
+  const double atElbow = std::acos(
       std::clamp((upper * upper + fore * fore - length * length) / (2 * upper * fore), -1.0, 1.0));
-  return {Degrees(toward - at_shoulder), Degrees(raise), 180 - Degrees(at_elbow)};
+  return {Degrees(toward - atShoulder), Degrees(raise), 180 - Degrees(atElbow)};
 }
 
 double Bump(double frame, double from, double to) {
@@ -70,7 +70,7 @@ Point AlongForearm(const Figure& f, bool left, double share) {
 
 void PaintHand(cairo_t* cr, const Figure& f, bool left) {
   const Look& look = f.look();
-  PaintPart(cr, {HullOfCircles({f.ProjectSphere(f.arm(left).end, look.hand_radius)})}, look.skin,
+  PaintPart(cr, {HullOfCircles({f.ProjectSphere(f.arm(left).end, look.handRadius)})}, look.skin,
             look.outline);
 }
 

@@ -20,7 +20,7 @@ inline constexpr Vec3 kInsidePocket{4, 44, 9};
 
 Pose BankerStand();
 
-// The stand changed by an edit: `Posed([](Pose& p) { p.head_pitch = 20; })`.
+// The stand changed by an edit: `Posed([](Pose& p) { p.headPitch = 20; })`.
 template <typename Edit>
 Pose Posed(Edit edit) {
   Pose p = BankerStand();

@@ -7,8 +7,8 @@
 namespace character_art {
 namespace {
 
-using idle_ink::Ink;
-using idle_ink::kRed;
+using idleInk::Ink;
+using idleInk::kRed;
 
 // Strokes the current path as a cartoon mark: dark ink inside a light halo, so that it
 // reads on the suit as well as on the floor.

@@ -24,30 +24,30 @@ Point ThrowArc(Point from, Point to, double height, double share) {
 Shot CountNotesIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, kInsidePocket);
-    p.head_pitch = 12;
+    p.armRight = Reach(false, kInsidePocket);
+    p.headPitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {6, 40, 13});
-    p.arm_right = Reach(false, {-5, 42, 14});
-    p.head_pitch = 14;
+    p.armLeft = Reach(true, {6, 40, 13});
+    p.armRight = Reach(false, {-5, 42, 14});
+    p.headPitch = 14;
   });
   const Pose lick = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-1, 53, 13});
-    p.head_pitch = 6;
-    p.mouth_open = 0.35;
+    p.armRight = Reach(false, {-1, 53, 13});
+    p.headPitch = 6;
+    p.mouthOpen = 0.35;
   });
   const Pose count = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-10, 41, 13});
-    p.head_pitch = 16;
-    p.mouth_open = 0.1;
+    p.armRight = Reach(false, {-10, 41, 13});
+    p.headPitch = 16;
+    p.mouthOpen = 0.1;
   });
   const Pose fan = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {5, 47, 15});
-    p.arm_right = Reach(false, {-12, 40, 10});
-    p.head_pitch = 4;
-    p.eyes_closed = 0.6;
-    p.mouth_open = 0.3;
+    p.armLeft = Reach(true, {5, 47, 15});
+    p.armRight = Reach(false, {-12, 40, 10});
+    p.headPitch = 4;
+    p.eyesClosed = 0.6;
+    p.mouthOpen = 0.3;
     p.lean = -3;
   });
   const PoseKey keys[] = {{1, stand}, {4, fetch},  {6, fetch},  {9, hold},   {11, lick},
@@ -56,8 +56,8 @@ Shot CountNotesIdle(double f) {
   Pose pose = PoseAt(keys, f);
   // Each flick: the right hand draws a note from the wad and swings it aside.
   const double flick = f > 16 && f < 27 ? std::fmod(f - 16, 2.2) / 2.2 : 0;
-  pose.arm_right.raise -= 14 * std::sin(kPi * flick);
-  pose.head_pitch += 4 * std::sin(kPi * flick);
+  pose.armRight.raise -= 14 * std::sin(kPi * flick);
+  pose.headPitch += 4 * std::sin(kPi * flick);
   std::vector<Extra> extras;
   if (f >= 6 && f <= 34) {
     extras.push_back(PropInFront([f, flick](cairo_t* cr, const Figure& fig) {
@@ -93,41 +93,41 @@ Shot CountNotesIdle(double f) {
 Shot CalculatorIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, kInsidePocket);
-    p.head_pitch = 12;
+    p.armRight = Reach(false, kInsidePocket);
+    p.headPitch = 12;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {4, 39, 14});
-    p.arm_right = Reach(false, {-3, 42, 16});
-    p.head_pitch = 16;
+    p.armLeft = Reach(true, {4, 39, 14});
+    p.armRight = Reach(false, {-3, 42, 16});
+    p.headPitch = 16;
   });
   const Pose stare = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-9, 38, 11});
-    p.head_pitch = 30;
+    p.armRight = Reach(false, {-9, 38, 11});
+    p.headPitch = 30;
     p.lean = 7;
   });
   const Pose show = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {9, 56, 15});
-    p.arm_right = Reach(false, {-10, 40, 10});
-    p.head_pitch = -6;
-    p.head_roll = -8;
-    p.mouth_open = 0.55;
-    p.eyes_closed = 0.5;
+    p.armLeft = Reach(true, {9, 56, 15});
+    p.armRight = Reach(false, {-10, 40, 10});
+    p.headPitch = -6;
+    p.headRoll = -8;
+    p.mouthOpen = 0.55;
+    p.eyesClosed = 0.5;
     p.bob = 1.5;
   });
   const PoseKey keys[] = {{1, stand},  {4, fetch}, {6, fetch}, {9, hold},   {19, hold}, {21, stare},
                           {24, stare}, {27, show}, {30, show}, {33, fetch}, {37, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_right.elbow += 14 * std::max(0.0, Shake(f, 10, 19, 5));  // key taps
-  pose.head_pitch += 6 * Bump(f, 21, 23);                           // double take
+  pose.armRight.elbow += 14 * std::max(0.0, Shake(f, 10, 19, 5));  // key taps
+  pose.headPitch += 6 * Bump(f, 21, 23);                           // double take
   std::vector<Extra> extras;
   if (f >= 5.5 && f <= 33.5) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
-      const bool in_left = f >= 8 && f <= 31;
-      const Point hand = HandOf(fig, in_left);
-      DrawCalculator(cr, {hand.x - 1, hand.y - 4.5}, in_left ? -0.15 : 0.3, (f - 10) / 9);
-      PaintHand(cr, fig, in_left);
-      if (in_left) PaintHand(cr, fig, false);
+      const bool inLeft = f >= 8 && f <= 31;
+      const Point hand = HandOf(fig, inLeft);
+      DrawCalculator(cr, {hand.x - 1, hand.y - 4.5}, inLeft ? -0.15 : 0.3, (f - 10) / 9);
+      PaintHand(cr, fig, inLeft);
+      if (inLeft) PaintHand(cr, fig, false);
       DrawSparkle(cr, {hand.x + 6, hand.y - 10}, 3 * Bump(f, 25, 31));
     }));
   }
@@ -139,48 +139,48 @@ Shot CalculatorIdle(double f) {
 Shot JuggleCoinsIdle(double f) {
   const Pose stand = BankerStand();
   const Pose pocket = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-10, 31, 4});
-    p.head_pitch = 14;
+    p.armRight = Reach(false, {-10, 31, 4});
+    p.headPitch = 14;
   });
   const Pose ready = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {10, 36, 12});
-    p.arm_right = Reach(false, {-10, 36, 12});
-    p.head_pitch = 4;
+    p.armLeft = Reach(true, {10, 36, 12});
+    p.armRight = Reach(false, {-10, 36, 12});
+    p.headPitch = 4;
   });
   const Pose proud = Posed(ready, [](Pose& p) {
-    p.head_pitch = -4;
-    p.mouth_open = 0.35;
-    p.eyes_closed = 0.3;
+    p.headPitch = -4;
+    p.mouthOpen = 0.35;
+    p.eyesClosed = 0.3;
   });
-  const Pose looking_up = Posed(ready, [](Pose& p) {
-    p.head_pitch = -24;
-    p.mouth_open = 0.5;
+  const Pose lookingUp = Posed(ready, [](Pose& p) {
+    p.headPitch = -24;
+    p.mouthOpen = 0.5;
     p.lean = -3;
   });
   const Pose bonk = Posed([](Pose& p) {
     p.bob = -2;
-    p.head_pitch = 8;
-    p.eyes_closed = 1;
-    p.mouth_open = 0.4;
-    p.arm_left = Reach(true, {7, 36, 12});
-    p.arm_right = Reach(false, {-7, 36, 12});
+    p.headPitch = 8;
+    p.eyesClosed = 1;
+    p.mouthOpen = 0.4;
+    p.armLeft = Reach(true, {7, 36, 12});
+    p.armRight = Reach(false, {-7, 36, 12});
   });
   const Pose grab = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-6, 71, 3});
-    p.head_pitch = 6;
-    p.eyes_closed = 0.3;
-    p.mouth_open = 0.2;
+    p.armRight = Reach(false, {-6, 71, 3});
+    p.headPitch = 6;
+    p.eyesClosed = 0.3;
+    p.mouthOpen = 0.2;
   });
   const PoseKey keys[] = {{1, stand},       {4, pocket},  {6, pocket}, {9, ready},
-                          {22, ready},      {28, proud},  {33, proud}, {35, looking_up},
-                          {38, looking_up}, {39.5, bonk}, {41, bonk},  {43, grab},
+                          {22, ready},      {28, proud},  {33, proud}, {35, lookingUp},
+                          {38, lookingUp}, {39.5, bonk}, {41, bonk},  {43, grab},
                           {44.5, pocket},   {47, stand}};
   Pose pose = PoseAt(keys, f);
   const bool juggling = f > 10 && f < 35;
   if (juggling) {
-    pose.arm_left.swing += 10 * std::sin(2 * kPi * f / 4);
-    pose.arm_right.swing += 10 * std::sin(2 * kPi * (f / 4 + 0.5));
-    pose.head_pitch += 4 * std::sin(2 * kPi * f / 4);
+    pose.armLeft.swing += 10 * std::sin(2 * kPi * f / 4);
+    pose.armRight.swing += 10 * std::sin(2 * kPi * (f / 4 + 0.5));
+    pose.headPitch += 4 * std::sin(2 * kPi * f / 4);
   }
   std::vector<Extra> extras;
   extras.push_back(PropInFront([f, juggling](cairo_t* cr, const Figure& fig) {
@@ -231,47 +231,47 @@ Shot JuggleCoinsIdle(double f) {
 Shot FlipCoinIdle(double f) {
   const Pose stand = BankerStand();
   const Pose ready = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-5, 40, 13});
-    p.head_pitch = 14;
+    p.armRight = Reach(false, {-5, 40, 13});
+    p.headPitch = 14;
   });
   const Pose wind = Posed(ready, [](Pose& p) {
-    p.arm_right = Reach(false, {-5, 37, 12});
+    p.armRight = Reach(false, {-5, 37, 12});
     p.bob = -1;
-    p.head_pitch = 16;
+    p.headPitch = 16;
   });
   const Pose flick = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-10, 44, 13});
-    p.head_pitch = -22;
+    p.armRight = Reach(false, {-10, 44, 13});
+    p.headPitch = -22;
     p.bob = 0.8;
   });
-  const Pose catch_it = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-4, 44, 15});
-    p.arm_left = Reach(true, {3, 40, 13});
-    p.head_pitch = 10;
+  const Pose catchIt = Posed([](Pose& p) {
+    p.armRight = Reach(false, {-4, 44, 15});
+    p.armLeft = Reach(true, {3, 40, 13});
+    p.headPitch = 10;
   });
   const Pose slap = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {2, 40, 14});
-    p.arm_right = Reach(false, {2, 42, 16});
-    p.head_pitch = 24;
+    p.armLeft = Reach(true, {2, 40, 14});
+    p.armRight = Reach(false, {2, 42, 16});
+    p.headPitch = 24;
     p.lean = 4;
   });
   const Pose peek = Posed(slap, [](Pose& p) {
-    p.arm_right = Reach(false, {-6, 46, 15});
-    p.head_pitch = 26;
+    p.armRight = Reach(false, {-6, 46, 15});
+    p.headPitch = 26;
     p.lean = 6;
   });
   const Pose pleased = Posed(peek, [](Pose& p) {
-    p.head_pitch = 6;
+    p.headPitch = 6;
     p.lean = 0;
-    p.mouth_open = 0.45;
-    p.eyes_closed = 0.5;
+    p.mouthOpen = 0.45;
+    p.eyesClosed = 0.5;
   });
   const PoseKey keys[] = {{1, stand},      {3, ready},    {5, wind},  {6, flick},   {11, flick},
-                          {13, catch_it},  {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
+                          {13, catchIt},  {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
                           {20.5, pleased}, {22, pleased}, {25, stand}};
   Pose pose = PoseAt(keys, f);
   // The eyes follow the coin up and down.
-  pose.head_pitch -= 10 * Bump(f, 6, 13);
+  pose.headPitch -= 10 * Bump(f, 6, 13);
   std::vector<Extra> extras;
   extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
     const Point r = HandOf(fig, false);
@@ -298,33 +298,33 @@ Shot FlipCoinIdle(double f) {
 Shot RisingChartIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_left = {-40, 12, 25};
-    p.head_yaw = 25;
+    p.armLeft = {-40, 12, 25};
+    p.headYaw = 25;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {16, 44, 12});
-    p.arm_right = Reach(false, {2, 38, 15});
-    p.head_yaw = 28;
-    p.head_pitch = 6;
+    p.armLeft = Reach(true, {16, 44, 12});
+    p.armRight = Reach(false, {2, 38, 15});
+    p.headYaw = 28;
+    p.headPitch = 6;
     p.twist = 6;
   });
-  const Pose trace_end = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {13, 52, 17});
-    p.head_pitch = -4;
+  const Pose traceEnd = Posed(hold, [](Pose& p) {
+    p.armRight = Reach(false, {13, 52, 17});
+    p.headPitch = -4;
   });
   const Pose cheer = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {15, 42, 12});
-    p.arm_right = Reach(false, {-13, 66, 6});
-    p.head_pitch = -12;
-    p.mouth_open = 0.8;
-    p.eyes_closed = 0.6;
+    p.armLeft = Reach(true, {15, 42, 12});
+    p.armRight = Reach(false, {-13, 66, 6});
+    p.headPitch = -12;
+    p.mouthOpen = 0.8;
+    p.eyesClosed = 0.6;
     p.bob = 2;
   });
   const PoseKey keys[] = {{1, stand},  {4, fetch},      {7, fetch},        {10, hold},
-                          {12, hold},  {21, trace_end}, {22.5, trace_end}, {24, cheer},
+                          {12, hold},  {21, traceEnd}, {22.5, traceEnd}, {24, cheer},
                           {28, cheer}, {30, fetch},     {34, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_right.swing += 10 * Shake(f, 24, 28, 1.5);  // pumping the fist
+  pose.armRight.swing += 10 * Shake(f, 24, 28, 1.5);  // pumping the fist
   std::vector<Extra> extras;
   if (f >= 7 && f <= 30) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
@@ -343,40 +343,40 @@ Shot RisingChartIdle(double f) {
 Shot StampIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_left = {-38, 12, 25};
-    p.arm_right = {-38, 12, 25};
+    p.armLeft = {-38, 12, 25};
+    p.armRight = {-38, 12, 25};
     p.lean = -2;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {4, 38, 14});
-    p.arm_right = Reach(false, {-7, 44, 13});
-    p.head_pitch = 18;
+    p.armLeft = Reach(true, {4, 38, 14});
+    p.armRight = Reach(false, {-7, 44, 13});
+    p.headPitch = 18;
   });
   const Pose raise = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-15, 63, 5});
-    p.head_pitch = 4;
+    p.armRight = Reach(false, {-15, 63, 5});
+    p.headPitch = 4;
     p.lean = -4;
     p.bob = 1;
-    p.mouth_open = 0.2;
+    p.mouthOpen = 0.2;
   });
   const Pose thump = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {2, 41, 16});
-    p.head_pitch = 24;
+    p.armRight = Reach(false, {2, 41, 16});
+    p.headPitch = 24;
     p.lean = 7;
     p.bob = -2;
-    p.eyes_closed = 0.6;
+    p.eyesClosed = 0.6;
   });
   const Pose admire = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {5, 50, 15});
-    p.arm_right = Reach(false, {-9, 42, 12});
-    p.head_pitch = 10;
-    p.mouth_open = 0.3;
+    p.armLeft = Reach(true, {5, 50, 15});
+    p.armRight = Reach(false, {-9, 42, 12});
+    p.headPitch = 10;
+    p.mouthOpen = 0.3;
   });
   const PoseKey keys[] = {{1, stand},   {3.5, fetch},  {5.5, fetch},  {8, hold},     {9, hold},
                           {11, raise},  {12.5, raise}, {13.5, thump}, {15.5, thump}, {17, hold},
                           {19, admire}, {21, admire},  {24, fetch},   {27, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.head_pitch += 8 * Bump(f, 19, 22);
+  pose.headPitch += 8 * Bump(f, 19, 22);
   std::vector<Extra> extras;
   if (f >= 5.5 && f <= 24) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {

@@ -14,36 +14,36 @@ namespace character_art {
 Shot CheckWatchIdle(double f) {
   const Pose stand = BankerStand();
   const Pose glance = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {0, 42, 14});
-    p.head_pitch = 12;
-    p.head_yaw = 10;
+    p.armLeft = Reach(true, {0, 42, 14});
+    p.headPitch = 12;
+    p.headYaw = 10;
     p.lean = 3;
   });
   const Pose frown = Posed(glance, [](Pose& p) {
-    p.head_pitch = 14;
+    p.headPitch = 14;
     p.lean = 5;
-    p.mouth_open = 0.2;
+    p.mouthOpen = 0.2;
   });
-  const Pose tap = Posed(frown, [](Pose& p) { p.arm_right = Reach(false, {3, 47, 16}); });
+  const Pose tap = Posed(frown, [](Pose& p) { p.armRight = Reach(false, {3, 47, 16}); });
   const Pose listen = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {13, 57, 5});
-    p.head_roll = 14;
-    p.head_yaw = 15;
-    p.eyes_closed = 0.7;
+    p.armLeft = Reach(true, {13, 57, 5});
+    p.headRoll = 14;
+    p.headYaw = 15;
+    p.eyesClosed = 0.7;
     p.sway = 1;
   });
   const Pose pleased = Posed([](Pose& p) {
-    p.arm_left = Reach(true, {6, 40, 12});
-    p.head_pitch = 14;
-    p.mouth_open = 0.25;
+    p.armLeft = Reach(true, {6, 40, 12});
+    p.headPitch = 14;
+    p.mouthOpen = 0.25;
   });
   const PoseKey keys[] = {{1, stand},   {5, glance},   {9, glance},   {11, frown},
                           {17, frown},  {19, tap},     {24, tap},     {27, listen},
                           {31, listen}, {33, pleased}, {35, pleased}, {38, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_left.swing += 14 * Shake(f, 11, 17, 3);       // shaking the wrist
-  pose.arm_right.elbow += 12 * Shake(f, 19.5, 24, 2.5);  // tapping the glass
-  pose.head_pitch += 10 * Bump(f, 32, 35);               // the nod
+  pose.armLeft.swing += 14 * Shake(f, 11, 17, 3);       // shaking the wrist
+  pose.armRight.elbow += 12 * Shake(f, 19.5, 24, 2.5);  // tapping the glass
+  pose.headPitch += 10 * Bump(f, 32, 35);               // the nod
   std::vector<Extra> extras;
   if (f > 2 && f < 37) {
     extras.push_back(PropInFront(
@@ -71,24 +71,24 @@ Shot TapFootIdle(double f) {
   const Pose stand = BankerStand();
   const Pose wait = Posed([](Pose& p) {
     p.sway = 1.2;
-    p.arm_left = {-32, 6, 35};
-    p.arm_right = {-32, 6, 35};
-    p.head_yaw = -18;
-    p.head_pitch = -10;
-    p.head_roll = -6;
-    p.leg_right.forward = 3;
-    p.leg_right.side = 1;
+    p.armLeft = {-32, 6, 35};
+    p.armRight = {-32, 6, 35};
+    p.headYaw = -18;
+    p.headPitch = -10;
+    p.headRoll = -6;
+    p.legRight.forward = 3;
+    p.legRight.side = 1;
   });
   const Pose sigh = Posed(wait, [](Pose& p) {
-    p.head_pitch = -8;
-    p.eyes_closed = 0.5;
-    p.mouth_open = 0.3;
+    p.headPitch = -8;
+    p.eyesClosed = 0.5;
+    p.mouthOpen = 0.3;
   });
   const PoseKey keys[] = {{1, stand}, {3, wait}, {9, wait}, {10.5, sigh}, {12, stand}};
   Pose pose = PoseAt(keys, f);
   const double taps = f > 3 && f < 9.5 ? std::abs(std::sin(kPi * (f - 3) / 2.1)) : 0;
-  pose.leg_right.lift = 5 * taps;
-  pose.head_pitch -= 3 * taps;
+  pose.legRight.lift = 5 * taps;
+  pose.headPitch -= 3 * taps;
   std::vector<Extra> extras;
   if (f > 3 && f < 9.5 && taps < 0.3) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
@@ -104,37 +104,37 @@ Shot TapFootIdle(double f) {
 Shot PhoneCallIdle(double f) {
   const Pose stand = BankerStand();
   const Pose startled = Posed([](Pose& p) {
-    p.head_pitch = 18;
-    p.head_yaw = -20;
+    p.headPitch = 18;
+    p.headYaw = -20;
     p.bob = 0.8;
-    p.arm_right = {-8, 18, 20};
+    p.armRight = {-8, 18, 20};
   });
   const Pose pocket = Posed([](Pose& p) {
-    p.head_pitch = 16;
-    p.head_yaw = -15;
-    p.arm_right = Reach(false, {-9, 31, 6});
+    p.headPitch = 16;
+    p.headYaw = -15;
+    p.armRight = Reach(false, {-9, 31, 6});
     p.lean = 4;
   });
   const Pose look = Posed([](Pose& p) {
-    p.head_pitch = 20;
-    p.arm_right = Reach(false, {-3, 46, 15});
+    p.headPitch = 20;
+    p.armRight = Reach(false, {-3, 46, 15});
   });
   const Pose talk = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-13, 57, 4});
-    p.head_roll = -12;
-    p.head_yaw = 10;
+    p.armRight = Reach(false, {-13, 57, 4});
+    p.headRoll = -12;
+    p.headYaw = 10;
   });
   const Pose gesture = Posed(talk, [](Pose& p) {
-    p.arm_left = Reach(true, {12, 44, 12});
-    p.head_yaw = 18;
+    p.armLeft = Reach(true, {12, 44, 12});
+    p.headYaw = 18;
     p.twist = 6;
   });
   const Pose laugh = Posed(talk, [](Pose& p) {
-    p.head_pitch = -14;
+    p.headPitch = -14;
     p.lean = -4;
-    p.eyes_closed = 0.8;
-    p.mouth_open = 0.8;
-    p.arm_left = Reach(true, {6, 36, 11});
+    p.eyesClosed = 0.8;
+    p.mouthOpen = 0.8;
+    p.armLeft = Reach(true, {6, 36, 11});
   });
   const PoseKey keys[] = {{1, stand}, {3, startled}, {8, startled}, {11, pocket},  {13, pocket},
                           {16, look}, {18, look},    {21, talk},    {24, gesture}, {29, gesture},
@@ -142,10 +142,10 @@ Shot PhoneCallIdle(double f) {
                           {44, look}, {46, pocket},  {50, stand}};
   Pose pose = PoseAt(keys, f);
   pose.sway += 0.7 * Shake(f, 2, 9, 4);        // buzzing
-  pose.head_pitch += 8 * Shake(f, 31, 35, 2);  // nodding along
-  if (f > 20 && f < 36) pose.mouth_open = 0.35 * std::abs(std::sin(2.2 * f));
+  pose.headPitch += 8 * Shake(f, 31, 35, 2);  // nodding along
+  if (f > 20 && f < 36) pose.mouthOpen = 0.35 * std::abs(std::sin(2.2 * f));
   pose.bob += 0.8 * Shake(f, 37, 41, 3);
-  pose.arm_left.elbow += 15 * Shake(f, 24, 29, 2);
+  pose.armLeft.elbow += 15 * Shake(f, 24, 29, 2);
   std::vector<Extra> extras;
   if (f > 2 && f < 9) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
@@ -170,40 +170,40 @@ Shot PhoneCallIdle(double f) {
 Shot CoffeeIdle(double f) {
   const Pose stand = BankerStand();
   const Pose behind = Posed([](Pose& p) {
-    p.arm_right = {-35, 12, 20};
-    p.head_yaw = -25;
+    p.armRight = {-35, 12, 20};
+    p.headYaw = -25;
     p.twist = -8;
   });
   const Pose hold = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-4, 43, 13});
-    p.head_pitch = 16;
+    p.armRight = Reach(false, {-4, 43, 13});
+    p.headPitch = 16;
   });
   const Pose blow = Posed(hold, [](Pose& p) {
-    p.arm_right = Reach(false, {-2, 49, 14});
-    p.head_pitch = 20;
-    p.mouth_open = 0.35;
+    p.armRight = Reach(false, {-2, 49, 14});
+    p.headPitch = 20;
+    p.mouthOpen = 0.35;
   });
   const Pose sip = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-1, 53, 13});
-    p.head_pitch = -6;
-    p.eyes_closed = 0.6;
+    p.armRight = Reach(false, {-1, 53, 13});
+    p.headPitch = -6;
+    p.eyesClosed = 0.6;
   });
   const Pose burnt = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-11, 42, 15});
-    p.head_pitch = -12;
+    p.armRight = Reach(false, {-11, 42, 15});
+    p.headPitch = -12;
     p.lean = -5;
-    p.mouth_open = 1;
+    p.mouthOpen = 1;
     p.bob = 1.5;
-    p.arm_left = Reach(true, {6, 53, 14});
+    p.armLeft = Reach(true, {6, 53, 14});
   });
   const Pose careful = Posed(sip, [](Pose& p) {
-    p.eyes_closed = 0.9;
-    p.head_pitch = -2;
+    p.eyesClosed = 0.9;
+    p.headPitch = -2;
   });
   const Pose content = Posed(hold, [](Pose& p) {
-    p.head_pitch = -10;
-    p.eyes_closed = 0.7;
-    p.mouth_open = 0.3;
+    p.headPitch = -10;
+    p.eyesClosed = 0.7;
+    p.mouthOpen = 0.3;
     p.lean = -2;
   });
   const PoseKey keys[] = {{1, stand},    {4, behind},  {7, behind},   {11, hold},    {14, blow},
@@ -211,7 +211,7 @@ Shot CoffeeIdle(double f) {
                           {31, blow},    {35, blow},   {38, careful}, {42, careful}, {45, content},
                           {47, content}, {50, behind}, {54, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.arm_left.raise += 18 * Shake(f, 23.5, 29, 3);  // fanning
+  pose.armLeft.raise += 18 * Shake(f, 23.5, 29, 3);  // fanning
   pose.sway += 1.0 * Shake(f, 23, 28, 2);
   std::vector<Extra> extras;
   const bool held = f >= 6.5 && f <= 50.5;
@@ -241,37 +241,37 @@ Shot CoffeeIdle(double f) {
 Shot NewspaperIdle(double f) {
   const Pose stand = BankerStand();
   const Pose fetch = Posed([](Pose& p) {
-    p.arm_right = Reach(false, kInsidePocket);
-    p.head_pitch = 14;
+    p.armRight = Reach(false, kInsidePocket);
+    p.headPitch = 14;
   });
   const Pose folded = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-4, 41, 13});
-    p.arm_left = Reach(true, {4, 41, 13});
-    p.head_pitch = 12;
+    p.armRight = Reach(false, {-4, 41, 13});
+    p.armLeft = Reach(true, {4, 41, 13});
+    p.headPitch = 12;
   });
   const Pose read = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-13, 45, 13});
-    p.arm_left = Reach(true, {13, 45, 13});
-    p.head_pitch = 10;
+    p.armRight = Reach(false, {-13, 45, 13});
+    p.armLeft = Reach(true, {13, 45, 13});
+    p.headPitch = 10;
   });
   const Pose turn = Posed(read, [](Pose& p) {
-    p.arm_left = Reach(true, {-4, 47, 16});
-    p.head_yaw = -10;
+    p.armLeft = Reach(true, {-4, 47, 16});
+    p.headYaw = -10;
   });
   const Pose shocked = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-13, 40, 13});
-    p.arm_left = Reach(true, {13, 40, 13});
-    p.head_pitch = -10;
-    p.mouth_open = 0.9;
+    p.armRight = Reach(false, {-13, 40, 13});
+    p.armLeft = Reach(true, {13, 40, 13});
+    p.headPitch = -10;
+    p.mouthOpen = 0.9;
     p.lean = -5;
     p.bob = 1.5;
   });
   const Pose peek = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-13, 37, 13});
-    p.arm_left = Reach(true, {13, 37, 13});
-    p.head_pitch = 2;
-    p.head_yaw = 12;
-    p.mouth_open = 0.25;
+    p.armRight = Reach(false, {-13, 37, 13});
+    p.armLeft = Reach(true, {13, 37, 13});
+    p.headPitch = 2;
+    p.headYaw = 12;
+    p.mouthOpen = 0.25;
   });
   const PoseKey keys[] = {{1, stand}, {4, fetch},    {7, fetch},    {9.5, folded},
                           {12, read}, {26, read},    {28, turn},    {30, read},
@@ -279,7 +279,7 @@ Shot NewspaperIdle(double f) {
                           {49, peek}, {52, folded},  {55, fetch},   {60, stand}};
   Pose pose = PoseAt(keys, f);
   // Eyes run along the lines.
-  pose.head_yaw += 10 * Shake(f, 12, 26, 2) + 10 * Shake(f, 30, 37, 1);
+  pose.headYaw += 10 * Shake(f, 12, 26, 2) + 10 * Shake(f, 30, 37, 1);
   pose.sway += 0.8 * Shake(f, 39, 43, 4);
   std::vector<Extra> extras;
   if (f >= 6.5 && f <= 55) {
@@ -316,17 +316,17 @@ Shot NewspaperIdle(double f) {
 Shot WaveIdle(double f) {
   const Pose stand = BankerStand();
   const Pose up = Posed([](Pose& p) {
-    p.arm_right = Reach(false, {-18, 62, 5});
-    p.head_roll = 8;
-    p.head_yaw = -8;
-    p.mouth_open = 0.2;
+    p.armRight = Reach(false, {-18, 62, 5});
+    p.headRoll = 8;
+    p.headYaw = -8;
+    p.mouthOpen = 0.2;
     p.sway = 1;
   });
   const PoseKey keys[] = {{1, stand}, {4, up}, {11, up}, {14, stand}};
   Pose pose = PoseAt(keys, f);
   if (f > 4 && f < 11) {
     // The hand swings from side to side, always clear of the head.
-    pose.arm_right =
+    pose.armRight =
         Reach(false, {-18 + 3.5 * Shake(f, 4, 11, 2), 62 - std::abs(Shake(f, 4, 11, 2)), 5});
   }
   return IdleShot(pose);

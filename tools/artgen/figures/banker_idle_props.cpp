@@ -8,10 +8,10 @@
 namespace character_art {
 namespace {
 
-using idle_ink::Ink;
-using idle_ink::kInk;
-using idle_ink::kRed;
-using idle_ink::Line;
+using idleInk::Ink;
+using idleInk::kInk;
+using idleInk::kRed;
+using idleInk::Line;
 constexpr Rgb kGold{0.98, 0.8, 0.25};
 constexpr Rgb kGoldShade{0.8, 0.56, 0.12};
 constexpr Rgb kGoldShine{1.0, 0.96, 0.7};
@@ -147,23 +147,23 @@ void DrawSteam(cairo_t* cr, Point from, double phase, double strength) {
   cairo_restore(cr);
 }
 
-void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool inner_pages) {
-  const double half_width = 3.5 + 12.5 * open;
+void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPages) {
+  const double halfWidth = 3.5 + 12.5 * open;
   const double height = 8 + 14 * open;
   const double top = -height / 2;
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
-  cairo_rectangle(cr, -half_width, top, 2 * half_width, height);
+  cairo_rectangle(cr, -halfWidth, top, 2 * halfWidth, height);
   Ink(cr, kPaper, 1.2);
   if (open < 0.5) {
     for (int row = 0; row < 2; ++row) {
-      Line(cr, -half_width + 1.5, -1.5 + 3 * row, half_width - 1.5, -1.5 + 3 * row, kPrint, 0.9);
+      Line(cr, -halfWidth + 1.5, -1.5 + 3 * row, halfWidth - 1.5, -1.5 + 3 * row, kPrint, 0.9);
     }
     cairo_restore(cr);
     return;
   }
   Line(cr, 0, top + 0.8, 0, -top - 0.8, kPrint, 0.6);
-  if (inner_pages) {
+  if (innerPages) {
     // A chart heading down, in red, on the right-hand page.
     cairo_move_to(cr, 2.5, top + 4);
     cairo_line_to(cr, 6, top + 8);
@@ -179,24 +179,24 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool inner_p
     cairo_close_path(cr);
     cairo_fill(cr);
     for (int row = 0; row < 5; ++row) {
-      Line(cr, 3, top + 17 + 2.5 * (row % 2), half_width - 2, top + 17 + 2.5 * (row % 2), kPrint,
+      Line(cr, 3, top + 17 + 2.5 * (row % 2), halfWidth - 2, top + 17 + 2.5 * (row % 2), kPrint,
            0.9);
-      Line(cr, -half_width + 2, top + 3 + 3.4 * row, -2, top + 3 + 3.4 * row, kPrint, 1.0);
+      Line(cr, -halfWidth + 2, top + 3 + 3.4 * row, -2, top + 3 + 3.4 * row, kPrint, 1.0);
     }
   } else {
     // Masthead, a photograph and columns.
-    Line(cr, -half_width + 2, top + 2.8, half_width - 2, top + 2.8, kInk, 2.2);
-    cairo_rectangle(cr, 2, top + 6, half_width - 4, 8);
+    Line(cr, -halfWidth + 2, top + 2.8, halfWidth - 2, top + 2.8, kInk, 2.2);
+    cairo_rectangle(cr, 2, top + 6, halfWidth - 4, 8);
     SetColor(cr, {0.66, 0.7, 0.78});
     cairo_fill(cr);
     for (int row = 0; row < 5; ++row) {
-      Line(cr, -half_width + 2, top + 7 + 3 * row, -2, top + 7 + 3 * row, kPrint, 1.0);
+      Line(cr, -halfWidth + 2, top + 7 + 3 * row, -2, top + 7 + 3 * row, kPrint, 1.0);
     }
-    Line(cr, 2, top + 17.5, half_width - 2, top + 17.5, kPrint, 1.0);
+    Line(cr, 2, top + 17.5, halfWidth - 2, top + 17.5, kPrint, 1.0);
   }
   if (turn > 0 && turn < 1) {
     // The page being turned, from the right half over to the left, lifting as it goes.
-    const double edge = half_width * std::cos(kPi * turn);
+    const double edge = halfWidth * std::cos(kPi * turn);
     const double lift = 2.5 * std::sin(kPi * turn);
     cairo_move_to(cr, 0, top);
     cairo_line_to(cr, edge, top - lift);

@@ -19,7 +19,7 @@ void DrawMug(cairo_t* cr, Point at, double angle);
 void DrawSteam(cairo_t* cr, Point from, double phase, double strength);
 // `open` 0 folded small .. 1 spread; `turn` 0..1 a page turning over from right to
 // left; the inner pages show a falling chart.
-void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool inner_pages);
+void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPages);
 // `keyed` 0..1: how much of the display is filled with digits.
 void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed);
 // A card with a rising line drawn up to `progress`.

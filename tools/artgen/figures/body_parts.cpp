@@ -20,17 +20,17 @@ Outline Capsule(const Figure& f, const Vec3& a, double ra, const Vec3& b, double
 // A soft boot or shoe: the hull of an oval sole and a smaller oval instep above it.
 Outline Foot(const Figure& f, const Vec3& ankle) {
   const Look& look = f.look();
-  const double sole_y = ankle.y - look.ankle_height;
+  const double soleY = ankle.y - look.ankleHeight;
   std::vector<Point> points;
   for (int i = 0; i < kFootSamples; ++i) {
     const double a = 2.0 * kPi * i / kFootSamples;
     const double along = std::sin(a);
     const double across = std::cos(a);
-    const double length = look.foot_length;
-    points.push_back(f.Project({ankle.x + across * look.foot_half_width, sole_y + 0.6,
+    const double length = look.footLength;
+    points.push_back(f.Project({ankle.x + across * look.footHalfWidth, soleY + 0.6,
                                 ankle.z + 0.15 * length + along * 0.5 * length}));
     points.push_back(
-        f.Project({ankle.x + across * look.foot_half_width * 0.8, sole_y + look.ankle_height * 1.3,
+        f.Project({ankle.x + across * look.footHalfWidth * 0.8, soleY + look.ankleHeight * 1.3,
                    ankle.z + 0.05 * length + along * 0.3 * length}));
   }
   return HullOfPoints(std::move(points));
@@ -38,7 +38,7 @@ Outline Foot(const Figure& f, const Vec3& ankle) {
 
 void AddLeg(const Figure& f, bool left, DrawList& list) {
   const Limb& leg = f.leg(left);
-  const LegPose& pose = left ? f.pose().leg_left : f.pose().leg_right;
+  const LegPose& pose = left ? f.pose().legLeft : f.pose().legRight;
   const double depth =
       0.3 * f.Depth(leg.joint) + kLegDepthBias + 1.5 * std::max(0.0, pose.lift - kKickLift);
   list.push_back(
@@ -46,14 +46,14 @@ void AddLeg(const Figure& f, bool left, DrawList& list) {
          const Look& look = f.look();
          const Limb& l = f.leg(left);
          PaintPart(cr,
-                   {Capsule(f, l.root, look.thigh_radius, l.joint, look.thigh_radius),
-                    Capsule(f, l.joint, look.thigh_radius * 0.95, l.end, look.shin_radius)},
+                   {Capsule(f, l.root, look.thighRadius, l.joint, look.thighRadius),
+                    Capsule(f, l.joint, look.thighRadius * 0.95, l.end, look.shinRadius)},
                    look.trousers, look.outline);
          std::vector<Outline> foot{Foot(f, l.end)};
          if (look.kind == Kind::kHero) {
            // Soft boots reach halfway up the shin.
            const Vec3 top = l.end + (l.joint - l.end) * 0.3;
-           foot.push_back(Capsule(f, l.end, look.shin_radius + 0.5, top, look.shin_radius + 0.7));
+           foot.push_back(Capsule(f, l.end, look.shinRadius + 0.5, top, look.shinRadius + 0.7));
          }
          PaintPart(cr, foot, look.shoe, look.outline);
        }});
@@ -63,27 +63,27 @@ void AddArm(const Figure& f, bool left, DrawList& list) {
   const Limb& arm = f.arm(left);
   double depth = f.Depth((arm.joint + arm.end) * 0.5) + kArmDepthBias;
   // A hand raised in front of the face (a phone, a cup, glasses) passes before the head.
-  const double head_radius = f.look().head_radius;
-  const bool raised = arm.end.y > f.look().head_height - 1.2 * head_radius;
-  if (raised && f.Depth(arm.end) > f.Depth(f.head_center()) + 0.6 * head_radius) {
+  const double headRadius = f.look().headRadius;
+  const bool raised = arm.end.y > f.look().headHeight - 1.2 * headRadius;
+  if (raised && f.Depth(arm.end) > f.Depth(f.headCenter()) + 0.6 * headRadius) {
     depth += kHeadDepthBias + 1;
   }
   list.push_back(
       {depth, [&f, left](cairo_t* cr) {
          const Look& look = f.look();
          const Limb& a = f.arm(left);
-         const Vec3 wrist = a.end + (a.joint - a.end) * (look.hand_radius / look.forearm);
+         const Vec3 wrist = a.end + (a.joint - a.end) * (look.handRadius / look.forearm);
          PaintPart(cr,
-                   {Capsule(f, a.root, look.upper_arm_radius + 0.6, a.joint, look.upper_arm_radius),
-                    Capsule(f, a.joint, look.upper_arm_radius * 0.95, wrist, look.forearm_radius)},
+                   {Capsule(f, a.root, look.upperArmRadius + 0.6, a.joint, look.upperArmRadius),
+                    Capsule(f, a.joint, look.upperArmRadius * 0.95, wrist, look.forearmRadius)},
                    look.sleeve, look.outline);
          if (look.cuff) {
            const Vec3 cuff = wrist + (a.joint - wrist) * 0.14;
            PaintPart(
-               cr, {Capsule(f, cuff, look.forearm_radius * 0.9, wrist, look.forearm_radius * 0.9)},
+               cr, {Capsule(f, cuff, look.forearmRadius * 0.9, wrist, look.forearmRadius * 0.9)},
                *look.cuff, look.outline);
          }
-         PaintPart(cr, {HullOfCircles({f.ProjectSphere(a.end, look.hand_radius)})}, look.skin,
+         PaintPart(cr, {HullOfCircles({f.ProjectSphere(a.end, look.handRadius)})}, look.skin,
                    look.outline);
        }});
 }
@@ -97,14 +97,14 @@ void AddBodyParts(const Figure& f, DrawList& list) {
   AddArm(f, false, list);
   list.push_back({-0.5, [&f](cairo_t* cr) {
                     const Look& look = f.look();
-                    const Vec3 base = f.UpperBody({0, look.shoulder_height - 2, 0});
-                    const Vec3 top = f.HeadPoint({0, -0.55 * look.head_radius, -0.1});
-                    PaintPart(cr, {Capsule(f, base, look.neck_radius, top, look.neck_radius)},
+                    const Vec3 base = f.UpperBody({0, look.shoulderHeight - 2, 0});
+                    const Vec3 top = f.HeadPoint({0, -0.55 * look.headRadius, -0.1});
+                    PaintPart(cr, {Capsule(f, base, look.neckRadius, top, look.neckRadius)},
                               look.skin, look.outline);
                   }});
   list.push_back({0, [&f](cairo_t* cr) {
                     const std::vector<Outline> torso = f.TorsoOutlines();
-                    PaintPart(cr, torso, f.look().torso_cloth, f.look().outline);
+                    PaintPart(cr, torso, f.look().torsoCloth, f.look().outline);
                     cairo_save(cr);
                     ClipToOutlines(cr, torso);
                     if (f.look().kind == Kind::kHero) {

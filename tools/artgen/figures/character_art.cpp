@@ -19,17 +19,17 @@ const character_art::Look& LookOf(Kind kind) {
 }
 
 void PlaceFigure(cairo_t* cr, const Staging& s) {
-  cairo_translate(cr, s.shift_x, s.shift_y);
-  cairo_translate(cr, s.pivot_x, s.pivot_y);
+  cairo_translate(cr, s.shiftX, s.shiftY);
+  cairo_translate(cr, s.pivotX, s.pivotY);
   cairo_rotate(cr, s.rotation * kPi / 180);
   cairo_scale(cr, 1, s.squash);
-  cairo_translate(cr, -s.pivot_x, -s.pivot_y);
+  cairo_translate(cr, -s.pivotX, -s.pivotY);
 }
 
-void DrawExtras(cairo_t* cr, const Shot& shot, const Figure& figure, bool in_front,
-                bool with_figure) {
+void DrawExtras(cairo_t* cr, const Shot& shot, const Figure& figure, bool inFront,
+                bool withFigure) {
   for (const Extra& extra : shot.extras) {
-    if (extra.in_front != in_front || extra.with_figure != with_figure) continue;
+    if (extra.inFront != inFront || extra.withFigure != withFigure) continue;
     cairo_save(cr);
     extra.draw(cr, figure);
     cairo_restore(cr);

@@ -21,26 +21,26 @@ double BeamHalfWidth(double strength) {
 // A shaft of light from the top of the frame down to where it has reached, soft at the
 // sides, with a white core and, once it touches the floor, a pool of light.
 void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
-  const double half = BeamHalfWidth(s.effect_strength);
-  const double bottom = (look.floor_y + 1) * std::clamp(s.effect_phase, 0.0, 1.0);
-  const double x = look.center_x;
+  const double half = BeamHalfWidth(s.effectStrength);
+  const double bottom = (look.floorY + 1) * std::clamp(s.effectPhase, 0.0, 1.0);
+  const double x = look.centerX;
   cairo_pattern_t* shaft = cairo_pattern_create_linear(x - half, 0, x + half, 0);
   AddStop(shaft, 0, kBeamLight, 0);
-  AddStop(shaft, 0.25, kBeamLight, 0.6 * s.effect_strength);
-  AddStop(shaft, 0.5, {1, 1, 0.95}, s.effect_strength);
-  AddStop(shaft, 0.75, kBeamLight, 0.6 * s.effect_strength);
+  AddStop(shaft, 0.25, kBeamLight, 0.6 * s.effectStrength);
+  AddStop(shaft, 0.5, {1, 1, 0.95}, s.effectStrength);
+  AddStop(shaft, 0.75, kBeamLight, 0.6 * s.effectStrength);
   AddStop(shaft, 1, kBeamLight, 0);
   cairo_set_source(cr, shaft);
   cairo_rectangle(cr, x - half, 0, 2 * half, bottom);
   cairo_fill(cr);
   cairo_pattern_destroy(shaft);
-  if (s.effect_phase < 1) return;
+  if (s.effectPhase < 1) return;
   cairo_save(cr);
-  cairo_translate(cr, x, look.floor_y - 1);
+  cairo_translate(cr, x, look.floorY - 1);
   cairo_scale(cr, 1, 0.28);
   cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, half * 1.4);
-  AddStop(pool, 0, {1, 1, 1}, 0.85 * s.effect_strength);
-  AddStop(pool, 0.6, kBeamLight, 0.45 * s.effect_strength);
+  AddStop(pool, 0, {1, 1, 1}, 0.85 * s.effectStrength);
+  AddStop(pool, 0.6, kBeamLight, 0.45 * s.effectStrength);
   AddStop(pool, 1, kBeamLight, 0);
   cairo_set_source(cr, pool);
   cairo_arc(cr, 0, 0, half * 1.4, 0, 2 * kPi);
@@ -51,15 +51,15 @@ void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
 
 // Over the figure: a light veil, and a bright ring where the figure is being built.
 void DrawBeamVeil(cairo_t* cr, const Staging& s, const Look& look) {
-  if (s.effect_phase < 1) return;
-  const double half = BeamHalfWidth(s.effect_strength);
-  const double x = look.center_x;
+  if (s.effectPhase < 1) return;
+  const double half = BeamHalfWidth(s.effectStrength);
+  const double x = look.centerX;
   cairo_pattern_t* veil = cairo_pattern_create_linear(x - half, 0, x + half, 0);
   AddStop(veil, 0, kBeamLight, 0);
-  AddStop(veil, 0.5, kBeamLight, 0.3 * s.effect_strength);
+  AddStop(veil, 0.5, kBeamLight, 0.3 * s.effectStrength);
   AddStop(veil, 1, kBeamLight, 0);
   cairo_set_source(cr, veil);
-  cairo_rectangle(cr, x - half, 0, 2 * half, look.floor_y);
+  cairo_rectangle(cr, x - half, 0, 2 * half, look.floorY);
   cairo_fill(cr);
   cairo_pattern_destroy(veil);
   if (s.reveal <= 0 || s.reveal >= 1) return;
@@ -104,15 +104,15 @@ void DrawCoin(cairo_t* cr, double x, double y, double spin, double alpha) {
 
 // Coins circle the banker's feet-to-head axis in a rising spiral, closing in as the
 // strength falls; those on the near side pass in front of him.
-void DrawCoins(cairo_t* cr, const Staging& s, const Look& look, bool near_side) {
-  const double radius = 3 + 25 * s.effect_strength;
-  const double alpha = std::min(1.0, 4 * s.effect_strength);
+void DrawCoins(cairo_t* cr, const Staging& s, const Look& look, bool nearSide) {
+  const double radius = 3 + 25 * s.effectStrength;
+  const double alpha = std::min(1.0, 4 * s.effectStrength);
   for (int i = 0; i < kCoins; ++i) {
     const double share = static_cast<double>(i) / kCoins;
-    const double a = 2 * kPi * (s.effect_phase + 2.3 * share);
-    if ((std::sin(a) > 0) != near_side) continue;
-    const double x = look.center_x + radius * std::cos(a);
-    const double y = look.floor_y - 6 - 66 * share + 0.3 * radius * std::sin(a);
+    const double a = 2 * kPi * (s.effectPhase + 2.3 * share);
+    if ((std::sin(a) > 0) != nearSide) continue;
+    const double x = look.centerX + radius * std::cos(a);
+    const double y = look.floorY - 6 - 66 * share + 0.3 * radius * std::sin(a);
     DrawCoin(cr, x, y, a * 1.7 + i, alpha);
   }
 }
@@ -120,19 +120,19 @@ void DrawCoins(cairo_t* cr, const Staging& s, const Look& look, bool near_side) 
 }  // namespace
 
 void DrawEffectBehind(cairo_t* cr, const Staging& s, const Look& look) {
-  if (s.effect_strength <= 0) return;
+  if (s.effectStrength <= 0) return;
   if (s.effect == Effect::kBeam) DrawBeam(cr, s, look);
   if (s.effect == Effect::kCoins) DrawCoins(cr, s, look, false);
 }
 
 void DrawEffectInFront(cairo_t* cr, const Staging& s, const Look& look) {
-  if (s.effect_strength <= 0) return;
+  if (s.effectStrength <= 0) return;
   if (s.effect == Effect::kBeam) DrawBeamVeil(cr, s, look);
   if (s.effect == Effect::kCoins) DrawCoins(cr, s, look, true);
 }
 
 double RevealTop(const Staging& s, const Look& look) {
-  return look.floor_y - (look.floor_y - 4) * s.reveal;
+  return look.floorY - (look.floorY - 4) * s.reveal;
 }
 
 void WashFigure(cairo_t* cr, const Staging& s) {

@@ -60,7 +60,7 @@ Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) {
   arm_right_ = ComputeArm(false);
   leg_left_ = ComputeLeg(true);
   leg_right_ = ComputeLeg(false);
-  head_center_ = UpperBody({0, look.head_height, 0});
+  head_center_ = UpperBody({0, look.headHeight, 0});
 
   // The body keeps its place in the frame whatever the feet do, as the frame box itself
   // carries the walk: the floor row is where the lowest sole lands anywhere within a
@@ -68,20 +68,20 @@ Figure::Figure(const Look& look, const Pose& pose) : look_(look), pose_(pose) {
   double lowest = -1e9;
   for (double side : {-1.0, 1.0}) {
     for (double step : {-look.stride, look.stride}) {
-      for (double along : {-0.35 * look.foot_length, 0.65 * look.foot_length}) {
-        for (double across : {-look.foot_half_width, look.foot_half_width}) {
-          const Vec3 sole{side * look.hip_half_width + across, 0, step + along};
+      for (double along : {-0.35 * look.footLength, 0.65 * look.footLength}) {
+        for (double across : {-look.footHalfWidth, look.footHalfWidth}) {
+          const Vec3 sole{side * look.hipHalfWidth + across, 0, step + along};
           lowest = std::max(lowest, Depth(sole) * kDepthDrop);
         }
       }
     }
   }
-  screen_shift_y_ = -lowest - std::min(pose.leg_left.lift, pose.leg_right.lift);
+  screen_shift_y_ = -lowest - std::min(pose.legLeft.lift, pose.legRight.lift);
 }
 
 Point Figure::Project(const Vec3& p) const {
   const Vec3 view = Yawed(p, pose_.yaw);
-  return {look_.center_x + view.x, look_.floor_y - view.y + view.z * kDepthDrop + screen_shift_y_};
+  return {look_.centerX + view.x, look_.floorY - view.y + view.z * kDepthDrop + screen_shift_y_};
 }
 
 double Figure::Depth(const Vec3& p) const {
@@ -93,14 +93,14 @@ Circle Figure::ProjectSphere(const Vec3& center, double radius) const {
 }
 
 Vec3 Figure::UpperBody(const Vec3& p) const {
-  const Vec3 hip{0, look_.hip_height, 0};
+  const Vec3 hip{0, look_.hipHeight, 0};
   const Vec3 turned = Pitched(Yawed(p - hip, pose_.twist), pose_.lean);
   return turned + hip + Vec3{pose_.sway, pose_.bob, 0};
 }
 
 Vec3 Figure::HeadDirection(const Vec3& d) const {
-  const Vec3 own = Pitched(Rolled(d, pose_.head_roll), pose_.head_pitch);
-  return Pitched(Yawed(own, pose_.head_yaw + pose_.twist), pose_.lean);
+  const Vec3 own = Pitched(Rolled(d, pose_.headRoll), pose_.headPitch);
+  return Pitched(Yawed(own, pose_.headYaw + pose_.twist), pose_.lean);
 }
 
 Vec3 Figure::HeadPoint(const Vec3& p) const {
@@ -111,11 +111,11 @@ double Figure::HeadFacing(const Vec3& d) const {
   return Yawed(HeadDirection(Normalized(d)), pose_.yaw).z;
 }
 
-Vec3 Figure::HeadRimDirection(double screen_angle) const {
-  const Vec3 view{std::cos(screen_angle), -std::sin(screen_angle), 0};
+Vec3 Figure::HeadRimDirection(double screenAngle) const {
+  const Vec3 view{std::cos(screenAngle), -std::sin(screenAngle), 0};
   const Vec3 body =
-      Yawed(Pitched(Yawed(view, -pose_.yaw), -pose_.lean), -(pose_.head_yaw + pose_.twist));
-  return Rolled(Pitched(body, -pose_.head_pitch), -pose_.head_roll);
+      Yawed(Pitched(Yawed(view, -pose_.yaw), -pose_.lean), -(pose_.headYaw + pose_.twist));
+  return Rolled(Pitched(body, -pose_.headPitch), -pose_.headRoll);
 }
 
 Section Figure::TorsoSectionAt(double height) const {
@@ -126,8 +126,8 @@ Section Figure::TorsoSectionAt(double height) const {
     const Section& b = sections[i + 1];
     if (height <= b.height) {
       const double t = (height - a.height) / (b.height - a.height);
-      return {height, a.half_width + (b.half_width - a.half_width) * t,
-              a.half_depth + (b.half_depth - a.half_depth) * t};
+      return {height, a.halfWidth + (b.halfWidth - a.halfWidth) * t,
+              a.halfDepth + (b.halfDepth - a.halfDepth) * t};
     }
   }
   return sections[3];
@@ -139,37 +139,37 @@ bool Figure::FrontFacesViewer(double height) const {
 
 Vec3 Figure::TorsoSurface(double x, double height, bool front) const {
   const Section s = TorsoSectionAt(height);
-  const double u = std::clamp(x / s.half_width, -0.98, 0.98);
-  const double z = s.half_depth * std::sqrt(1 - u * u);
-  return UpperBody({u * s.half_width, height, front ? z : -z});
+  const double u = std::clamp(x / s.halfWidth, -0.98, 0.98);
+  const double z = s.halfDepth * std::sqrt(1 - u * u);
+  return UpperBody({u * s.halfWidth, height, front ? z : -z});
 }
 
-Outline Figure::RingBand(double low, const Section& low_section, double high,
-                         const Section& high_section, bool upper_body) const {
+Outline Figure::RingBand(double low, const Section& lowSection, double high,
+                         const Section& highSection, bool upperBody) const {
   std::vector<Point> points;
   points.reserve(2 * kRingSamples);
-  for (const auto& [height, s] : {std::pair{low, low_section}, std::pair{high, high_section}}) {
+  for (const auto& [height, s] : {std::pair{low, lowSection}, std::pair{high, highSection}}) {
     for (int i = 0; i < kRingSamples; ++i) {
       const double a = 2.0 * kPi * i / kRingSamples;
-      const Vec3 p{s.half_width * std::cos(a), height, s.half_depth * std::sin(a)};
-      points.push_back(Project(upper_body ? UpperBody(p) : p + Vec3{pose_.sway, pose_.bob, 0}));
+      const Vec3 p{s.halfWidth * std::cos(a), height, s.halfDepth * std::sin(a)};
+      points.push_back(Project(upperBody ? UpperBody(p) : p + Vec3{pose_.sway, pose_.bob, 0}));
     }
   }
   return HullOfPoints(std::move(points));
 }
 
-Outline Figure::WrappedBand(double low, const Section& low_section, double high,
-                            const Section& high_section) const {
+Outline Figure::WrappedBand(double low, const Section& lowSection, double high,
+                            const Section& highSection) const {
   // Half of each ring, from its leftmost to its rightmost point on screen through the
   // side nearer to the viewer.
-  auto front_half = [this](double height, const Section& s) {
+  auto frontHalf = [this](double height, const Section& s) {
     std::vector<Point> points(kRingSamples);
     std::vector<double> depths(kRingSamples);
     int leftmost = 0;
     int rightmost = 0;
     for (int i = 0; i < kRingSamples; ++i) {
       const double a = 2.0 * kPi * i / kRingSamples;
-      const Vec3 p = UpperBody({s.half_width * std::cos(a), height, s.half_depth * std::sin(a)});
+      const Vec3 p = UpperBody({s.halfWidth * std::cos(a), height, s.halfDepth * std::sin(a)});
       points[i] = Project(p);
       depths[i] = Depth(p);
       if (points[i].x < points[leftmost].x) leftmost = i;
@@ -185,12 +185,12 @@ Outline Figure::WrappedBand(double low, const Section& low_section, double high,
       }
       return std::pair{arc, depth / static_cast<double>(arc.size())};
     };
-    auto [forward, forward_depth] = walk(1);
-    auto [backward, backward_depth] = walk(-1);
-    return forward_depth >= backward_depth ? forward : backward;
+    auto [forward, forwardDepth] = walk(1);
+    auto [backward, backwardDepth] = walk(-1);
+    return forwardDepth >= backwardDepth ? forward : backward;
   };
-  Outline band = front_half(high, high_section);
-  const std::vector<Point> lower = front_half(low, low_section);
+  Outline band = frontHalf(high, highSection);
+  const std::vector<Point> lower = frontHalf(low, lowSection);
   band.insert(band.end(), lower.rbegin(), lower.rend());
   return band;
 }
@@ -206,7 +206,7 @@ std::vector<Outline> Figure::TorsoOutlines() const {
 }
 
 std::vector<Outline> Figure::HeadOutlines() const {
-  const double r = look_.head_radius;
+  const double r = look_.headRadius;
   return {HullOfCircles({
       ProjectSphere(head_center_, r),
       ProjectSphere(HeadPoint({0, -0.4 * r, 0.16 * r}), 0.7 * r),
@@ -215,24 +215,24 @@ std::vector<Outline> Figure::HeadOutlines() const {
 }
 
 Limb Figure::ComputeArm(bool left) const {
-  const ArmPose& a = left ? pose_.arm_left : pose_.arm_right;
+  const ArmPose& a = left ? pose_.armLeft : pose_.armRight;
   const double side = left ? 1 : -1;
   auto direction = [&](double swing, double raise) {
     const double sr = std::sin(Radians(raise));
     const double cr = std::cos(Radians(raise));
     return Vec3{side * sr, -cr * std::cos(Radians(swing)), cr * std::sin(Radians(swing))};
   };
-  const Vec3 shoulder{side * look_.shoulder_half_width, look_.shoulder_height, 0};
-  const Vec3 elbow = shoulder + direction(a.swing, a.raise) * look_.upper_arm;
+  const Vec3 shoulder{side * look_.shoulderHalfWidth, look_.shoulderHeight, 0};
+  const Vec3 elbow = shoulder + direction(a.swing, a.raise) * look_.upperArm;
   const Vec3 hand = elbow + direction(a.swing + a.elbow, a.raise - a.fold) * look_.forearm;
   return {UpperBody(shoulder), UpperBody(elbow), UpperBody(hand)};
 }
 
 Limb Figure::ComputeLeg(bool left) const {
-  const LegPose& l = left ? pose_.leg_left : pose_.leg_right;
+  const LegPose& l = left ? pose_.legLeft : pose_.legRight;
   const double side = left ? 1 : -1;
-  const Vec3 hip{side * look_.hip_half_width + pose_.sway, look_.hip_height + pose_.bob, 0};
-  Vec3 ankle{side * (look_.hip_half_width + l.side), look_.ankle_height + l.lift, l.forward};
+  const Vec3 hip{side * look_.hipHalfWidth + pose_.sway, look_.hipHeight + pose_.bob, 0};
+  Vec3 ankle{side * (look_.hipHalfWidth + l.side), look_.ankleHeight + l.lift, l.forward};
   const double reach = look_.thigh + look_.shin;
   Vec3 span = ankle - hip;
   double length = Length(span);

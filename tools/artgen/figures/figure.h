@@ -60,7 +60,7 @@ class Figure {
   double HeadFacing(const Vec3& d) const;
   // Head-frame direction of the point of the skull's outline at a screen angle (radians,
   // clockwise from the right as screen rows grow downwards).
-  Vec3 HeadRimDirection(double screen_angle) const;
+  Vec3 HeadRimDirection(double screenAngle) const;
 
   // Whether the front of the torso at this height is turned towards the viewer.
   bool FrontFacesViewer(double height) const;
@@ -71,17 +71,17 @@ class Figure {
 
   const Limb& arm(bool left) const { return left ? arm_left_ : arm_right_; }
   const Limb& leg(bool left) const { return left ? leg_left_ : leg_right_; }
-  Vec3 head_center() const { return head_center_; }
+  Vec3 headCenter() const { return head_center_; }
 
   std::vector<Outline> TorsoOutlines() const;
   std::vector<Outline> HeadOutlines() const;
   // Outline of a horizontal ring band around the body: the hull of rings at two heights.
-  Outline RingBand(double low, const Section& low_section, double high, const Section& high_section,
-                   bool upper_body) const;
+  Outline RingBand(double low, const Section& lowSection, double high, const Section& highSection,
+                   bool upperBody) const;
   // The viewer's side of a band wrapped round the upper body (a sash, a belt): the strip
   // between the front halves of its two rings.
-  Outline WrappedBand(double low, const Section& low_section, double high,
-                      const Section& high_section) const;
+  Outline WrappedBand(double low, const Section& lowSection, double high,
+                      const Section& highSection) const;
 
  private:
   Limb ComputeArm(bool left) const;

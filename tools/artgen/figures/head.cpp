@@ -17,7 +17,7 @@ struct SkinCap {
   double side;
   double up;
   double down;
-  double jaw_stretch;  // how far the lower edge is pulled down over the jaw
+  double jawStretch;  // how far the lower edge is pulled down over the jaw
 };
 
 // The face reaches almost to the ears at the sides, to the hairline above, under the jaw.
@@ -29,9 +29,9 @@ const SkinCap kNape{{0, -0.62, -0.78}, 34, 10, 30, 1.0};
 constexpr Rgb kEyeColor{0.13, 0.09, 0.08};
 
 double WrapAngle(double a) {
-  const double two_pi = 2 * kPi;
-  a = std::fmod(a, two_pi);
-  return a < 0 ? a + two_pi : a;
+  const double twoPi = 2 * kPi;
+  a = std::fmod(a, twoPi);
+  return a < 0 ? a + twoPi : a;
 }
 
 double AngleAround(const Point& center, const Point& p) {
@@ -48,25 +48,25 @@ double CapRadius(const SkinCap& cap, double t) {
 // The visible part of a skin cap: its visible boundary closed along the skull's rim on
 // the side the cap lies.
 Outline CapOutline(const Figure& f, const SkinCap& cap) {
-  const double r = f.look().head_radius;
+  const double r = f.look().headRadius;
   const Vec3 c = Normalized(cap.center);
   const Vec3 u{1, 0, 0};
   const Vec3 w{0, c.z, -c.y};
   std::vector<Point> points(kCapSamples);
   std::vector<bool> visible(kCapSamples);
-  int visible_count = 0;
+  int visibleCount = 0;
   for (int i = 0; i < kCapSamples; ++i) {
     const double t = 2 * kPi * i / kCapSamples;
     const double rho = CapRadius(cap, t);
     Vec3 p = c * std::cos(rho) + (u * std::cos(t) + w * std::sin(t)) * std::sin(rho);
     visible[i] = f.HeadFacing(p) >= 0;
-    visible_count += visible[i] ? 1 : 0;
-    if (p.y < 0) p.y *= cap.jaw_stretch;
+    visibleCount += visible[i] ? 1 : 0;
+    if (p.y < 0) p.y *= cap.jawStretch;
     points[i] = f.Project(f.HeadPoint(p * r));
   }
-  if (visible_count == kCapSamples) return points;
+  if (visibleCount == kCapSamples) return points;
   // Seen from behind only a sliver of it would show past the hair: leave it out.
-  if (visible_count == 0 || f.HeadFacing(c) < -0.55) return {};
+  if (visibleCount == 0 || f.HeadFacing(c) < -0.55) return {};
 
   int start = 0;
   while (!(visible[start] && !visible[(start + kCapSamples - 1) % kCapSamples])) ++start;
@@ -77,13 +77,13 @@ Outline CapOutline(const Figure& f, const SkinCap& cap) {
     i = (i + 1) % kCapSamples;
   }
   // Close along the rim the way round that runs inside the cap.
-  const Point center = f.Project(f.head_center());
+  const Point center = f.Project(f.headCenter());
   const double from = AngleAround(center, face.back());
-  const double ccw_span = WrapAngle(AngleAround(center, face.front()) - from);
-  const Vec3 middle = f.HeadRimDirection(from + 0.5 * ccw_span);
-  const double middle_angle = std::acos(std::clamp(Dot(middle, c), -1.0, 1.0));
-  const bool ccw = middle_angle < CapRadius(cap, std::atan2(Dot(middle, w), Dot(middle, u)));
-  const double span = ccw ? ccw_span : ccw_span - 2 * kPi;
+  const double ccwSpan = WrapAngle(AngleAround(center, face.front()) - from);
+  const Vec3 middle = f.HeadRimDirection(from + 0.5 * ccwSpan);
+  const double middleAngle = std::acos(std::clamp(Dot(middle, c), -1.0, 1.0));
+  const bool ccw = middleAngle < CapRadius(cap, std::atan2(Dot(middle, w), Dot(middle, u)));
+  const double span = ccw ? ccwSpan : ccwSpan - 2 * kPi;
   constexpr int kRimSamples = 16;
   for (int k = 0; k <= kRimSamples; ++k) {
     const double a = from + span * k / kRimSamples;
@@ -93,7 +93,7 @@ Outline CapOutline(const Figure& f, const SkinCap& cap) {
 }
 
 void DrawEar(cairo_t* cr, const Figure& f, double side) {
-  const double r = f.look().head_radius;
+  const double r = f.look().headRadius;
   const Vec3 ear = f.HeadPoint({side * 0.97 * r, -0.16 * r, -0.04 * r});
   PaintPart(cr, {HullOfCircles({f.ProjectSphere(ear, 0.16 * r)})}, f.look().skin, f.look().outline);
 }
@@ -118,7 +118,7 @@ void DrawSkin(cairo_t* cr, const Figure& f, const std::vector<Outline>& head, co
 
 void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
   const Look& look = f.look();
-  const double r = look.head_radius;
+  const double r = look.headRadius;
   if (look.kind == Kind::kBanker) {
     const Outline nape = CapOutline(f, kNape);
     if (!nape.empty()) DrawSkin(cr, f, head, nape);
@@ -132,12 +132,12 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const Pose& pose = f.pose();
   for (double side : {1.0, -1.0}) {
-    const Vec3 eye_dir{side * 0.38, -0.04, 0.92};
-    const double facing = f.HeadFacing(eye_dir);
+    const Vec3 eyeDir{side * 0.38, -0.04, 0.92};
+    const double facing = f.HeadFacing(eyeDir);
     if (facing < 0.08) continue;
-    const Point eye = f.Project(f.HeadPoint(Normalized(eye_dir) * r));
+    const Point eye = f.Project(f.HeadPoint(Normalized(eyeDir) * r));
     const double rx = 1.55 * (0.4 + 0.6 * facing);
-    const double ry = 2.2 * (1 - 0.85 * pose.eyes_closed);
+    const double ry = 2.2 * (1 - 0.85 * pose.eyesClosed);
     cairo_save(cr);
     cairo_translate(cr, eye.x, eye.y);
     cairo_scale(cr, rx, ry);
@@ -145,7 +145,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_restore(cr);
     SetColor(cr, kEyeColor);
     cairo_fill(cr);
-    if (pose.eyes_closed < 0.5) {
+    if (pose.eyesClosed < 0.5) {
       cairo_arc(cr, eye.x - 0.45, eye.y - 0.8, 0.55, 0, 2 * kPi);
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_fill(cr);
@@ -159,25 +159,25 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_set_line_width(cr, look.kind == Kind::kHero ? 1.6 : 1.2);
     cairo_stroke(cr);
   }
-  const Vec3 nose_dir{0, -0.2, 1};
-  if (f.HeadFacing(nose_dir) > 0.3) {
-    const Point nose = f.Project(f.HeadPoint(Normalized(nose_dir) * r));
+  const Vec3 noseDir{0, -0.2, 1};
+  if (f.HeadFacing(noseDir) > 0.3) {
+    const Point nose = f.Project(f.HeadPoint(Normalized(noseDir) * r));
     cairo_arc(cr, nose.x, nose.y - 0.6, 1.3, 0.3 * kPi, 0.9 * kPi);
     SetColor(cr, look.skin.shade);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
   }
-  const Vec3 mouth_dir{0, -0.5, 0.86};
-  const double mouth_facing = f.HeadFacing(mouth_dir);
-  if (mouth_facing > 0.12) {
-    const Point mouth = f.Project(f.HeadPoint(Normalized(mouth_dir) * r));
+  const Vec3 mouthDir{0, -0.5, 0.86};
+  const double mouthFacing = f.HeadFacing(mouthDir);
+  if (mouthFacing > 0.12) {
+    const Point mouth = f.Project(f.HeadPoint(Normalized(mouthDir) * r));
     const Point side = f.Project(f.HeadPoint(Normalized({0.25, -0.48, 0.84}) * r));
     const double half = std::max(0.8, std::abs(side.x - mouth.x));
     SetColor(cr, {0.45, 0.18, 0.15});
-    if (pose.mouth_open > 0.05) {
+    if (pose.mouthOpen > 0.05) {
       cairo_save(cr);
       cairo_translate(cr, mouth.x, mouth.y + 0.5);
-      cairo_scale(cr, half * 0.8, 0.6 + 1.8 * pose.mouth_open);
+      cairo_scale(cr, half * 0.8, 0.6 + 1.8 * pose.mouthOpen);
       cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
       cairo_restore(cr);
       cairo_fill(cr);
@@ -196,7 +196,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
 }  // namespace
 
 void AddHeadParts(const Figure& f, DrawList& list) {
-  list.push_back({kHeadDepthBias + f.Depth(f.head_center()), [&f](cairo_t* cr) {
+  list.push_back({kHeadDepthBias + f.Depth(f.headCenter()), [&f](cairo_t* cr) {
                     for (double side : {1.0, -1.0}) {
                       if (!EarInFront(f, side)) DrawEar(cr, f, side);
                     }

@@ -19,8 +19,8 @@ constexpr Section kSkirtTop{37, 9.4, 7.4};
 constexpr Section kHem{kHemHeight, 12.8, 9.8};
 
 Section Widened(Section s, double by) {
-  s.half_width += by;
-  s.half_depth += by;
+  s.halfWidth += by;
+  s.halfDepth += by;
   return s;
 }
 
@@ -28,13 +28,13 @@ Section Widened(Section s, double by) {
 // forward foot and opens as the legs part.
 std::vector<Outline> SkirtOutlines(const Figure& f) {
   const Pose& p = f.pose();
-  const double stride = std::abs(p.leg_left.forward - p.leg_right.forward);
-  const double lift = std::max(p.leg_left.lift, p.leg_right.lift);
+  const double stride = std::abs(p.legLeft.forward - p.legRight.forward);
+  const double lift = std::max(p.legLeft.lift, p.legRight.lift);
   Section hem = kHem;
-  hem.half_depth += 0.3 * stride;
-  hem.half_width += 0.1 * stride;
-  const double hem_z = 0.5 * (p.leg_left.forward + p.leg_right.forward);
-  const double hem_y = kHemHeight + 0.35 * lift;
+  hem.halfDepth += 0.3 * stride;
+  hem.halfWidth += 0.1 * stride;
+  const double hemZ = 0.5 * (p.legLeft.forward + p.legRight.forward);
+  const double hemY = kHemHeight + 0.35 * lift;
   std::vector<Point> points;
   const Outline top =
       f.RingBand(kSkirtTop.height - 3, kSkirtTop, kSkirtTop.height, kSkirtTop, true);
@@ -42,8 +42,8 @@ std::vector<Outline> SkirtOutlines(const Figure& f) {
   constexpr int kSamples = 24;
   for (int i = 0; i < kSamples; ++i) {
     const double a = 2.0 * kPi * i / kSamples;
-    points.push_back(f.Project({hem.half_width * std::cos(a) + p.sway, hem_y + p.bob,
-                                hem_z + hem.half_depth * std::sin(a)}));
+    points.push_back(f.Project({hem.halfWidth * std::cos(a) + p.sway, hemY + p.bob,
+                                hemZ + hem.halfDepth * std::sin(a)}));
   }
   return {HullOfPoints(std::move(points))};
 }
@@ -51,7 +51,7 @@ std::vector<Outline> SkirtOutlines(const Figure& f) {
 void DrawSkirt(cairo_t* cr, const Figure& f) {
   const Look& look = f.look();
   const std::vector<Outline> skirt = SkirtOutlines(f);
-  PaintPart(cr, skirt, look.torso_cloth, look.outline);
+  PaintPart(cr, skirt, look.torsoCloth, look.outline);
   cairo_save(cr);
   ClipToOutlines(cr, skirt);
   // Golden hem: the lowest rows of the skirt.
@@ -64,10 +64,10 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
   cairo_fill(cr);
   if (f.FrontFacesViewer(30)) {
     // The front edge of the wrap runs down to the hem.
-    const double z = f.pose().leg_left.forward * 0.3 + f.pose().leg_right.forward * 0.3;
+    const double z = f.pose().legLeft.forward * 0.3 + f.pose().legRight.forward * 0.3;
     const Point top = f.Project(f.TorsoSurface(4.5, 36, true));
     const Point low =
-        f.Project({4.8 + f.pose().sway, kHemHeight + f.pose().bob, kHem.half_depth * 0.85 + z});
+        f.Project({4.8 + f.pose().sway, kHemHeight + f.pose().bob, kHem.halfDepth * 0.85 + z});
     cairo_move_to(cr, top.x, top.y);
     cairo_line_to(cr, low.x, low.y + 2);
     SetColor(cr, kGold.shade);
@@ -86,11 +86,11 @@ void DrawSash(cairo_t* cr, const Figure& f) {
   const Vec3 knot =
       f.TorsoSurface(6.2, 37, true) + f.UpperBody({0, 0, 1.2}) - f.UpperBody({0, 0, 0});
   if (f.Depth(knot) < f.Depth(f.UpperBody({0, 37, 0})) + 1) return;
-  const Vec3 tail_a = knot + Vec3{0.6, -7, 0.6};
-  const Vec3 tail_b = knot + Vec3{-1.2, -5.5, 0.9};
+  const Vec3 tailA = knot + Vec3{0.6, -7, 0.6};
+  const Vec3 tailB = knot + Vec3{-1.2, -5.5, 0.9};
   PaintPart(cr,
-            {HullOfCircles({f.ProjectSphere(knot, 0.7), f.ProjectSphere(tail_a, 0.9)}),
-             HullOfCircles({f.ProjectSphere(knot, 0.7), f.ProjectSphere(tail_b, 0.8)}),
+            {HullOfCircles({f.ProjectSphere(knot, 0.7), f.ProjectSphere(tailA, 0.9)}),
+             HullOfCircles({f.ProjectSphere(knot, 0.7), f.ProjectSphere(tailB, 0.8)}),
              HullOfCircles({f.ProjectSphere(knot, 1.5)})},
             kGold, look.outline);
 }
@@ -102,13 +102,13 @@ void DrawCollar(cairo_t* cr, const Figure& f) {
 }
 
 Vec3 TopknotCenter(const Figure& f) {
-  const double r = f.look().head_radius;
+  const double r = f.look().headRadius;
   return f.HeadPoint({0, 0.74 * r, -0.66 * r});
 }
 
 void DrawTopknot(cairo_t* cr, const Figure& f) {
   const Look& look = f.look();
-  const double r = look.head_radius;
+  const double r = look.headRadius;
   PaintPart(cr, {HullOfCircles({f.ProjectSphere(TopknotCenter(f), 0.34 * r)})}, look.hair,
             look.outline);
   const Vec3 tie = f.HeadPoint({0, 0.6 * r, -0.56 * r});
@@ -121,37 +121,37 @@ const Look& HeroLook() {
   static const Look look = [] {
     Look l;
     l.kind = Kind::kHero;
-    l.center_x = 44;
-    l.floor_y = 86.4;
-    l.hip_height = 28;
-    l.hip_half_width = 4.6;
+    l.centerX = 44;
+    l.floorY = 86.4;
+    l.hipHeight = 28;
+    l.hipHalfWidth = 4.6;
     l.thigh = 13;
     l.shin = 13;
-    l.thigh_radius = 4.1;
-    l.shin_radius = 3.5;
-    l.ankle_height = 3;
-    l.foot_length = 10;
-    l.foot_half_width = 3.3;
+    l.thighRadius = 4.1;
+    l.shinRadius = 3.5;
+    l.ankleHeight = 3;
+    l.footLength = 10;
+    l.footHalfWidth = 3.3;
     l.stride = 6.5;
     l.torso[0] = {27, 8.8, 7.0};
     l.torso[1] = {37, 9.2, 7.2};
     l.torso[2] = {45, 12.2, 8.0};
     l.torso[3] = {50, 11.4, 7.0};
-    l.shoulder_height = 48.5;
-    l.shoulder_half_width = 12.2;
-    l.upper_arm = 10;
+    l.shoulderHeight = 48.5;
+    l.shoulderHalfWidth = 12.2;
+    l.upperArm = 10;
     l.forearm = 9.5;
-    l.upper_arm_radius = 3.6;
-    l.forearm_radius = 3.3;
-    l.hand_radius = 3.2;
-    l.neck_radius = 3.4;
-    l.head_height = 57.6;
-    l.head_radius = 13.5;
+    l.upperArmRadius = 3.6;
+    l.forearmRadius = 3.3;
+    l.handRadius = 3.2;
+    l.neckRadius = 3.4;
+    l.headHeight = 57.6;
+    l.headRadius = 13.5;
     l.outline = {0.2, 0.07, 0.08};
     l.skin = {{0.96, 0.8, 0.64}, {0.86, 0.64, 0.5}, {1.0, 0.9, 0.78}};
     l.hair = {{0.13, 0.12, 0.15}, {0.07, 0.06, 0.08}, {0.33, 0.33, 0.4}};
-    l.torso_cloth = {{0.85, 0.13, 0.13}, {0.63, 0.07, 0.09}, {0.97, 0.4, 0.33}};
-    l.sleeve = l.torso_cloth;
+    l.torsoCloth = {{0.85, 0.13, 0.13}, {0.63, 0.07, 0.09}, {0.97, 0.4, 0.33}};
+    l.sleeve = l.torsoCloth;
     l.cuff = kGold;
     l.trousers = {{0.2, 0.2, 0.27}, {0.13, 0.13, 0.18}, {0.34, 0.34, 0.43}};
     l.shoe = {{0.33, 0.22, 0.15}, {0.22, 0.14, 0.1}, {0.48, 0.34, 0.24}};

@@ -24,32 +24,32 @@ Shot Acted(std::span<const PoseKey> keys, double beat) {
   return Shot{Kind::kHero, PoseAt(keys, beat), {}, {}};
 }
 
-void AddProp(Shot& shot, bool in_front, std::function<void(cairo_t*, const Figure&)> draw) {
-  shot.extras.push_back({in_front, true, std::move(draw)});
+void AddProp(Shot& shot, bool inFront, std::function<void(cairo_t*, const Figure&)> draw) {
+  shot.extras.push_back({inFront, true, std::move(draw)});
 }
 
 // 1: hands clasped, a long stretch up on tiptoe, a bend to the side, arms dropped loose.
 Shot Stretch(double beat) {
   Pose gather = Stand();
   gather.bob = -1.5;
-  gather.arm_left = gather.arm_right = {34, -24, 19, 36};
-  gather.head_pitch = 6;
+  gather.armLeft = gather.armRight = {34, -24, 19, 36};
+  gather.headPitch = 6;
   Pose reach = Stand();
-  reach.arm_left = reach.arm_right = {180, 30, 0};
-  reach.leg_left.lift = reach.leg_right.lift = 2;
-  reach.head_pitch = -14;
-  reach.eyes_closed = 1;
-  reach.mouth_open = 0.45;
+  reach.armLeft = reach.armRight = {180, 30, 0};
+  reach.legLeft.lift = reach.legRight.lift = 2;
+  reach.headPitch = -14;
+  reach.eyesClosed = 1;
+  reach.mouthOpen = 0.45;
   Pose bend = reach;
   bend.sway = 3;
-  bend.head_roll = 14;
-  bend.arm_left = {175, 48, 0};
-  bend.arm_right = {175, 8, 0};
-  bend.leg_left.lift = bend.leg_right.lift = 0.5;
+  bend.headRoll = 14;
+  bend.armLeft = {175, 48, 0};
+  bend.armRight = {175, 8, 0};
+  bend.legLeft.lift = bend.legRight.lift = 0.5;
   Pose loose = Stand();
-  loose.arm_left = loose.arm_right = {20, 30, 40};
+  loose.armLeft = loose.armRight = {20, 30, 40};
   loose.bob = -0.8;
-  loose.eyes_closed = 0.4;
+  loose.eyesClosed = 0.4;
   const PoseKey keys[] = {{1, Stand()}, {2, gather}, {3, reach},
                           {4, bend},    {5, loose},  {6, Stand()}};
   return Acted(keys, beat);
@@ -58,22 +58,22 @@ Shot Stretch(double beat) {
 // 2: a hand shading the eyes, a long look to one side, then the other, and back.
 Shot LookAround(double beat) {
   Pose shade = Stand();
-  shade.arm_right = {123, 5, 41, 54};
+  shade.armRight = {123, 5, 41, 54};
   shade.lean = 4;
   Pose left = shade;
-  left.head_yaw = 52;
+  left.headYaw = 52;
   left.twist = 12;
   left.sway = 1.5;
-  left.head_pitch = 4;
+  left.headPitch = 4;
   Pose middle = shade;
-  middle.head_pitch = -2;
+  middle.headPitch = -2;
   Pose right = shade;
-  right.head_yaw = -55;
+  right.headYaw = -55;
   right.twist = -12;
   right.sway = -1.5;
-  right.head_pitch = 4;
+  right.headPitch = 4;
   Pose lower = Stand();
-  lower.arm_right = {40, 14, 70};
+  lower.armRight = {40, 14, 70};
   const PoseKey keys[] = {{1, Stand()}, {3, left},   {5.5, left}, {7.5, middle},
                           {9, right},   {11, right}, {12, lower}, {13, Stand()}};
   return Acted(keys, beat);
@@ -83,35 +83,35 @@ Shot LookAround(double beat) {
 // then the neck cracked to each side.
 Shot CrackKnuckles(double beat) {
   Pose lace = Stand();
-  lace.arm_left = lace.arm_right = {77, -14, 23, 54};
-  lace.head_pitch = 12;
+  lace.armLeft = lace.armRight = {77, -14, 23, 54};
+  lace.headPitch = 12;
   lace.bob = -0.5;
-  Pose press_a = lace;
-  press_a.twist = 10;
-  press_a.bob = -1.5;
-  press_a.head_pitch = 16;
-  press_a.eyes_closed = 0.8;
-  press_a.arm_left.fold = 60;
-  Pose press_b = press_a;
-  press_b.twist = -10;
-  press_b.arm_left.fold = 54;
-  press_b.arm_right.fold = 60;
+  Pose pressA = lace;
+  pressA.twist = 10;
+  pressA.bob = -1.5;
+  pressA.headPitch = 16;
+  pressA.eyesClosed = 0.8;
+  pressA.armLeft.fold = 60;
+  Pose pressB = pressA;
+  pressB.twist = -10;
+  pressB.armLeft.fold = 54;
+  pressB.armRight.fold = 60;
   Pose shake = Stand();
-  shake.arm_left = shake.arm_right = {35, 34, 50};
-  shake.head_pitch = 4;
-  Pose neck_left = Stand();
-  neck_left.head_roll = 26;
-  neck_left.eyes_closed = 1;
-  neck_left.mouth_open = 0.15;
-  neck_left.arm_left = neck_left.arm_right = {8, 14, 20};
-  Pose neck_right = neck_left;
-  neck_right.head_roll = -26;
+  shake.armLeft = shake.armRight = {35, 34, 50};
+  shake.headPitch = 4;
+  Pose neckLeft = Stand();
+  neckLeft.headRoll = 26;
+  neckLeft.eyesClosed = 1;
+  neckLeft.mouthOpen = 0.15;
+  neckLeft.armLeft = neckLeft.armRight = {8, 14, 20};
+  Pose neckRight = neckLeft;
+  neckRight.headRoll = -26;
   Pose ready = Stand();
-  ready.head_pitch = -6;
-  ready.arm_left = ready.arm_right = {10, 16, 40};
-  const PoseKey keys[] = {{1, Stand()},    {2, lace},     {3, press_a},   {4, lace},
-                          {5, press_b},    {6, shake},    {7, neck_left}, {8, Stand()},
-                          {9, neck_right}, {10.5, ready}, {13, Stand()}};
+  ready.headPitch = -6;
+  ready.armLeft = ready.armRight = {10, 16, 40};
+  const PoseKey keys[] = {{1, Stand()},    {2, lace},     {3, pressA},   {4, lace},
+                          {5, pressB},    {6, shake},    {7, neckLeft}, {8, Stand()},
+                          {9, neckRight}, {10.5, ready}, {13, Stand()}};
   Shot shot = Acted(keys, beat);
   // Each crack flashes on its frame and fades, growing, on the next.
   auto crack = [beat](double at) {
@@ -119,23 +119,23 @@ Shot CrackKnuckles(double beat) {
     return std::min(Ramp(beat, at - 0.5, at), 1 - 0.55 * Ramp(beat, at, at + 1));
   };
   auto grow = [beat](double at) { return 6 + 3 * Ramp(beat, at, at + 1); };
-  const double hands_at = beat < 4.5 ? 3 : 5;
-  const double neck_at = beat < 8.5 ? 7 : 9;
-  const double hands = crack(hands_at);
-  const double neck = crack(neck_at);
-  const double hands_size = grow(hands_at);
-  const double neck_size = grow(neck_at);
-  const double side = neck_at < 8 ? -1 : 1;
-  AddProp(shot, true, [hands, neck, hands_size, neck_size, side](cairo_t* cr, const Figure& f) {
+  const double handsAt = beat < 4.5 ? 3 : 5;
+  const double neckAt = beat < 8.5 ? 7 : 9;
+  const double hands = crack(handsAt);
+  const double neck = crack(neckAt);
+  const double handsSize = grow(handsAt);
+  const double neckSize = grow(neckAt);
+  const double side = neckAt < 8 ? -1 : 1;
+  AddProp(shot, true, [hands, neck, handsSize, neckSize, side](cairo_t* cr, const Figure& f) {
     if (hands > 0) {
       const Point l = HandPoint(f, true);
       const Point r = HandPoint(f, false);
-      DrawBurst(cr, {(l.x + r.x) / 2, (l.y + r.y) / 2 - 1}, hands_size + 2, hands);
+      DrawBurst(cr, {(l.x + r.x) / 2, (l.y + r.y) / 2 - 1}, handsSize + 2, hands);
     }
     if (neck > 0) {
       // On the side of the neck that the tilt stretches.
-      const double r = f.look().head_radius;
-      DrawBurst(cr, f.Project(f.HeadPoint({side * 0.95 * r, -0.55 * r, 0})), neck_size, neck);
+      const double r = f.look().headRadius;
+      DrawBurst(cr, f.Project(f.HeadPoint({side * 0.95 * r, -0.55 * r, 0})), neckSize, neck);
     }
   });
   return shot;
@@ -144,35 +144,35 @@ Shot CrackKnuckles(double beat) {
 // 4: a fighting stance and a flurry at the air: jab, cross, hook, uppercut.
 Shot ShadowBox(double beat) {
   Pose guard = Stand();
-  guard.leg_left = {3.5, 0, 2.2};
-  guard.leg_right = {-3, 0, 2.2};
+  guard.legLeft = {3.5, 0, 2.2};
+  guard.legRight = {-3, 0, 2.2};
   guard.bob = -2;
-  guard.arm_left = guard.arm_right = {38, 16, 118};
-  guard.head_pitch = 6;
+  guard.armLeft = guard.armRight = {38, 16, 118};
+  guard.headPitch = 6;
   Pose bounce = guard;
   bounce.bob = -0.8;
   Pose jab = guard;
-  jab.arm_left = {80, 62, 0};
+  jab.armLeft = {80, 62, 0};
   jab.twist = -16;
   jab.lean = 5;
   Pose cross = guard;
-  cross.arm_right = {80, 62, 0};
+  cross.armRight = {80, 62, 0};
   cross.twist = 22;
   cross.lean = 6;
   cross.sway = 1.5;
   Pose hook = guard;
-  hook.arm_left = {80, 62, 95};
+  hook.armLeft = {80, 62, 95};
   hook.twist = -26;
   hook.sway = -1.5;
   Pose uppercut = guard;
-  uppercut.arm_right = {158, 6, 55};
+  uppercut.armRight = {158, 6, 55};
   uppercut.twist = 14;
   uppercut.bob = 0;
-  uppercut.leg_right.lift = 1;
-  uppercut.head_pitch = -6;
+  uppercut.legRight.lift = 1;
+  uppercut.headPitch = -6;
   Pose proud = Stand();
-  proud.head_pitch = -8;
-  proud.arm_left = proud.arm_right = {14, 14, 55};
+  proud.headPitch = -8;
+  proud.armLeft = proud.armRight = {14, 14, 55};
   const PoseKey keys[] = {{1, Stand()},  {2, guard},  {3, jab},      {4, bounce},
                           {5, cross},    {6, guard},  {7, hook},     {8, bounce},
                           {9, uppercut}, {10, guard}, {11.5, proud}, {13, Stand()}};
@@ -199,40 +199,40 @@ Shot ShadowBox(double beat) {
 // shake of the head.
 Shot Yawn(double beat) {
   Pose inhale = Stand();
-  inhale.arm_left = inhale.arm_right = {25, 32, 40};
-  inhale.head_pitch = -6;
-  inhale.mouth_open = 0.35;
-  inhale.eyes_closed = 0.5;
+  inhale.armLeft = inhale.armRight = {25, 32, 40};
+  inhale.headPitch = -6;
+  inhale.mouthOpen = 0.35;
+  inhale.eyesClosed = 0.5;
   inhale.bob = -0.6;
   Pose wide = Stand();
-  wide.arm_left = wide.arm_right = {150, 62, 40};
-  wide.head_pitch = -20;
-  wide.mouth_open = 1;
-  wide.eyes_closed = 1;
-  wide.leg_left.lift = wide.leg_right.lift = 1.5;
+  wide.armLeft = wide.armRight = {150, 62, 40};
+  wide.headPitch = -20;
+  wide.mouthOpen = 1;
+  wide.eyesClosed = 1;
+  wide.legLeft.lift = wide.legRight.lift = 1.5;
   wide.lean = -4;
   Pose wider = wide;
-  wider.arm_left = wider.arm_right = {162, 52, 26};
-  wider.head_pitch = -22;
+  wider.armLeft = wider.armRight = {162, 52, 26};
+  wider.headPitch = -22;
   Pose cover = Stand();
-  cover.arm_right = {79, -23, 72, 28};
-  cover.mouth_open = 0.6;
-  cover.eyes_closed = 0.8;
-  cover.head_pitch = -2;
+  cover.armRight = {79, -23, 72, 28};
+  cover.mouthOpen = 0.6;
+  cover.eyesClosed = 0.8;
+  cover.headPitch = -2;
   Pose pat = cover;
-  pat.arm_right.elbow = 62;
-  pat.mouth_open = 0.3;
-  Pose shake_a = Stand();
-  shake_a.head_yaw = 16;
-  shake_a.eyes_closed = 0.55;
-  shake_a.arm_right = {20, 12, 30};
-  Pose shake_b = shake_a;
-  shake_b.head_yaw = -16;
+  pat.armRight.elbow = 62;
+  pat.mouthOpen = 0.3;
+  Pose shakeA = Stand();
+  shakeA.headYaw = 16;
+  shakeA.eyesClosed = 0.55;
+  shakeA.armRight = {20, 12, 30};
+  Pose shakeB = shakeA;
+  shakeB.headYaw = -16;
   Pose blink = Stand();
-  blink.eyes_closed = 0.9;
+  blink.eyesClosed = 0.9;
   const PoseKey keys[] = {{1, Stand()},  {3, inhale},   {6, wide},   {9, wider},
                           {10, wide},    {12, cover},   {13, pat},   {14, cover},
-                          {15, shake_a}, {16, shake_b}, {17, blink}, {18, Stand()}};
+                          {15, shakeA}, {16, shakeB}, {17, blink}, {18, Stand()}};
   Shot shot = Acted(keys, beat);
   const double tear = Window(beat, 7, 8, 11, 12);
   AddProp(shot, true, [tear, beat](cairo_t* cr, const Figure& f) {
@@ -245,27 +245,27 @@ Shot Yawn(double beat) {
 // 6: a puzzled scratch of the head, a question mark popping up, the hand drifting down.
 Shot ScratchHead(double beat) {
   Pose wonder = Stand();
-  wonder.head_roll = 6;
-  wonder.head_pitch = -4;
-  wonder.arm_right = {70, 30, 60};
-  Pose scratch_a = Stand();
-  scratch_a.arm_right = {176, 27, -5, 50};
-  scratch_a.head_roll = 14;
-  scratch_a.mouth_open = 0.2;
-  scratch_a.sway = 1;
-  scratch_a.arm_left = {6, 6, 60};
-  Pose scratch_b = scratch_a;
-  scratch_b.arm_right = {168, 31, -12, 58};
-  scratch_b.head_roll = 12;
+  wonder.headRoll = 6;
+  wonder.headPitch = -4;
+  wonder.armRight = {70, 30, 60};
+  Pose scratchA = Stand();
+  scratchA.armRight = {176, 27, -5, 50};
+  scratchA.headRoll = 14;
+  scratchA.mouthOpen = 0.2;
+  scratchA.sway = 1;
+  scratchA.armLeft = {6, 6, 60};
+  Pose scratchB = scratchA;
+  scratchB.armRight = {168, 31, -12, 58};
+  scratchB.headRoll = 12;
   Pose done = Stand();
-  done.head_roll = 4;
-  done.arm_right = {30, 16, 40};
+  done.headRoll = 4;
+  done.armRight = {30, 16, 40};
   Pose last = Stand();
-  last.head_roll = 2;
-  last.arm_right = {10, 11, 22};
-  const PoseKey keys[] = {{1, Stand()},   {2.5, wonder},  {4, scratch_a},
-                          {5, scratch_b}, {6, scratch_a}, {7, scratch_b},
-                          {8, scratch_a}, {9.5, done},    {11, last}};
+  last.headRoll = 2;
+  last.armRight = {10, 11, 22};
+  const PoseKey keys[] = {{1, Stand()},   {2.5, wonder},  {4, scratchA},
+                          {5, scratchB}, {6, scratchA}, {7, scratchB},
+                          {8, scratchA}, {9.5, done},    {11, last}};
   Shot shot = Acted(keys, beat);
   const double pop = Window(beat, 3.2, 4.2, 9, 10.5);
   const double grow = 0.6 + 0.4 * Ramp(beat, 3.2, 4.6);
@@ -278,26 +278,26 @@ Shot ScratchHead(double beat) {
 
 // 7: arms out, two deep squats with a bounce, then a brow wiped clean of sweat.
 Shot WarmUpSquat(double beat) {
-  Pose arms_out = Stand();
-  arms_out.arm_left = arms_out.arm_right = {90, 42, 0};
-  arms_out.bob = 0.5;
-  Pose squat = arms_out;
+  Pose armsOut = Stand();
+  armsOut.armLeft = armsOut.armRight = {90, 42, 0};
+  armsOut.bob = 0.5;
+  Pose squat = armsOut;
   squat.bob = -11;
   squat.lean = 10;
-  squat.leg_left.side = squat.leg_right.side = 6;
-  squat.head_pitch = -8;
-  squat.mouth_open = 0.25;
+  squat.legLeft.side = squat.legRight.side = 6;
+  squat.headPitch = -8;
+  squat.mouthOpen = 0.25;
   Pose deep = squat;
   deep.bob = -12;
-  Pose rise = arms_out;
-  rise.leg_left.lift = rise.leg_right.lift = 1;
+  Pose rise = armsOut;
+  rise.legLeft.lift = rise.legRight.lift = 1;
   Pose wipe = Stand();
-  wipe.arm_right = {150, 20, 95, 75};
-  wipe.head_pitch = -4;
-  wipe.eyes_closed = 0.7;
+  wipe.armRight = {150, 20, 95, 75};
+  wipe.headPitch = -4;
+  wipe.eyesClosed = 0.7;
   Pose wiped = wipe;
-  wiped.arm_right = {150, 42, 100, 98};
-  const PoseKey keys[] = {{1, Stand()}, {3, arms_out}, {5, squat},      {6, deep},
+  wiped.armRight = {150, 42, 100, 98};
+  const PoseKey keys[] = {{1, Stand()}, {3, armsOut}, {5, squat},      {6, deep},
                           {8, rise},    {10, squat},   {11, deep},      {13, rise},
                           {14, wipe},   {15, wiped},   {16.5, Stand()}, {18, Stand()}};
   Shot shot = Acted(keys, beat);
@@ -313,27 +313,27 @@ Shot WarmUpSquat(double beat) {
 // 8: fists on the hips, chin up, a firm nod, and a raised fist with a twinkling grin.
 Shot ConfidentNod(double beat) {
   Pose first = Stand();
-  first.head_pitch = -3;
+  first.headPitch = -3;
   Pose hips = Stand();
-  hips.arm_left = hips.arm_right = {-6, 38, 32, 88};
-  hips.head_pitch = -10;
+  hips.armLeft = hips.armRight = {-6, 38, 32, 88};
+  hips.headPitch = -10;
   hips.bob = 0.5;
   Pose nod = hips;
-  nod.head_pitch = 20;
-  nod.eyes_closed = 0.7;
-  Pose fist_up = Stand();
-  fist_up.arm_right = {60, 26, 78};
-  fist_up.arm_left = hips.arm_left;
-  fist_up.head_pitch = -6;
-  fist_up.head_roll = -6;
+  nod.headPitch = 20;
+  nod.eyesClosed = 0.7;
+  Pose fistUp = Stand();
+  fistUp.armRight = {60, 26, 78};
+  fistUp.armLeft = hips.armLeft;
+  fistUp.headPitch = -6;
+  fistUp.headRoll = -6;
   const PoseKey keys[] = {{1, first}, {3, hips},    {4, hips},    {5, nod},
-                          {6, hips},  {8, fist_up}, {9, fist_up}, {11, Stand()}};
+                          {6, hips},  {8, fistUp}, {9, fistUp}, {11, Stand()}};
   Shot shot = Acted(keys, beat);
   const double show = Window(beat, 7.2, 8, 9.4, 10.2);
   AddProp(shot, true, [show, beat](cairo_t* cr, const Figure& f) {
     if (show <= 0) return;
     // A twinkle off the grin.
-    const double r = f.look().head_radius;
+    const double r = f.look().headRadius;
     const Point grin = f.Project(f.HeadPoint({0.35 * r, -0.5 * r, 0.8 * r}));
     DrawSparkle(cr, {grin.x + 3, grin.y}, 2.5 + 2.5 * Ramp(beat, 8, 9), show);
     if (show < 0.5) return;

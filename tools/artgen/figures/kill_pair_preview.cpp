@@ -23,8 +23,8 @@ constexpr int kLabel = 10;
 struct Pairing {
   std::string attack;
   std::string death;
-  int banker_dx;
-  int banker_dy;
+  int bankerDx;
+  int bankerDy;
 };
 
 const CatalogueEntry& Entry(const std::string& family, int frame) {
@@ -36,18 +36,18 @@ int FrameCount(const std::string& family) {
 }
 
 void DrawPair(cairo_t* cr, const Pairing& p, int frame) {
-  const double hero_x = -std::min(0, p.banker_dx);
-  const double hero_y = -std::min(0, p.banker_dy);
-  const int death_frames = FrameCount(p.death);
-  if (frame <= death_frames) {
-    PaintCharacterFrame(cr, p.death, frame, death_frames, hero_x + p.banker_dx,
-                        hero_y + p.banker_dy);
+  const double heroX = -std::min(0, p.bankerDx);
+  const double heroY = -std::min(0, p.bankerDy);
+  const int deathFrames = FrameCount(p.death);
+  if (frame <= deathFrames) {
+    PaintCharacterFrame(cr, p.death, frame, deathFrames, heroX + p.bankerDx,
+                        heroY + p.bankerDy);
   }
   // Past its end, and where the catalogue repeats it, the attack shows its first frame.
-  const int attack_frames = FrameCount(p.attack);
-  int attack_frame = frame > attack_frames ? 1 : frame;
-  if (Entry(p.attack, attack_frame).sameAs >= 0) attack_frame = 1;
-  PaintCharacterFrame(cr, p.attack, attack_frame, attack_frames, hero_x, hero_y);
+  const int attackFrames = FrameCount(p.attack);
+  int attackFrame = frame > attackFrames ? 1 : frame;
+  if (Entry(p.attack, attackFrame).sameAs >= 0) attackFrame = 1;
+  PaintCharacterFrame(cr, p.attack, attackFrame, attackFrames, heroX, heroY);
 }
 
 }  // namespace
@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
   };
   const int last = std::min(to, std::max(FrameCount(pairs[0].death), FrameCount(pairs[1].death)));
   const int columns = std::max(1, last - from + 1);
-  const int cell_w = kFrame - static_cast<int>(left.x) + kGap;
-  const int cell_h = kFrame - static_cast<int>(above.y) + kGap + kLabel;
+  const int cellW = kFrame - static_cast<int>(left.x) + kGap;
+  const int cellH = kFrame - static_cast<int>(above.y) + kGap + kLabel;
   cairo_surface_t* sheet =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell_w * scale, 2 * cell_h * scale);
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cellW * scale, 2 * cellH * scale);
   cairo_t* cr = cairo_create(sheet);
   cairo_scale(cr, scale, scale);
   cairo_set_source_rgb(cr, 0.78, 0.66, 0.5);
@@ -92,14 +92,14 @@ int main(int argc, char** argv) {
     const Pairing& p = pairs[row];
     for (int frame = from; frame <= last; ++frame) {
       cairo_save(cr);
-      cairo_translate(cr, (frame - from) * cell_w, row * cell_h);
+      cairo_translate(cr, (frame - from) * cellW, row * cellH);
       cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
       cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
       cairo_set_font_size(cr, 8);
       cairo_move_to(cr, 2, 8);
       cairo_show_text(cr, std::to_string(frame).c_str());
       cairo_translate(cr, 0, kLabel);
-      cairo_rectangle(cr, 0, 0, kFrame + std::abs(p.banker_dx), kFrame + std::abs(p.banker_dy));
+      cairo_rectangle(cr, 0, 0, kFrame + std::abs(p.bankerDx), kFrame + std::abs(p.bankerDy));
       cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);
       cairo_fill(cr);
       cairo_push_group(cr);

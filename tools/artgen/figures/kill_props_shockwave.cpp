@@ -4,13 +4,13 @@
 
 namespace character_art {
 
-void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool along_x, double alpha) {
+void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool alongX, double alpha) {
   if (alpha <= 0 || radius <= 0) return;
   // The ring stands across its travel, so it is seen nearly edge-on along it.
-  const double thin = along_x ? 0.38 : 0.42;
+  const double thin = alongX ? 0.38 : 0.42;
   cairo_save(cr);
   cairo_translate(cr, center.x, center.y);
-  cairo_scale(cr, along_x ? thin * radius : radius, along_x ? radius : thin * radius);
+  cairo_scale(cr, alongX ? thin * radius : radius, alongX ? radius : thin * radius);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 4.2);

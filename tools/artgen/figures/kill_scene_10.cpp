@@ -22,33 +22,33 @@ Pose HeroPose(bool up, int frame, double end) {
   const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
   Pose gather = stand;  // hands cupped at the hip, away from the banker
   gather.bob = -5;
-  gather.leg_left = {7, 0, 3};
-  gather.leg_right = {-6, 0, 3};
+  gather.legLeft = {7, 0, 3};
+  gather.legRight = {-6, 0, 3};
   gather.lean = up ? 0 : 6;
   gather.twist = up ? 25 : -25;
   if (up) {
-    gather.arm_right = {-5, 28, 95};
-    gather.arm_left = {35, -40, 105};
+    gather.armRight = {-5, 28, 95};
+    gather.armLeft = {35, -40, 105};
   } else {
-    gather.arm_left = {-35, 8, 95};
-    gather.arm_right = {-25, 12, 90};
+    gather.armLeft = {-35, 8, 95};
+    gather.armRight = {-25, 12, 90};
   }
-  gather.head_pitch = 8;
+  gather.headPitch = 8;
   Pose push = stand;  // both palms thrust at the banker
   push.bob = -4;
-  push.leg_left = {9, 0, 3};
-  push.leg_right = {-7, 0, 3};
+  push.legLeft = {9, 0, 3};
+  push.legRight = {-7, 0, 3};
   push.lean = up ? 6 : 12;
-  push.arm_left = push.arm_right = up ? ArmPose{150, -8, 0} : ArmPose{88, -6, 0};
-  push.mouth_open = 0.8;
+  push.armLeft = push.armRight = up ? ArmPose{150, -8, 0} : ArmPose{88, -6, 0};
+  push.mouthOpen = 0.8;
   Pose hold = push;
-  hold.mouth_open = 0.2;
+  hold.mouthOpen = 0.2;
   hold.lean *= 0.7;
   Pose bow = stand;  // palms together, a short bow
-  bow.arm_left = bow.arm_right = {55, -28, 85};
+  bow.armLeft = bow.armRight = {55, -28, 85};
   bow.lean = 16;
-  bow.head_pitch = 10;
-  bow.eyes_closed = 1;
+  bow.headPitch = 10;
+  bow.eyesClosed = 1;
   const PoseKey keys[] = {{1, stand},
                           {kCharge + 1, gather},
                           {kRelease - 1, gather},
@@ -85,17 +85,17 @@ Flight FlightAt(bool up, int frame) {
   return {{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, 7.5 + 1.5 * t};
 }
 
-void DrawFlight(cairo_t* cr, bool up, int frame, const Point& frame_origin) {
+void DrawFlight(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
   if (frame >= kRelease && frame < kHit) {
     const Flight f = FlightAt(up, frame);
-    const Point at{f.at.x - frame_origin.x, f.at.y - frame_origin.y};
+    const Point at{f.at.x - frameOrigin.x, f.at.y - frameOrigin.y};
     DrawSpeedLines(cr, at, up ? 0 : -1, up ? -1 : 0, 14, 1);
     DrawEnergyBall(cr, at, f.radius, frame, 1);
   }
   if (frame >= kHit && frame <= kHit + 2) {
     const Flight f = FlightAt(up, kHit);
     const double age = frame - kHit;
-    DrawFlash(cr, {f.at.x - frame_origin.x, f.at.y - frame_origin.y}, 34 - 6 * age, 1 - 0.35 * age);
+    DrawFlash(cr, {f.at.x - frameOrigin.x, f.at.y - frameOrigin.y}, 34 - 6 * age, 1 - 0.35 * age);
   }
 }
 
@@ -129,7 +129,7 @@ namespace {
 
 // Two white eyes in a sooty face, shut for a frame now and then.
 void DrawScorchedEyes(cairo_t* cr, const Figure& f, bool shut) {
-  const double r = f.look().head_radius;
+  const double r = f.look().headRadius;
   for (double side : {1.0, -1.0}) {
     const Vec3 dir{side * 0.36, 0.02, 0.93};
     if (f.HeadFacing(dir) < 0.1) continue;
@@ -151,12 +151,12 @@ void DrawScorchedEyes(cairo_t* cr, const Figure& f, bool shut) {
 
 // Where grain i of the ash is, `age` frames after the wind picked it up from the heap.
 Point GrainAfter(int i, double age, const Point& heap, const Point& wind) {
-  const double start_x = heap.x + (((i * 7) % 11) - 5) * 2.4;
-  const double start_y = heap.y - 1 - (i % 5) * 2;
+  const double startX = heap.x + (((i * 7) % 11) - 5) * 2.4;
+  const double startY = heap.y - 1 - (i % 5) * 2;
   const double speed = 1.6 + 0.35 * (i % 5);
   const double flutter = 2 * std::sin(0.6 * age + i);
-  return {start_x + wind.x * speed * age - wind.y * flutter,
-          start_y + wind.y * speed * age - 0.25 * age + wind.x * flutter};
+  return {startX + wind.x * speed * age - wind.y * flutter,
+          startY + wind.y * speed * age - 0.25 * age + wind.x * flutter};
 }
 
 // Takes away everything of the figure above a ragged line, as if it crumbled there.
@@ -177,23 +177,23 @@ void CrumbleAbove(cairo_t* cr, double edge, int frame) {
 
 }  // namespace
 
-Shot BankerDeath10(bool facing_right, int frame, int count) {
-  const bool up = !facing_right;
-  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+Shot BankerDeath10(bool facingRight, int frame, int count) {
+  const bool up = !facingRight;
+  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
   Pose shield = stand;  // hands up before the face
-  shield.arm_left = shield.arm_right = {125, 18, 95};
+  shield.armLeft = shield.armRight = {125, 18, 95};
   shield.lean = -6;
-  shield.mouth_open = 0.5;
-  shield.head_pitch = -4;
+  shield.mouthOpen = 0.5;
+  shield.headPitch = -4;
   Pose scorched = shield;  // frozen as he was, mouth open
-  scorched.mouth_open = 0.7;
-  scorched.arm_left = scorched.arm_right = {100, 25, 70};
+  scorched.mouthOpen = 0.7;
+  scorched.armLeft = scorched.armRight = {100, 25, 70};
   scorched.lean = -3;
   const PoseKey keys[] = {
       {1, stand}, {5, stand}, {8, shield}, {kHit - 1, shield}, {kHit + 1, scorched}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
-  s.shift_x = frame == kHit ? (facing_right ? -2 : 0) : 0;
+  s.shiftX = frame == kHit ? (facingRight ? -2 : 0) : 0;
   // The scorched figure crumbles from the head down.
   const double crumble = Ramp(frame, kCrumble, kHeap);
   const double edge = 4 + 84 * crumble;
@@ -230,10 +230,10 @@ Shot BankerDeath10(bool facing_right, int frame, int count) {
   // Ash: grains tumble off the crumbling edge onto a growing heap, then the wind carries
   // heap and grains away from the hero; seen past the hero's back it blows up the picture.
   const Point heap{44, 86};
-  const Point wind = facing_right ? Point{-1, -0.12} : Point{0.75, -0.6};
+  const Point wind = facingRight ? Point{-1, -0.12} : Point{0.75, -0.6};
   const double build = Ramp(frame, kCrumble, kHeap);
-  const int blow_start = kHeap + 4;
-  const double blown = Ramp(frame, blow_start, count - 10);
+  const int blowStart = kHeap + 4;
+  const double blown = Ramp(frame, blowStart, count - 10);
   if (frame >= kCrumble) {
     const bool falling = frame < kHeap;
     shot.extras.push_back({true, false, [=](cairo_t* cr, const Figure&) {
@@ -244,8 +244,8 @@ Shot BankerDeath10(bool facing_right, int frame, int count) {
                                const double y = std::min(edge + 4 + drop, 84.0);
                                DrawAshGrain(cr, {31.0 + 3 * i, y}, 1.3 + 0.2 * (i % 2), 1);
                              }
-                             if (frame < blow_start) return;
-                             const double age = frame - blow_start;
+                             if (frame < blowStart) return;
+                             const double age = frame - blowStart;
                              for (int i = 0; i < 40; ++i) {
                                const double born = (i % 10) * 2.2;
                                if (age < born) continue;

@@ -80,24 +80,24 @@ double Toward(Point from, Point to) {
 // How short the mallet must look for its head to rest on a point it points at.
 double ReachTo(const MalletHold& hold, Point target) {
   const Point full = slapstick::MalletHeadCenter(hold.grip, hold.angle, hold.scale);
-  const double full_length = std::hypot(full.x - hold.grip.x, full.y - hold.grip.y);
+  const double fullLength = std::hypot(full.x - hold.grip.x, full.y - hold.grip.y);
   const double length = std::hypot(target.x - hold.grip.x, target.y - hold.grip.y);
-  return std::clamp(length / full_length, 0.4, 1.0);
+  return std::clamp(length / fullLength, 0.4, 1.0);
 }
 
-double SideStep(bool facing_up, int frame) {
-  if (!facing_up) return 0;
+double SideStep(bool facingUp, int frame) {
+  if (!facingUp) return 0;
   return kSideStepUp * Ease(frame, 2, 6) * (1 - Ease(frame, kStowFrame - 3, kStowFrame + 3));
 }
 
 // `f` is the hero's posed figure, which the frame shows moved by SideStep.
-MalletHold HoldOf(const Figure& f, bool facing_up, int frame) {
+MalletHold HoldOf(const Figure& f, bool facingUp, int frame) {
   const Point left = slapstick::HandOf(f, true);
   const Point right = slapstick::HandOf(f, false);
   MalletHold hold;
-  hold.grip = {(left.x + right.x) / 2 + SideStep(facing_up, frame), (left.y + right.y) / 2};
+  hold.grip = {(left.x + right.x) / 2 + SideStep(facingUp, frame), (left.y + right.y) / 2};
   hold.scale = MalletScale(frame);
-  if (facing_up) {
+  if (facingUp) {
     hold.reach = ReachUp(frame);
     if (frame == kSlamFrame) {
       hold.angle = Toward(hold.grip, kHeadBlowUp);
@@ -120,40 +120,40 @@ MalletHold HoldOf(const Figure& f, bool facing_up, int frame) {
 
 }  // namespace
 
-Shot HeroAttack3(bool facing_up, int frame, int count) {
-  const double yaw = facing_up ? kFacingUp : kFacingLeft;
+Shot HeroAttack3(bool facingUp, int frame, int count) {
+  const double yaw = facingUp ? kFacingUp : kFacingLeft;
   const Pose stand = StandPose(Kind::kHero, yaw);
   // Both hands come together on the handle; from behind the arms must close in to meet.
-  const double close = facing_up ? -30 : 0;
+  const double close = facingUp ? -30 : 0;
   Pose reach = stand;
-  reach.arm_left = {40, -30, 140};
-  reach.head_pitch = 15;
+  reach.armLeft = {40, -30, 140};
+  reach.headPitch = 15;
   reach.bob = -1;
   Pose pull = stand;
-  pull.arm_left = pull.arm_right = {80, close, 30};
-  pull.mouth_open = 0.5;
+  pull.armLeft = pull.armRight = {80, close, 30};
+  pull.mouthOpen = 0.5;
   Pose raise = stand;
-  raise.arm_left = raise.arm_right = {facing_up ? 170.0 : 135.0, close / 2, 25};
+  raise.armLeft = raise.armRight = {facingUp ? 170.0 : 135.0, close / 2, 25};
   raise.lean = -10;
   raise.bob = 1;
-  raise.mouth_open = 0.3;
+  raise.mouthOpen = 0.3;
   Pose windup = raise;
-  windup.arm_left = windup.arm_right = {facing_up ? 195.0 : 150.0, close / 2, 30};
+  windup.armLeft = windup.armRight = {facingUp ? 195.0 : 150.0, close / 2, 30};
   windup.lean = -16;
-  windup.leg_left.forward = 5;
-  windup.leg_right.forward = -4;
+  windup.legLeft.forward = 5;
+  windup.legRight.forward = -4;
   Pose slam = windup;
-  slam.arm_left = slam.arm_right = {facing_up ? 125.0 : 105.0, close, 0};
+  slam.armLeft = slam.armRight = {facingUp ? 125.0 : 105.0, close, 0};
   slam.lean = 18;
   slam.bob = -3;
-  slam.mouth_open = 1;
+  slam.mouthOpen = 1;
   Pose down = slam;
-  down.arm_left = down.arm_right = {facing_up ? 100.0 : 70.0, close, 0};
+  down.armLeft = down.armRight = {facingUp ? 100.0 : 70.0, close, 0};
   down.lean = 28;
   down.bob = -6;
   Pose stow = stand;
-  stow.arm_left = stow.arm_right = {50, close, 60};
-  stow.head_pitch = 10;
+  stow.armLeft = stow.armRight = {50, close, 60};
+  stow.headPitch = 10;
   const int last = count / 2;  // the later frames repeat the first
   const PoseKey keys[] = {{1, stand},
                           {kDrawFrame - 1.0, reach},
@@ -167,10 +167,10 @@ Shot HeroAttack3(bool facing_up, int frame, int count) {
                           {kStowFrame + 2.0, stow},
                           {last * 1.0, stand}};
   Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
-  shot.staging.shift_x = SideStep(facing_up, frame);
+  shot.staging.shiftX = SideStep(facingUp, frame);
   if (MalletScale(frame) > 0) {
-    shot.extras.push_back({!facing_up, false, [facing_up, frame](cairo_t* cr, const Figure& f) {
-                             const MalletHold hold = HoldOf(f, facing_up, frame);
+    shot.extras.push_back({!facingUp, false, [facingUp, frame](cairo_t* cr, const Figure& f) {
+                             const MalletHold hold = HoldOf(f, facingUp, frame);
                              slapstick::DrawMallet(cr, hold.grip, hold.angle, hold.scale,
                                                    hold.reach);
                            }});
@@ -178,7 +178,7 @@ Shot HeroAttack3(bool facing_up, int frame, int count) {
   // A pop of smoke as the mallet comes out of the coat and goes back in.
   const double pop = frame == kDrawFrame ? 1 : (frame == kStowFrame + 1 ? 0.9 : 0);
   if (pop > 0) {
-    const double shift = shot.staging.shift_x;
+    const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
                              const Point hand = slapstick::HandOf(f, true);
                              slapstick::DrawPuff(cr, {hand.x + shift, hand.y}, 7, pop);
@@ -187,26 +187,26 @@ Shot HeroAttack3(bool facing_up, int frame, int count) {
   return shot;
 }
 
-Shot BankerDeath3(bool facing_right, int frame, int count) {
-  const double yaw = facing_right ? kFacingRight : kFacingDown;
+Shot BankerDeath3(bool facingRight, int frame, int count) {
+  const double yaw = facingRight ? kFacingRight : kFacingDown;
   const Pose stand = StandPose(Kind::kBanker, yaw);
   Pose stare = stand;
-  stare.mouth_open = 0.8;
-  stare.head_pitch = -22;  // looks up at the mallet
-  stare.arm_left = stare.arm_right = {30, 30, 90};
+  stare.mouthOpen = 0.8;
+  stare.headPitch = -22;  // looks up at the mallet
+  stare.armLeft = stare.armRight = {30, 30, 90};
   Pose cower = stare;
-  cower.arm_left = cower.arm_right = {150, 30, 130};
-  cower.eyes_closed = 1;
+  cower.armLeft = cower.armRight = {150, 30, 130};
+  cower.eyesClosed = 1;
   cower.bob = -3;
-  cower.head_pitch = 10;
+  cower.headPitch = 10;
   Pose flat = stand;
-  flat.arm_left = flat.arm_right = {10, 85, 10};
-  flat.leg_left.side = flat.leg_right.side = 6;
-  flat.eyes_closed = 1;
-  flat.mouth_open = 0.5;
+  flat.armLeft = flat.armRight = {10, 85, 10};
+  flat.legLeft.side = flat.legRight.side = 6;
+  flat.eyesClosed = 1;
+  flat.mouthOpen = 0.5;
   Pose paper = flat;
-  paper.arm_left = paper.arm_right = {0, 70, 0};
-  paper.eyes_closed = 0;
+  paper.armLeft = paper.armRight = {0, 70, 0};
+  paper.eyesClosed = 0;
   const PoseKey keys[] = {{1, stand},
                           {kDrawFrame + 1.0, stare},
                           {kSlamFrame - 1.5, stare},
@@ -218,25 +218,25 @@ Shot BankerDeath3(bool facing_right, int frame, int count) {
   Staging& s = shot.staging;
   // Squashed flat by the blow, springing a little, then peeled off the floor: he rises
   // thin as paper and sails away, rocking, while he fades.
-  const double squash_by_frame = frame < kSlamFrame ? 1 : (frame == kSlamFrame ? 0.5 : 0.2);
+  const double squashByFrame = frame < kSlamFrame ? 1 : (frame == kSlamFrame ? 0.5 : 0.2);
   const int peel = kFlatFrame + 16;
   const double rise = Ease(frame, peel, peel + 6);
   const double drift = Ramp(frame, peel, count - 4);
-  s.squash = squash_by_frame + 0.3 * rise;
+  s.squash = squashByFrame + 0.3 * rise;
   s.rotation = rise * 16 * std::sin(0.8 * (frame - peel));
-  s.shift_y = -rise * 8 - drift * 44;
-  s.shift_x = (facing_right ? -18 : 8) * drift;
+  s.shiftY = -rise * 8 - drift * 44;
+  s.shiftX = (facingRight ? -18 : 8) * drift;
   s.opacity = 1 - Ramp(frame, count - 12, count);
   // The mallet reaches out of the hero's box into this one, so it is drawn here as well,
   // posed by the attack's frame of the same number, from where the hero stands.
   if (MalletScale(frame) > 0 && frame <= kAttackFrames / 2) {
-    const Shot attack = HeroAttack3(!facing_right, frame, kAttackFrames);
-    const Point offset = facing_right ? Point{43, 0} : Point{0, 25};
-    const Pose hero_pose = attack.pose;
+    const Shot attack = HeroAttack3(!facingRight, frame, kAttackFrames);
+    const Point offset = facingRight ? Point{43, 0} : Point{0, 25};
+    const Pose heroPose = attack.pose;
     shot.extras.push_back(
-        {true, false, [hero_pose, facing_right, frame, offset](cairo_t* cr, const Figure&) {
-           const Figure hero(HeroLook(), hero_pose);
-           const MalletHold hold = HoldOf(hero, !facing_right, frame);
+        {true, false, [heroPose, facingRight, frame, offset](cairo_t* cr, const Figure&) {
+           const Figure hero(HeroLook(), heroPose);
+           const MalletHold hold = HoldOf(hero, !facingRight, frame);
            const Point grip{hold.grip.x + offset.x, hold.grip.y + offset.y};
            slapstick::DrawMallet(cr, grip, hold.angle, hold.scale, hold.reach);
            if (frame == kSlamFrame || frame == kFlatFrame) {

@@ -44,16 +44,16 @@ Note NoteAt(int i) {
 }
 
 // Draws the banknotes of the banker's whirl in front of or behind the axis.
-void DrawNotes(cairo_t* cr, int frame, int count, bool near_side) {
+void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
   const Point axis{44, 52};
   for (int i = 0; i < kNotes; ++i) {
     const Note n = NoteAt(i);
-    const double out_frame = kNotesOut + 0.8 * i;
-    if (frame < out_frame) continue;
-    const double t = frame - out_frame;
+    const double outFrame = kNotesOut + 0.8 * i;
+    if (frame < outFrame) continue;
+    const double t = frame - outFrame;
     // First swept round the axis, widening, then flung out and fluttering down.
     const double whirl = 2 * kPi * (n.angle + 0.18 * std::min<double>(frame, kWhirlEnd));
-    const double spread = Ease(frame, out_frame, kWhirlEnd + 4);
+    const double spread = Ease(frame, outFrame, kWhirlEnd + 4);
     const double radius = 8 + n.radius * spread;
     const double fall = std::max(0.0, frame - (kWhirlEnd + 2.0));
     const double x = axis.x + radius * std::cos(whirl) + n.drift * std::sin(0.5 * fall + i);
@@ -62,7 +62,7 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool near_side) {
     const bool near = std::sin(whirl) > 0 || frame > kWhirlEnd;
     // Kept clear of the frame's edges, where a note would be cut off.
     const Point at{std::clamp(x, 7.0, 81.0), std::min(y, 82.0)};
-    if (near != near_side) continue;
+    if (near != nearSide) continue;
     const double fade = Ramp(frame, count - 14 + 0.4 * (i % 5), count + 0.2 * (i % 5));
     const double size = Ramp(t, 0, 1.5) * (1 - fade);
     const double flutter = 0.5 + 0.5 * std::sin(0.9 * frame + 1.7 * i);
@@ -72,25 +72,25 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool near_side) {
 
 }  // namespace
 
-Shot HeroAttack5(bool facing_up, int frame, int count) {
-  const double yaw = facing_up ? kFacingUp : kFacingLeft;
+Shot HeroAttack5(bool facingUp, int frame, int count) {
+  const double yaw = facingUp ? kFacingUp : kFacingLeft;
   const Pose stand = StandPose(Kind::kHero, yaw);
   Pose coil = stand;
   coil.bob = -5;
   coil.twist = -40;
   coil.lean = 8;
-  coil.arm_left = coil.arm_right = {40, -15, 110};
-  coil.leg_left = {4, 0, 2};
-  coil.leg_right = {-4, 0, 2};
+  coil.armLeft = coil.armRight = {40, -15, 110};
+  coil.legLeft = {4, 0, 2};
+  coil.legRight = {-4, 0, 2};
   // Spinning on one foot, arms flung out flat like the blades of a fan.
   Pose spin = stand;
-  spin.arm_left = spin.arm_right = {5, 88, 0};
-  spin.leg_left = {2, 5, 3};
-  spin.leg_right = {0, 0, 1};
-  spin.head_pitch = -6;
-  spin.mouth_open = 0.4;
+  spin.armLeft = spin.armRight = {5, 88, 0};
+  spin.legLeft = {2, 5, 3};
+  spin.legRight = {0, 0, 1};
+  spin.headPitch = -6;
+  spin.mouthOpen = 0.4;
   Pose unwind = stand;
-  unwind.arm_left = unwind.arm_right = {15, 40, 30};
+  unwind.armLeft = unwind.armRight = {15, 40, 30};
   unwind.bob = -2;
   const int last = count / 2;  // the later frames repeat the first
   const PoseKey keys[] = {{1, stand},
@@ -105,9 +105,9 @@ Shot HeroAttack5(bool facing_up, int frame, int count) {
   shot.pose.yaw = yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
   const double whirl = HeroWhirl(frame);
   // Drifts a little towards the banker while spinning.
-  if (!facing_up) shot.staging.shift_x = -6 * whirl;
+  if (!facingUp) shot.staging.shiftX = -6 * whirl;
   const double phase = 0.31 * frame;
-  const double shift = shot.staging.shift_x;
+  const double shift = shot.staging.shiftX;
   shot.extras.push_back({false, false, [whirl, phase, shift](cairo_t* cr, const Figure&) {
                            slapstick::DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, false);
                          }});
@@ -116,7 +116,7 @@ Shot HeroAttack5(bool facing_up, int frame, int count) {
                          }});
   if (frame == kGraze || frame == kBlowFrame || frame == kBlowFrame + 1) {
     const double size = frame == kBlowFrame ? 12 : 7;
-    const Point at = facing_up ? Point{frame == kGraze ? 56.0 : 34.0, 20}
+    const Point at = facingUp ? Point{frame == kGraze ? 56.0 : 34.0, 20}
                                : Point{12, frame == kGraze ? 44.0 : 36.0};
     shot.extras.push_back({true, false, [at, size](cairo_t* cr, const Figure&) {
                              slapstick::DrawImpact(cr, at, size, 1);
@@ -125,25 +125,25 @@ Shot HeroAttack5(bool facing_up, int frame, int count) {
   return shot;
 }
 
-Shot BankerDeath5(bool facing_right, int frame, int count) {
-  const double yaw = facing_right ? kFacingRight : kFacingDown;
+Shot BankerDeath5(bool facingRight, int frame, int count) {
+  const double yaw = facingRight ? kFacingRight : kFacingDown;
   const Pose stand = StandPose(Kind::kBanker, yaw);
   Pose alarm = stand;
   alarm.lean = -8;
-  alarm.mouth_open = 0.7;
-  alarm.arm_left = alarm.arm_right = {50, 25, 70};
+  alarm.mouthOpen = 0.7;
+  alarm.armLeft = alarm.armRight = {50, 25, 70};
   Pose graze = alarm;
-  graze.head_roll = 20;
-  graze.eyes_closed = 1;
+  graze.headRoll = 20;
+  graze.eyesClosed = 1;
   graze.lean = -12;
   // Caught in the whirl: flailing, lifted off his feet.
   Pose flail = stand;
-  flail.arm_left = {160, 45, 30};
-  flail.arm_right = {140, 60, 50};
-  flail.leg_left = {4, 6, 3};
-  flail.leg_right = {-3, 3, 3};
-  flail.mouth_open = 1;
-  flail.eyes_closed = 0.5;
+  flail.armLeft = {160, 45, 30};
+  flail.armRight = {140, 60, 50};
+  flail.legLeft = {4, 6, 3};
+  flail.legRight = {-3, 3, 3};
+  flail.mouthOpen = 1;
+  flail.eyesClosed = 0.5;
   const PoseKey keys[] = {{1, stand},
                           {kSpinStart + 2.0, alarm},
                           {kGraze - 1.0, alarm},
@@ -156,9 +156,9 @@ Shot BankerDeath5(bool facing_right, int frame, int count) {
   const double spun = std::max(0, frame - kBlowFrame);
   shot.pose.yaw = yaw + std::fmod(9 * spun * spun, 360.0);
   Staging& s = shot.staging;
-  s.pivot_y = 50;
+  s.pivotY = 50;
   const double lift = Ease(frame, kBlowFrame, kBlowFrame + 6);
-  s.shift_y = -8 * lift;
+  s.shiftY = -8 * lift;
   // Whirled thinner and thinner until only his money is left.
   const double thin = Ease(frame, kNotesOut, kBankerGone);
   s.squash = 1 - 0.35 * thin;

@@ -16,15 +16,15 @@ constexpr Rgb kGoldTint{0.98, 0.78, 0.22};
 
 Pose HeroStrikePose(bool up) {
   Pose p = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
-  p.leg_left.forward = 11;
-  p.leg_right.forward = -8;
+  p.legLeft.forward = 11;
+  p.legRight.forward = -8;
   p.bob = -4;
   p.lean = up ? 6 : 14;
   p.twist = up ? -10 : -15;
-  p.head_yaw = up ? 10 : 15;
-  p.arm_left = up ? ArmPose{150, 16, 0} : ArmPose{92, -4, 0};
-  p.arm_right = {-30, 20, 80};
-  p.mouth_open = 0.6;
+  p.headYaw = up ? 10 : 15;
+  p.armLeft = up ? ArmPose{150, 16, 0} : ArmPose{92, -4, 0};
+  p.armRight = {-30, 20, 80};
+  p.mouthOpen = 0.6;
   return p;
 }
 
@@ -45,7 +45,7 @@ Point PalmAtStrike(bool up) {
 
 // The rings of air in the hero's frame: two rings leave the palm one frame apart and
 // grow as they travel through the banker.
-void DrawRings(cairo_t* cr, bool up, int frame, const Point& frame_origin) {
+void DrawRings(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
   const Point palm = PalmAtStrike(up);
   // The banker's chest, where the rings are aimed.
   const Point target = VictimToHero({44, up ? 30.0 : 46.0}, up);
@@ -55,7 +55,7 @@ void DrawRings(cairo_t* cr, bool up, int frame, const Point& frame_origin) {
     const double t = age / 4;
     const Point c{palm.x + (target.x - palm.x) * 1.4 * t, palm.y + (target.y - palm.y) * 1.4 * t};
     const double radius = 5 + 17 * t;
-    DrawShockRing(cr, {c.x - frame_origin.x, c.y - frame_origin.y}, radius, !up,
+    DrawShockRing(cr, {c.x - frameOrigin.x, c.y - frameOrigin.y}, radius, !up,
                   1 - Ramp(age, 3, 5.5));
   }
 }
@@ -66,29 +66,29 @@ Shot HeroAttack6(bool up, int frame, int count) {
   const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
   Pose ready = stand;
   ready.bob = -4;
-  ready.leg_left.forward = 6;
-  ready.leg_right.forward = -6;
+  ready.legLeft.forward = 6;
+  ready.legRight.forward = -6;
   ready.twist = 20;
   ready.lean = -3;
-  ready.arm_left = {-25, 15, 110};
-  ready.arm_right = {60, 10, 70};
+  ready.armLeft = {-25, 15, 110};
+  ready.armRight = {60, 10, 70};
   Pose coil = ready;
   coil.bob = -5;
   coil.twist = 32;
   coil.lean = -6;
-  coil.arm_left = {-45, 20, 120};
+  coil.armLeft = {-45, 20, 120};
   const Pose strike = HeroStrikePose(up);
   Pose settle = strike;
   settle.lean *= 0.6;
-  settle.mouth_open = 0;
-  settle.arm_left.elbow = 20;
+  settle.mouthOpen = 0;
+  settle.armLeft.elbow = 20;
   const double end = AttackDrawnFrames(count) + 1;
   const PoseKey keys[] = {{1, stand},        {4, ready},   {7, coil},
                           {kStrike, strike}, {13, settle}, {end - 1, stand}};
   Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
   const Point shift = LungeShift(up, ValueAt(kLunge, frame));
-  shot.staging.shift_x = shift.x;
-  shot.staging.shift_y = shift.y;
+  shot.staging.shiftX = shift.x;
+  shot.staging.shiftY = shift.y;
   if (frame >= kStrike && frame <= kStrike + 6) {
     shot.extras.push_back({true, false, [up, frame](cairo_t* cr, const Figure&) {
                              DrawRings(cr, up, frame, {0, 0});
@@ -112,11 +112,11 @@ struct Coin {
 
 // Where coin i of the burst is `age` frames after the pop, flung from `origin`: a
 // fountain that rains down around the place where the banker stood.
-Coin CoinAfter(int i, double age, const Point& origin, double floor_row) {
+Coin CoinAfter(int i, double age, const Point& origin, double floorRow) {
   const double spread = (i - 0.5 * (kCoins - 1)) / (0.5 * (kCoins - 1));
   double vx = 2.6 * spread + 0.3 * ((i * 3) % 4 - 1.5);
   double vy = -3.0 - 1.6 * ((i * 7) % 5) / 4.0;
-  const double floor = floor_row - 14 * ((i * 5) % 8) / 7.0;
+  const double floor = floorRow - 14 * ((i * 5) % 8) / 7.0;
   constexpr double kGravity = 0.65;
   Coin c{origin, 0.13 * i, false};
   int bounces = 0;
@@ -138,27 +138,27 @@ Coin CoinAfter(int i, double age, const Point& origin, double floor_row) {
 
 }  // namespace
 
-Shot BankerDeath6(bool facing_right, int frame, int count) {
-  const bool up = !facing_right;
-  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+Shot BankerDeath6(bool facingRight, int frame, int count) {
+  const bool up = !facingRight;
+  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
   Pose alarmed = stand;
-  alarmed.arm_left = alarmed.arm_right = {65, 25, 70};
+  alarmed.armLeft = alarmed.armRight = {65, 25, 70};
   alarmed.lean = -5;
-  alarmed.mouth_open = 0.3;
-  alarmed.head_pitch = -6;
+  alarmed.mouthOpen = 0.3;
+  alarmed.headPitch = -6;
   Pose blown = stand;
   blown.lean = up ? -26 : -18;
-  blown.arm_left = blown.arm_right = {110, 45, 10};
-  blown.leg_left = {7, 5, 1};
-  blown.leg_right = {3, 2, 1};
-  blown.mouth_open = 1;
-  blown.eyes_closed = 1;
-  blown.head_pitch = -22;
+  blown.armLeft = blown.armRight = {110, 45, 10};
+  blown.legLeft = {7, 5, 1};
+  blown.legRight = {3, 2, 1};
+  blown.mouthOpen = 1;
+  blown.eyesClosed = 1;
+  blown.headPitch = -22;
   Pose swollen = stand;
-  swollen.arm_left = swollen.arm_right = facing_right ? ArmPose{60, 45, 10} : ArmPose{20, 75, 5};
-  swollen.leg_left.side = swollen.leg_right.side = 3;
-  swollen.mouth_open = 0.15;
-  swollen.head_pitch = -8;
+  swollen.armLeft = swollen.armRight = facingRight ? ArmPose{60, 45, 10} : ArmPose{20, 75, 5};
+  swollen.legLeft.side = swollen.legRight.side = 3;
+  swollen.mouthOpen = 0.15;
+  swollen.headPitch = -8;
   const PoseKey keys[] = {{1, stand},  {4, alarmed},  {kStrike - 1, alarmed}, {kStrike, blown},
                           {13, blown}, {18, swollen}, {kPop, swollen}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
@@ -167,12 +167,12 @@ Shot BankerDeath6(bool facing_right, int frame, int count) {
   const double back = (up ? 17 : 10) * (1 - std::pow(1 - Ramp(frame, kStrike - 1, 15), 2));
   const double hop = 5 * std::sin(kPi * Ramp(frame, kStrike - 1, 14));
   const double shake = frame >= 17 && frame < kPop ? (frame % 2 == 0 ? 1.0 : -1.0) : 0;
-  if (facing_right) {
-    s.shift_x = -back + shake;
-    s.shift_y = -hop;
+  if (facingRight) {
+    s.shiftX = -back + shake;
+    s.shiftY = -hop;
   } else {
-    s.shift_x = shake;
-    s.shift_y = -0.5 * back - hop;
+    s.shiftX = shake;
+    s.shiftY = -0.5 * back - hop;
     s.squash = 1 - 0.12 * std::sin(kPi * Ramp(frame, kStrike - 1, 18));
   }
   if (frame >= kPop) s.opacity = 0;
@@ -182,7 +182,7 @@ Shot BankerDeath6(bool facing_right, int frame, int count) {
     shot.extras.push_back(
         {true, true, [gold](cairo_t* cr, const Figure&) { RecolourDrawn(cr, kGoldTint, gold); }});
   }
-  const Point shift{s.shift_x, s.shift_y};
+  const Point shift{s.shiftX, s.shiftY};
   if (frame >= kStrike && frame <= kStrike + 6) {
     shot.extras.push_back({true, false, [up, frame](cairo_t* cr, const Figure&) {
                              ClipOutHeroPicture(cr, up);
@@ -193,14 +193,14 @@ Shot BankerDeath6(bool facing_right, int frame, int count) {
   // The burst: a flash and a puff, then the coins fly, bounce, settle, glint and fade.
   // Behind the hero the coins rain a little further back, where they are seen.
   const Point origin{44 + shift.x, (up ? 44 : 56) + shift.y};
-  const double floor_row = up ? 78 : 86;
+  const double floorRow = up ? 78 : 86;
   const double age = frame - kPop;
   const double fade = 1 - Ramp(frame, count - 12, count);
-  shot.extras.push_back({true, false, [origin, floor_row, age, fade](cairo_t* cr, const Figure&) {
+  shot.extras.push_back({true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
                            DrawPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age);
                            DrawImpactStar(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0);
                            for (int i = 0; i < kCoins; ++i) {
-                             const Coin c = CoinAfter(i, age, origin, floor_row);
+                             const Coin c = CoinAfter(i, age, origin, floorRow);
                              if (c.lying) {
                                DrawLyingCoin(cr, c.at, 3.2, fade);
                              } else {

@@ -14,10 +14,10 @@ constexpr int kStrike = 10;
 
 // The fist that strikes: the right one seen from behind, the near (left) one from the side.
 ArmPose& Fist(Pose& p, bool up) {
-  return up ? p.arm_right : p.arm_left;
+  return up ? p.armRight : p.armLeft;
 }
 ArmPose& OtherArm(Pose& p, bool up) {
-  return up ? p.arm_left : p.arm_right;
+  return up ? p.armLeft : p.armRight;
 }
 
 // Facing left the hero leaps at the banker: pixels towards him.
@@ -29,8 +29,8 @@ Shot HeroAttack7(bool up, int frame, int count) {
   const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
   Pose crouch = stand;
   crouch.bob = -10;
-  crouch.leg_left = {5, 0, 2.5};
-  crouch.leg_right = {-4, 0, 2.5};
+  crouch.legLeft = {5, 0, 2.5};
+  crouch.legRight = {-4, 0, 2.5};
   crouch.lean = 12;
   crouch.twist = up ? 15 : -15;
   Fist(crouch, up) = {-25, 10, 120};
@@ -40,28 +40,28 @@ Shot HeroAttack7(bool up, int frame, int count) {
   rising.lean = 4;
   Fist(rising, up) = {90, 5, 70};
   Pose strike = stand;
-  strike.leg_left = {3, 7, 1};
-  strike.leg_right = {-3, 4, 1};
+  strike.legLeft = {3, 7, 1};
+  strike.legRight = {-3, 4, 1};
   strike.lean = up ? -4 : -2;
   strike.twist = up ? -20 : 20;
-  strike.head_pitch = -15;
-  strike.mouth_open = 0.7;
+  strike.headPitch = -15;
+  strike.mouthOpen = 0.7;
   Fist(strike, up) = up ? ArmPose{178, -10, 8} : ArmPose{118, -5, 25};
   OtherArm(strike, up) = {-30, 20, 70};
   Pose peak = strike;
-  peak.leg_left = {4, 9, 1};
-  peak.leg_right = {-2, 6, 1};
-  peak.mouth_open = 0.3;
+  peak.legLeft = {4, 9, 1};
+  peak.legRight = {-2, 6, 1};
+  peak.mouthOpen = 0.3;
   Pose landing = stand;
   landing.bob = -5;
-  landing.leg_left = {3, 0, 2};
-  landing.leg_right = {-3, 0, 2};
+  landing.legLeft = {3, 0, 2};
+  landing.legRight = {-3, 0, 2};
   Fist(landing, up) = {40, 20, 60};
   const double end = AttackDrawnFrames(count) + 1;
   const PoseKey keys[] = {{1, stand},        {5, crouch}, {8, crouch},   {9, rising},
                           {kStrike, strike}, {12, peak},  {15, landing}, {end - 1, stand}};
   Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
-  if (!up) shot.staging.shift_x = -ValueAt(kLeap, frame);
+  if (!up) shot.staging.shiftX = -ValueAt(kLeap, frame);
   if (frame == kStrike || frame == kStrike + 1) {
     shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
                              const Point fist = figure.Project(figure.arm(!up).end);
@@ -78,43 +78,43 @@ Shot HeroAttack7(bool up, int frame, int count) {
   return shot;
 }
 
-Shot BankerDeath7(bool facing_right, int frame, int count) {
-  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+Shot BankerDeath7(bool facingRight, int frame, int count) {
+  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
   Pose wary = stand;
-  wary.arm_left = wary.arm_right = {55, 20, 80};
+  wary.armLeft = wary.armRight = {55, 20, 80};
   wary.lean = -4;
-  wary.mouth_open = 0.2;
+  wary.mouthOpen = 0.2;
   Pose launched = stand;
-  launched.head_pitch = -35;
-  launched.mouth_open = 1;
-  launched.eyes_closed = 1;
-  launched.arm_left = {-20, 40, 10};
-  launched.arm_right = {-15, 35, 10};
-  launched.leg_left = {-3, 0, 1};
-  launched.leg_right = {2, 0, 1};
+  launched.headPitch = -35;
+  launched.mouthOpen = 1;
+  launched.eyesClosed = 1;
+  launched.armLeft = {-20, 40, 10};
+  launched.armRight = {-15, 35, 10};
+  launched.legLeft = {-3, 0, 1};
+  launched.legRight = {2, 0, 1};
   launched.lean = -8;
   const PoseKey keys[] = {{1, stand}, {5, wary}, {kStrike - 1, wary}, {kStrike, launched}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
   // Up and away, faster and faster, tumbling about his middle.
   const double flight = std::max(0, frame - kStrike + 1);
-  s.pivot_y = 55;
-  s.shift_y = -4 * flight * flight - 3 * flight;
-  s.shift_x = facing_right ? -2.5 * flight : 0;
-  s.rotation = (facing_right ? -1 : 1) * 22 * std::max(0.0, flight - 1);
+  s.pivotY = 55;
+  s.shiftY = -4 * flight * flight - 3 * flight;
+  s.shiftX = facingRight ? -2.5 * flight : 0;
+  s.rotation = (facingRight ? -1 : 1) * 22 * std::max(0.0, flight - 1);
   s.squash = flight > 0 ? 1.08 : 1;
   if (frame > kStrike + 5) s.opacity = 0;
   if (frame >= kStrike && frame <= kStrike + 8) {
     // A puff where he stood, settling slowly, and lines along his flight.
     const double age = frame - kStrike;
-    const double top = 86 + s.shift_y;
+    const double top = 86 + s.shiftY;
     shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
                              DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
                              DrawSpeedLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
                            }});
   }
   // Far up he twinkles once; then his glasses and a banknote come down, land and fade.
-  const double drift = facing_right ? -14 : 0;
+  const double drift = facingRight ? -14 : 0;
   const double twinkle = frame - 17;
   if (twinkle >= 0 && twinkle < 8) {
     shot.extras.push_back(
@@ -124,34 +124,34 @@ Shot BankerDeath7(bool facing_right, int frame, int count) {
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
   // Seen past the hero's back, they land to the sides of where the banker stood.
-  const Point glasses_rest = facing_right ? Point{44, 82} : Point{75, 70};
-  const Point note_rest = facing_right ? Point{28, 84} : Point{13, 72};
-  const double glasses_age = frame - 23;
-  if (glasses_age >= 0) {
+  const Point glassesRest = facingRight ? Point{44, 82} : Point{75, 70};
+  const Point noteRest = facingRight ? Point{28, 84} : Point{13, 72};
+  const double glassesAge = frame - 23;
+  if (glassesAge >= 0) {
     // Falling with a gentle sway, turning over, then lying on the floor.
-    const double fall = std::min(1.0, glasses_age / 15);
-    const double y = 2 + (glasses_rest.y - 2) * fall * fall;
-    const double x = glasses_rest.x + (44 + drift - glasses_rest.x) * (1 - fall) +
-                     5 * std::sin(glasses_age * 0.7) * (1 - fall);
+    const double fall = std::min(1.0, glassesAge / 15);
+    const double y = 2 + (glassesRest.y - 2) * fall * fall;
+    const double x = glassesRest.x + (44 + drift - glassesRest.x) * (1 - fall) +
+                     5 * std::sin(glassesAge * 0.7) * (1 - fall);
     const bool landed = fall >= 1;
-    const double angle = landed ? 0 : 35 * std::sin(glasses_age * 0.9);
-    const double open = landed ? 0.45 : std::abs(std::cos(glasses_age * 0.5));
+    const double angle = landed ? 0 : 35 * std::sin(glassesAge * 0.9);
+    const double open = landed ? 0.45 : std::abs(std::cos(glassesAge * 0.5));
     shot.extras.push_back({true, false, [x, y, angle, open, fade](cairo_t* cr, const Figure&) {
                              DrawGlasses(cr, {x, y}, angle, open, fade);
                            }});
-    if (landed && glasses_age < 19) {
-      shot.extras.push_back({true, false, [glasses_rest](cairo_t* cr, const Figure&) {
-                               DrawSparkle(cr, {glasses_rest.x + 4, glasses_rest.y - 4}, 3.5, 1);
+    if (landed && glassesAge < 19) {
+      shot.extras.push_back({true, false, [glassesRest](cairo_t* cr, const Figure&) {
+                               DrawSparkle(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1);
                              }});
     }
   }
-  const double note_age = frame - 27;
-  if (note_age >= 0) {
+  const double noteAge = frame - 27;
+  if (noteAge >= 0) {
     // A banknote rocks down more slowly, swinging from side to side.
-    const double fall = std::min(1.0, note_age / 20);
-    const double y = -6 + (note_rest.y + 6) * fall;
-    const double swing = std::sin(note_age * 0.55) * (1 - fall);
-    const double x = note_rest.x + (44 + drift - note_rest.x) * (1 - fall) + 12 * swing;
+    const double fall = std::min(1.0, noteAge / 20);
+    const double y = -6 + (noteRest.y + 6) * fall;
+    const double swing = std::sin(noteAge * 0.55) * (1 - fall);
+    const double x = noteRest.x + (44 + drift - noteRest.x) * (1 - fall) + 12 * swing;
     const double angle = 30 * swing;
     const double open = fall >= 1 ? 0.5 : 0.6 + 0.4 * std::abs(swing);
     shot.extras.push_back({true, false, [x, y, angle, open, fade](cairo_t* cr, const Figure&) {

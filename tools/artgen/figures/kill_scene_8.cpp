@@ -19,10 +19,10 @@ constexpr int kFlat = 38;     // and lies flat
 
 // The arm that swings the pan: the right one seen from behind, the near one from the side.
 ArmPose& PanArm(Pose& p, bool up) {
-  return up ? p.arm_right : p.arm_left;
+  return up ? p.armRight : p.armLeft;
 }
 ArmPose& OtherArm(Pose& p, bool up) {
-  return up ? p.arm_left : p.arm_right;
+  return up ? p.armLeft : p.armRight;
 }
 
 // Seen from behind the pan shows its face; from the side, three quarters of it.
@@ -35,17 +35,17 @@ Pose HeroPose(bool up, int frame, double end) {
   const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
   Pose reach = stand;  // hand inside the coat
   PanArm(reach, up) = {25, -35, 140};
-  reach.head_pitch = 10;
+  reach.headPitch = 10;
   Pose show = stand;  // the pan held up in front
   PanArm(show, up) = {70, 10, 70};
-  show.head_pitch = -5;
+  show.headPitch = -5;
   Pose windup = stand;
   PanArm(windup, up) = up ? ArmPose{200, 14, 25} : ArmPose{188, 10, 40};
   OtherArm(windup, up) = {60, 25, 40};
   windup.lean = -10;
   windup.bob = 1;
-  windup.leg_left = {6, 0, 1};
-  windup.leg_right = {-4, 0, 1};
+  windup.legLeft = {6, 0, 1};
+  windup.legRight = {-4, 0, 1};
   windup.twist = up ? 15 : -10;
   Pose strike = windup;
   PanArm(strike, up) = up ? ArmPose{172, -10, 0} : ArmPose{118, 0, 5};
@@ -53,15 +53,15 @@ Pose HeroPose(bool up, int frame, double end) {
   strike.lean = 14;
   strike.bob = -3;
   strike.twist = up ? -10 : 15;
-  strike.mouth_open = 0.5;
+  strike.mouthOpen = 0.5;
   Pose recoil = strike;
   PanArm(recoil, up).swing += up ? 20 : 35;
   PanArm(recoil, up).elbow += 20;
   recoil.lean = 8;
-  recoil.mouth_open = 0;
+  recoil.mouthOpen = 0;
   Pose lowered = stand;
   PanArm(lowered, up) = {50, 5, 60};
-  lowered.head_pitch = 5;
+  lowered.headPitch = 5;
   const PoseKey keys[] = {{1, stand},        {3, reach},        {kPanOut + 1, show},
                           {8, windup},       {kStrike, strike}, {12, recoil},
                           {14, recoil},      {17, lowered},     {kPanAway - 1, reach},
@@ -81,7 +81,7 @@ struct PanPlace {
   Point grip;
   double angle;  // degrees, along the forearm
   double open;
-  bool in_front;  // of the hero
+  bool inFront;  // of the hero
 };
 
 std::optional<PanPlace> PanAt(bool up, int frame) {
@@ -108,10 +108,10 @@ Point PanMiddle(const PanPlace& pan) {
 Shot HeroAttack8(bool up, int frame, int count) {
   Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
   const Point shift = HeroShift(up, frame);
-  shot.staging.shift_x = shift.x;
-  shot.staging.shift_y = shift.y;
+  shot.staging.shiftX = shift.x;
+  shot.staging.shiftY = shift.y;
   if (const auto pan = PanAt(up, frame)) {
-    shot.extras.push_back({pan->in_front, false, [pan = *pan](cairo_t* cr, const Figure&) {
+    shot.extras.push_back({pan->inFront, false, [pan = *pan](cairo_t* cr, const Figure&) {
                              DrawFryingPan(cr, pan.grip, pan.angle, pan.open);
                            }});
     if (frame >= kStrike && frame <= kStrike + 3) {
@@ -125,32 +125,32 @@ Shot HeroAttack8(bool up, int frame, int count) {
   return shot;
 }
 
-Shot BankerDeath8(bool facing_right, int frame, int count) {
-  const bool up = !facing_right;
-  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+Shot BankerDeath8(bool facingRight, int frame, int count) {
+  const bool up = !facingRight;
+  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
   Pose worried = stand;
-  worried.head_pitch = up ? -14 : -4;
+  worried.headPitch = up ? -14 : -4;
   worried.lean = up ? 4 : 14;
-  worried.arm_left = worried.arm_right = {25, 20, 60};
-  worried.mouth_open = 0.25;
+  worried.armLeft = worried.armRight = {25, 20, 60};
+  worried.mouthOpen = 0.25;
   Pose bonged = stand;
-  bonged.head_pitch = 6;
-  bonged.eyes_closed = 1;
-  bonged.mouth_open = 0.6;
-  bonged.arm_left = bonged.arm_right = {0, 14, 0};
+  bonged.headPitch = 6;
+  bonged.eyesClosed = 1;
+  bonged.mouthOpen = 0.6;
+  bonged.armLeft = bonged.armRight = {0, 14, 0};
   bonged.bob = -3;
   Pose stiff = stand;
-  stiff.eyes_closed = 0.6;
-  stiff.arm_left = stiff.arm_right = {0, 3, 0};
-  stiff.leg_left.side = stiff.leg_right.side = 0;
-  stiff.mouth_open = 0.3;
+  stiff.eyesClosed = 0.6;
+  stiff.armLeft = stiff.armRight = {0, 3, 0};
+  stiff.legLeft.side = stiff.legRight.side = 0;
+  stiff.mouthOpen = 0.3;
   const PoseKey keys[] = {{1, stand},        {5, worried}, {kStrike - 1, worried},
                           {kStrike, bonged}, {13, bonged}, {18, stiff}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
   // Ringing: a shake that dies away, with a squash on the blow itself.
   const double ring = Ramp(frame, kStrike - 0.5, kStrike) * (1 - Ramp(frame, kStrike, kTipOver));
-  s.shift_x = 2.6 * ring * (frame % 2 == 0 ? 1 : -1);
+  s.shiftX = 2.6 * ring * (frame % 2 == 0 ? 1 : -1);
   if (frame == kStrike) s.squash = 0.86;
   if (frame == kStrike + 1) s.squash = 0.94;
   // Then stiff as a plank he tips over, backwards from the side, sideways from the front,
@@ -165,14 +165,14 @@ Shot BankerDeath8(bool facing_right, int frame, int count) {
   const double tip = Ramp(frame, kTipOver, kFlat);
   const double bounce = frame == kFlat + 1 ? 0.9 : 1;
   const double angle = 90 * tip * tip * bounce;
-  s.pivot_y = 48;
-  s.rotation = facing_right ? -angle : angle;
-  s.shift_y = 30 * (1 - std::cos(angle * kPi / 180)) - (up ? 22 * tip : 0);
+  s.pivotY = 48;
+  s.rotation = facingRight ? -angle : angle;
+  s.shiftY = 30 * (1 - std::cos(angle * kPi / 180)) - (up ? 22 * tip : 0);
   const double gone = Ramp(frame, kFlat + 9, kFlat + 17);
   s.opacity = 1 - gone;
   if (frame >= kStrike && frame < kTipOver) {
     const double age = frame - kStrike;
-    const Point head{44 + s.shift_x, 24};
+    const Point head{44 + s.shiftX, 24};
     shot.extras.push_back(
         {true, false, [age, head](cairo_t* cr, const Figure&) {
            if (age < 2) {
@@ -188,20 +188,20 @@ Shot BankerDeath8(bool facing_right, int frame, int count) {
   if (frame >= kFlat) {
     const double age = frame - kFlat;
     const double fade = 1 - Ramp(frame, count - 12, count);
-    const double lying_y = 80 - (up ? 22 : 0);
+    const double lyingY = 80 - (up ? 22 : 0);
     shot.extras.push_back(
-        {true, false, [age, fade, lying_y](cairo_t* cr, const Figure&) {
+        {true, false, [age, fade, lyingY](cairo_t* cr, const Figure&) {
            // Dust where he lands, then a bigger puff as he vanishes.
            for (int i = 0; i < 3; ++i) {
-             DrawPuff(cr, {20.0 + 24 * i, lying_y + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
+             DrawPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
            }
            const double vanish = age - 8;
            if (vanish >= 0) {
              for (int i = 0; i < 3; ++i) {
-               DrawPuff(cr, {22.0 + 22 * i, lying_y - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
+               DrawPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
                         fade * std::min(1.0, vanish / 2));
              }
-             DrawSparkle(cr, {30 + 2 * vanish, lying_y - 14 - vanish}, 4,
+             DrawSparkle(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
                          fade * (1 - Ramp(vanish, 4, 12)));
            }
          }});

@@ -22,35 +22,35 @@ Pose HeroPose(bool up, int frame, double end) {
   Pose low = stand;
   low.bob = -10;
   low.lean = up ? 24 : 14;
-  low.leg_left = {4, 0, 5};
-  low.leg_right = {-10, 0, 8};
-  low.arm_left = {40, 30, 10};  // a hand down to the floor
-  low.arm_right = {-10, 40, 20};
-  low.head_pitch = -15;
-  Pose sweep_in = low;
-  sweep_in.leg_right = up ? LegPose{-6, 2, 20} : LegPose{0, 2, 12};
-  sweep_in.twist = up ? -25 : 0;
+  low.legLeft = {4, 0, 5};
+  low.legRight = {-10, 0, 8};
+  low.armLeft = {40, 30, 10};  // a hand down to the floor
+  low.armRight = {-10, 40, 20};
+  low.headPitch = -15;
+  Pose sweepIn = low;
+  sweepIn.legRight = up ? LegPose{-6, 2, 20} : LegPose{0, 2, 12};
+  sweepIn.twist = up ? -25 : 0;
   Pose sweep = low;  // the leg flat along the floor, through the banker's feet
-  sweep.leg_right = up ? LegPose{27, 1.5, 4} : LegPose{0, 1.5, 21};
-  sweep.leg_left = up ? LegPose{-2, 0, 6} : LegPose{2, 0, 3};
+  sweep.legRight = up ? LegPose{27, 1.5, 4} : LegPose{0, 1.5, 21};
+  sweep.legLeft = up ? LegPose{-2, 0, 6} : LegPose{2, 0, 3};
   sweep.lean = up ? 24 : 8;
   sweep.twist = up ? 20 : 0;
-  sweep.arm_left = {30, 45, 10};
-  sweep.arm_right = {60, 50, 10};
-  sweep.mouth_open = 0.5;
-  sweep.head_yaw = up ? 0 : -40;  // eyes on the banker
+  sweep.armLeft = {30, 45, 10};
+  sweep.armRight = {60, 50, 10};
+  sweep.mouthOpen = 0.5;
+  sweep.headYaw = up ? 0 : -40;  // eyes on the banker
   Pose through = sweep;
-  through.leg_right = up ? LegPose{18, 2, -8} : LegPose{0, 2, 15};
+  through.legRight = up ? LegPose{18, 2, -8} : LegPose{0, 2, 15};
   through.bob = -8;
   through.twist = 0;
-  through.head_yaw = 0;
-  through.mouth_open = 0;
+  through.headYaw = 0;
+  through.mouthOpen = 0;
   Pose rising = stand;
   rising.bob = -5;
-  rising.leg_left = {3, 0, 2};
-  rising.leg_right = {-3, 0, 2};
-  rising.arm_left = rising.arm_right = {30, 25, 50};
-  const PoseKey keys[] = {{1, stand},    {4, low},     {7, sweep_in},   {kStrike, sweep},
+  rising.legLeft = {3, 0, 2};
+  rising.legRight = {-3, 0, 2};
+  rising.armLeft = rising.armRight = {30, 25, 50};
+  const PoseKey keys[] = {{1, stand},    {4, low},     {7, sweepIn},   {kStrike, sweep},
                           {11, through}, {14, rising}, {end - 1, stand}};
   Pose p = PoseAt(keys, frame);
   if (!up) {
@@ -73,8 +73,8 @@ Point HeroShift(bool up, int frame) {
 Shot HeroAttack9(bool up, int frame, int count) {
   Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
   const Point shift = HeroShift(up, frame);
-  shot.staging.shift_x = shift.x;
-  shot.staging.shift_y = shift.y;
+  shot.staging.shiftX = shift.x;
+  shot.staging.shiftY = shift.y;
   if (frame >= kStrike - 1 && frame <= kStrike + 1) {
     // A swoosh of dust along the foot's path.
     const double age = frame - (kStrike - 1);
@@ -86,34 +86,34 @@ Shot HeroAttack9(bool up, int frame, int count) {
   return shot;
 }
 
-Shot BankerDeath9(bool facing_right, int frame, int count) {
-  const bool up = !facing_right;
-  const Pose stand = StandPose(Kind::kBanker, facing_right ? kFacingRight : kFacingDown);
+Shot BankerDeath9(bool facingRight, int frame, int count) {
+  const bool up = !facingRight;
+  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
   Pose puzzled = stand;
-  puzzled.head_pitch = 16;
-  puzzled.arm_left = {-10, 35, 90};  // hands on the hips
-  puzzled.arm_right = {-10, 35, 90};
-  puzzled.mouth_open = 0.2;
+  puzzled.headPitch = 16;
+  puzzled.armLeft = {-10, 35, 90};  // hands on the hips
+  puzzled.armRight = {-10, 35, 90};
+  puzzled.mouthOpen = 0.2;
   Pose swept = stand;
-  swept.leg_left = {14, 4, 1};
-  swept.leg_right = {10, 2, 1};
-  swept.arm_left = {120, 60, 20};
-  swept.arm_right = {110, 55, 30};
-  swept.mouth_open = 1;
-  swept.head_pitch = -10;
+  swept.legLeft = {14, 4, 1};
+  swept.legRight = {10, 2, 1};
+  swept.armLeft = {120, 60, 20};
+  swept.armRight = {110, 55, 30};
+  swept.mouthOpen = 1;
+  swept.headPitch = -10;
   Pose flat = stand;
-  flat.arm_left = {60, 70, 20};
-  flat.arm_right = {50, 65, 20};
-  flat.eyes_closed = 1;
-  flat.mouth_open = 0.4;
+  flat.armLeft = {60, 70, 20};
+  flat.armRight = {50, 65, 20};
+  flat.eyesClosed = 1;
+  flat.mouthOpen = 0.4;
   Pose twitch = flat;
-  twitch.leg_left = {8, 8, 1};
+  twitch.legLeft = {8, 8, 1};
   // Lying on his back he raises a hand that points up the picture, with a white flag.
   Pose surrender = flat;
-  if (facing_right) {
-    surrender.arm_left = {95, 0, 0};
+  if (facingRight) {
+    surrender.armLeft = {95, 0, 0};
   } else {
-    surrender.arm_right = {0, 55, 0};
+    surrender.armRight = {0, 55, 0};
   }
   const PoseKey keys[] = {{1, stand},          {4, puzzled},        {kStrike - 1, puzzled},
                           {kStrike, swept},    {kLand - 1, swept},  {kLand + 2, flat},
@@ -122,24 +122,24 @@ Shot BankerDeath9(bool facing_right, int frame, int count) {
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
   // The feet go, the body swings level in the air, hangs there a moment and drops.
-  const double sign = facing_right ? -1 : 1;
+  const double sign = facingRight ? -1 : 1;
   const double tilt = Ramp(frame, kStrike - 1, kStrike + 2);
-  s.pivot_y = 55;
+  s.pivotY = 55;
   s.rotation = sign * 90 * (1 - std::pow(1 - tilt, 2));
-  s.shift_x = -sign * 6 * tilt;  // level, his length is centred in the picture
-  const double lying_shift = up ? -14 : 25;
-  const double air_shift = up ? -28 : -8;
+  s.shiftX = -sign * 6 * tilt;  // level, his length is centred in the picture
+  const double lyingShift = up ? -14 : 25;
+  const double airShift = up ? -28 : -8;
   const double drop = Ramp(frame, kLand - 3, kLand);
   const double rise = std::sin(kPi / 2 * tilt);
-  s.shift_y = air_shift * rise * (1 - drop) + lying_shift * drop;
-  if (frame == kLand + 1) s.shift_y -= 2;  // bounce
+  s.shiftY = airShift * rise * (1 - drop) + lyingShift * drop;
+  if (frame == kLand + 1) s.shiftY -= 2;  // bounce
   const double fade = Ramp(frame, count - 22, count - 10);
   s.opacity = 1 - fade;
-  const double lying_y = 55 + lying_shift + 8;
+  const double lyingY = 55 + lyingShift + 8;
   if (frame >= kFlagUp) {
     const double wave = 1.3 * (frame - kFlagUp);
-    shot.extras.push_back({true, true, [facing_right, wave](cairo_t* cr, const Figure& f) {
-                             const Limb& arm = f.arm(facing_right);
+    shot.extras.push_back({true, true, [facingRight, wave](cairo_t* cr, const Figure& f) {
+                             const Limb& arm = f.arm(facingRight);
                              const Point hand = f.Project(arm.end);
                              const Point elbow = f.Project(arm.joint);
                              // Waved a little from side to side about the arm.
@@ -152,9 +152,9 @@ Shot BankerDeath9(bool facing_right, int frame, int count) {
   if (frame >= kLand) {
     const double age = frame - kLand;
     shot.extras.push_back(
-        {false, false, [age, lying_y](cairo_t* cr, const Figure&) {
+        {false, false, [age, lyingY](cairo_t* cr, const Figure&) {
            for (int i = 0; i < 3; ++i) {
-             DrawPuff(cr, {16.0 + 28 * i, lying_y + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
+             DrawPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
            }
          }});
   }
@@ -168,9 +168,9 @@ Shot BankerDeath9(bool facing_right, int frame, int count) {
     // He fades in a cloud of dust that settles.
     const double age = frame - (count - 22);
     const double gone = 1 - Ramp(frame, count - 8, count);
-    shot.extras.push_back({true, false, [age, gone, lying_y](cairo_t* cr, const Figure&) {
+    shot.extras.push_back({true, false, [age, gone, lyingY](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
-                               DrawPuff(cr, {20.0 + 24 * i, lying_y - 3 - 3 * (i % 2)},
+                               DrawPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
                                         9 + 0.4 * age, gone * std::min(1.0, age / 4));
                              }
                            }});

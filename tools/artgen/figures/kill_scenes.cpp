@@ -3,8 +3,8 @@
 namespace character_art {
 namespace {
 
-using AttackShot = Shot (*)(bool facing_up, int frame, int count);
-using DeathShot = Shot (*)(bool facing_right, int frame, int count);
+using AttackShot = Shot (*)(bool facingUp, int frame, int count);
+using DeathShot = Shot (*)(bool facingRight, int frame, int count);
 
 constexpr AttackShot kAttacks[] = {HeroAttack1, HeroAttack2, HeroAttack3, HeroAttack4,
                                    HeroAttack5, HeroAttack6, HeroAttack7, HeroAttack8,
@@ -20,12 +20,12 @@ int SceneIndex(int scene) {
 
 }  // namespace
 
-Shot HeroAttackShot(int attack, bool facing_up, int frame, int count) {
-  return kAttacks[SceneIndex(attack)](facing_up, frame, count);
+Shot HeroAttackShot(int attack, bool facingUp, int frame, int count) {
+  return kAttacks[SceneIndex(attack)](facingUp, frame, count);
 }
 
-Shot BankerDeathShot(int death, bool facing_right, int frame, int count) {
-  return kDeaths[SceneIndex(death)](facing_right, frame, count);
+Shot BankerDeathShot(int death, bool facingRight, int frame, int count) {
+  return kDeaths[SceneIndex(death)](facingRight, frame, count);
 }
 
 }  // namespace character_art

@@ -8,26 +8,26 @@
 
 namespace character_art {
 
-Shot HeroAttack1(bool facing_up, int frame, int count);
-Shot HeroAttack2(bool facing_up, int frame, int count);
-Shot HeroAttack3(bool facing_up, int frame, int count);
-Shot HeroAttack4(bool facing_up, int frame, int count);
-Shot HeroAttack5(bool facing_up, int frame, int count);
-Shot HeroAttack6(bool facing_up, int frame, int count);
-Shot HeroAttack7(bool facing_up, int frame, int count);
-Shot HeroAttack8(bool facing_up, int frame, int count);
-Shot HeroAttack9(bool facing_up, int frame, int count);
-Shot HeroAttack10(bool facing_up, int frame, int count);
+Shot HeroAttack1(bool facingUp, int frame, int count);
+Shot HeroAttack2(bool facingUp, int frame, int count);
+Shot HeroAttack3(bool facingUp, int frame, int count);
+Shot HeroAttack4(bool facingUp, int frame, int count);
+Shot HeroAttack5(bool facingUp, int frame, int count);
+Shot HeroAttack6(bool facingUp, int frame, int count);
+Shot HeroAttack7(bool facingUp, int frame, int count);
+Shot HeroAttack8(bool facingUp, int frame, int count);
+Shot HeroAttack9(bool facingUp, int frame, int count);
+Shot HeroAttack10(bool facingUp, int frame, int count);
 
-Shot BankerDeath1(bool facing_right, int frame, int count);
-Shot BankerDeath2(bool facing_right, int frame, int count);
-Shot BankerDeath3(bool facing_right, int frame, int count);
-Shot BankerDeath4(bool facing_right, int frame, int count);
-Shot BankerDeath5(bool facing_right, int frame, int count);
-Shot BankerDeath6(bool facing_right, int frame, int count);
-Shot BankerDeath7(bool facing_right, int frame, int count);
-Shot BankerDeath8(bool facing_right, int frame, int count);
-Shot BankerDeath9(bool facing_right, int frame, int count);
-Shot BankerDeath10(bool facing_right, int frame, int count);
+Shot BankerDeath1(bool facingRight, int frame, int count);
+Shot BankerDeath2(bool facingRight, int frame, int count);
+Shot BankerDeath3(bool facingRight, int frame, int count);
+Shot BankerDeath4(bool facingRight, int frame, int count);
+Shot BankerDeath5(bool facingRight, int frame, int count);
+Shot BankerDeath6(bool facingRight, int frame, int count);
+Shot BankerDeath7(bool facingRight, int frame, int count);
+Shot BankerDeath8(bool facingRight, int frame, int count);
+Shot BankerDeath9(bool facingRight, int frame, int count);
+Shot BankerDeath10(bool facingRight, int frame, int count);
 
 }  // namespace character_art

@@ -35,8 +35,8 @@ struct ValueKey {
 // The value at a frame, eased in and out between keys like the poses of PoseAt.
 double ValueAt(std::span<const ValueKey> keys, double frame);
 
-// A ring of pushed air travelling along the screen's x axis (`along_x`) or up it.
-void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool along_x, double alpha);
+// A ring of pushed air travelling along the screen's x axis (`alongX`) or up it.
+void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool alongX, double alpha);
 
 // A gold coin standing on its edge, turned by `turn` (0..1 a full turn), or lying flat.
 void DrawCoin(cairo_t* cr, const Point& center, double radius, double turn, double alpha);

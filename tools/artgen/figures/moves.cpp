@@ -10,14 +10,14 @@ constexpr int kWalkFrames = 8;
 
 // A walk: how long the stride, how high the foot, how wide the arm swing.
 struct Gait {
-  double foot_lift;
-  double arm_swing;
+  double footLift;
+  double armSwing;
   double elbow;
-  double elbow_pump;
+  double elbowPump;
   double bob;
   double sway;
   double lean;
-  double head_bounce;
+  double headBounce;
 };
 
 // The hero strides out; the banker hurries along in short quick steps, elbows bent.
@@ -37,10 +37,10 @@ Pose StandPose(Kind kind, double yaw) {
   Pose p;
   p.yaw = yaw;
   const bool hero = kind == Kind::kHero;
-  p.arm_left = {hero ? 4.0 : 3.0, hero ? 9.0 : 5.0, hero ? 12.0 : 14.0};
-  p.arm_right = p.arm_left;
-  p.leg_left = {0, 0, hero ? 0.8 : 0.3};
-  p.leg_right = p.leg_left;
+  p.armLeft = {hero ? 4.0 : 3.0, hero ? 9.0 : 5.0, hero ? 12.0 : 14.0};
+  p.armRight = p.armLeft;
+  p.legLeft = {0, 0, hero ? 0.8 : 0.3};
+  p.legRight = p.legLeft;
   return p;
 }
 
@@ -52,38 +52,38 @@ Pose WalkPose(Kind kind, double yaw, int frame) {
   const double c = std::cos(phase);
   const double s = std::sin(phase);
   // The left foot is ahead at phase 0 and swings through while the sine is negative.
-  p.leg_left.forward = stride * c;
-  p.leg_left.lift = g.foot_lift * std::max(0.0, -s);
-  p.leg_right.forward = -stride * c;
-  p.leg_right.lift = g.foot_lift * std::max(0.0, s);
+  p.legLeft.forward = stride * c;
+  p.legLeft.lift = g.footLift * std::max(0.0, -s);
+  p.legRight.forward = -stride * c;
+  p.legRight.lift = g.footLift * std::max(0.0, s);
   // The body is lowest while both feet are down and highest as the legs pass.
   p.bob = -g.bob * std::abs(c);
   // The weight shifts over the foot that carries it.
   p.sway = g.sway * s;
   p.lean = g.lean;
   p.twist = -4 * c;
-  p.arm_left.swing = -g.arm_swing * c;
-  p.arm_right.swing = g.arm_swing * c;
-  p.arm_left.elbow = g.elbow + g.elbow_pump * std::max(0.0, -c);
-  p.arm_right.elbow = g.elbow + g.elbow_pump * std::max(0.0, c);
+  p.armLeft.swing = -g.armSwing * c;
+  p.armRight.swing = g.armSwing * c;
+  p.armLeft.elbow = g.elbow + g.elbowPump * std::max(0.0, -c);
+  p.armRight.elbow = g.elbow + g.elbowPump * std::max(0.0, c);
   // The arm swinging forward also swings a little wide, which reads from the front too.
-  p.arm_left.raise += 9 * std::max(0.0, -c);
-  p.arm_right.raise += 9 * std::max(0.0, c);
-  p.head_pitch = g.head_bounce * std::abs(s) - 2;
+  p.armLeft.raise += 9 * std::max(0.0, -c);
+  p.armRight.raise += 9 * std::max(0.0, c);
+  p.headPitch = g.headBounce * std::abs(s) - 2;
   return p;
 }
 
-Pose TurnPose(Kind kind, double from_yaw, double to_yaw, int frame, int count) {
+Pose TurnPose(Kind kind, double fromYaw, double toYaw, int frame, int count) {
   const double t = static_cast<double>(frame) / count;
-  const double yaw = std::fmod(from_yaw + ShortestTurn(from_yaw, to_yaw) * t + 360, 360.0);
+  const double yaw = std::fmod(fromYaw + ShortestTurn(fromYaw, toYaw) * t + 360, 360.0);
   Pose p = StandPose(kind, yaw);
   // The head leads the turn a little, and the body dips as the weight shifts; both are
   // back to rest on the last frame, which shows the finished stay.
   const double mid = 4 * t * (1 - t);
-  p.head_yaw = 0.2 * ShortestTurn(from_yaw, to_yaw) * mid;
+  p.headYaw = 0.2 * ShortestTurn(fromYaw, toYaw) * mid;
   p.bob = -0.8 * mid;
-  p.leg_left.forward = 1.5 * mid;
-  p.leg_right.forward = -1.5 * mid;
+  p.legLeft.forward = 1.5 * mid;
+  p.legRight.forward = -1.5 * mid;
   return p;
 }
 

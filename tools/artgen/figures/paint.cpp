@@ -72,14 +72,14 @@ void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
 }
 
 void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material& material,
-               const Rgb& outline_color) {
+               const Rgb& outlineColor) {
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, kOutlineWidth);
   AppendOutlines(cr, outlines);
-  SetColor(cr, outline_color);
+  SetColor(cr, outlineColor);
   cairo_stroke_preserve(cr);
   SetColor(cr, material.shade);
   cairo_fill_preserve(cr);

@@ -48,7 +48,7 @@ void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 
 // Draws the union of the outlines as one cartoon part: outline, shade, base, highlight.
 void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material& material,
-               const Rgb& outline_color);
+               const Rgb& outlineColor);
 
 // A rounded rectangle as a closed path; the corner radius is cut to fit the sides.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -88,13 +88,13 @@ int main(int argc, char** argv) {
   int columns = 1;
   for (const Row& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
   const int cell = (kFrame + kGap) * scale;
-  const int rows_count = static_cast<int>(rows.size());
+  const int rowsCount = static_cast<int>(rows.size());
   cairo_surface_t* sheet =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell, rows_count * cell);
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell, rowsCount * cell);
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 0.78, 0.66, 0.5);
   cairo_paint(cr);
-  for (int r = 0; r < rows_count; ++r) {
+  for (int r = 0; r < rowsCount; ++r) {
     const Row& row = rows[r];
     for (size_t c = 0; c < row.size(); ++c) {
       cairo_save(cr);

@@ -29,16 +29,16 @@ Pose Lerp(const Pose& a, const Pose& b, double t) {
   p.sway = Mix(a.sway, b.sway, t);
   p.lean = Mix(a.lean, b.lean, t);
   p.twist = Mix(a.twist, b.twist, t);
-  p.head_yaw = Mix(a.head_yaw, b.head_yaw, t);
-  p.head_pitch = Mix(a.head_pitch, b.head_pitch, t);
-  p.head_roll = Mix(a.head_roll, b.head_roll, t);
-  p.mouth_open = Mix(a.mouth_open, b.mouth_open, t);
-  p.eyes_closed = Mix(a.eyes_closed, b.eyes_closed, t);
-  p.glasses_off = Mix(a.glasses_off, b.glasses_off, t);
-  p.arm_left = Mix(a.arm_left, b.arm_left, t);
-  p.arm_right = Mix(a.arm_right, b.arm_right, t);
-  p.leg_left = Mix(a.leg_left, b.leg_left, t);
-  p.leg_right = Mix(a.leg_right, b.leg_right, t);
+  p.headYaw = Mix(a.headYaw, b.headYaw, t);
+  p.headPitch = Mix(a.headPitch, b.headPitch, t);
+  p.headRoll = Mix(a.headRoll, b.headRoll, t);
+  p.mouthOpen = Mix(a.mouthOpen, b.mouthOpen, t);
+  p.eyesClosed = Mix(a.eyesClosed, b.eyesClosed, t);
+  p.glassesOff = Mix(a.glassesOff, b.glassesOff, t);
+  p.armLeft = Mix(a.armLeft, b.armLeft, t);
+  p.armRight = Mix(a.armRight, b.armRight, t);
+  p.legLeft = Mix(a.legLeft, b.legLeft, t);
+  p.legRight = Mix(a.legRight, b.legRight, t);
   return p;
 }
 

@@ -38,16 +38,16 @@ struct Pose {
   double sway = 0;   // px the body shifts towards the character's left over the feet
   double lean = 0;   // degrees the upper body pitches forward
   double twist = 0;  // degrees the upper body turns against the hips
-  double head_yaw = 0;
-  double head_pitch = 0;   // degrees the head nods down
-  double head_roll = 0;    // degrees the head tilts towards the character's left
-  double mouth_open = 0;   // 0 closed .. 1 wide open
-  double eyes_closed = 0;  // 0 open .. 1 shut
-  double glasses_off = 0;  // 0 worn .. 1 taken off (a prop in the hand shows them then)
-  ArmPose arm_left;
-  ArmPose arm_right;
-  LegPose leg_left;
-  LegPose leg_right;
+  double headYaw = 0;
+  double headPitch = 0;   // degrees the head nods down
+  double headRoll = 0;    // degrees the head tilts towards the character's left
+  double mouthOpen = 0;   // 0 closed .. 1 wide open
+  double eyesClosed = 0;  // 0 open .. 1 shut
+  double glassesOff = 0;  // 0 worn .. 1 taken off (a prop in the hand shows them then)
+  ArmPose armLeft;
+  ArmPose armRight;
+  LegPose legLeft;
+  LegPose legRight;
 };
 
 // Blends every field of two poses; t = 0 gives a, t = 1 gives b.
@@ -68,41 +68,41 @@ enum class Kind { kHero, kBanker };
 // One ring of the torso: its height above the floor and its half width and half depth.
 struct Section {
   double height = 0;
-  double half_width = 0;
-  double half_depth = 0;
+  double halfWidth = 0;
+  double halfDepth = 0;
 };
 
 // Proportions and colours of one kind of character.
 struct Look {
   Kind kind = Kind::kHero;
-  double center_x = 44;
-  double floor_y = 86;  // screen row of the soles when standing
-  double hip_height = 29;
-  double hip_half_width = 4.5;
+  double centerX = 44;
+  double floorY = 86;  // screen row of the soles when standing
+  double hipHeight = 29;
+  double hipHalfWidth = 4.5;
   double thigh = 13.5;
   double shin = 13.5;
-  double thigh_radius = 4;
-  double shin_radius = 3.5;
-  double ankle_height = 3;
-  double foot_length = 10;
-  double foot_half_width = 3.2;
+  double thighRadius = 4;
+  double shinRadius = 3.5;
+  double ankleHeight = 3;
+  double footLength = 10;
+  double footHalfWidth = 3.2;
   double stride = 6;  // px a foot moves ahead of or behind the hip in a walk
   Section torso[4];
-  double shoulder_height = 51;
-  double shoulder_half_width = 11;
-  double upper_arm = 10.5;
+  double shoulderHeight = 51;
+  double shoulderHalfWidth = 11;
+  double upperArm = 10.5;
   double forearm = 10;
-  double upper_arm_radius = 3.5;
-  double forearm_radius = 3.2;
-  double hand_radius = 3;
-  double neck_radius = 3.5;
-  double head_height = 65;  // centre of the skull
-  double head_radius = 12;
+  double upperArmRadius = 3.5;
+  double forearmRadius = 3.2;
+  double handRadius = 3;
+  double neckRadius = 3.5;
+  double headHeight = 65;  // centre of the skull
+  double headRadius = 12;
   double hairline = 52;  // degrees the forehead reaches up from the middle of the face
   Rgb outline;
   Material skin;
   Material hair;
-  Material torso_cloth;
+  Material torsoCloth;
   Material sleeve;
   std::optional<Material> cuff;  // a band at the wrist
   Material trousers;

@@ -19,25 +19,25 @@ enum class Effect { kNone, kBeam, kCoins };
 struct Staging {
   double opacity = 1;
   double rotation = 0;  // degrees clockwise about the pivot
-  double pivot_x = 44;
-  double pivot_y = 86;
+  double pivotX = 44;
+  double pivotY = 86;
   double squash = 1;  // vertical scale about the pivot
-  double shift_x = 0;
-  double shift_y = 0;
+  double shiftX = 0;
+  double shiftY = 0;
   double reveal = 1;  // share of the figure shown, from the feet up
   Effect effect = Effect::kNone;
-  double effect_strength = 0;  // 0..1: how bright the beam, how wide the swirl of coins
-  double effect_phase = 0;     // the beam: share of the way down it reaches; coins: turns
+  double effectStrength = 0;  // 0..1: how bright the beam, how wide the swirl of coins
+  double effectPhase = 0;     // the beam: share of the way down it reaches; coins: turns
   double glow = 0;             // 0..1: the figure washed in the effect's light
 };
 
 // Something drawn with a frame besides the figure: a prop, a flash, stars, a puff.
 // `figure` is the posed figure of the frame, so that a prop can follow a hand.
 struct Extra {
-  bool in_front = true;  // drawn over the figure, or else behind it
+  bool inFront = true;  // drawn over the figure, or else behind it
   // Drawn through the figure's staging (shift, rotation, squash, fade) like the figure
   // itself; otherwise in the frame's own coordinates, also when the figure is gone.
-  bool with_figure = false;
+  bool withFigure = false;
   std::function<void(cairo_t* cr, const Figure& figure)> draw;
 };
 
@@ -55,14 +55,14 @@ std::optional<Shot> FindShot(std::string_view family, int frame, int count);
 // Poses the finished families are built from.
 Pose StandPose(Kind kind, double yaw);
 Pose WalkPose(Kind kind, double yaw, int frame);
-Pose TurnPose(Kind kind, double from_yaw, double to_yaw, int frame, int count);
+Pose TurnPose(Kind kind, double fromYaw, double toYaw, int frame, int count);
 
 // The acting families, each frame by frame.
 Shot HeroIdleShot(int idle, int frame, int count);
-Shot HeroAttackShot(int attack, bool facing_up, int frame, int count);
+Shot HeroAttackShot(int attack, bool facingUp, int frame, int count);
 Shot BankerIdleShot(int idle, int frame, int count);
 Shot BankerGrabShot(int grab, int frame, int count);
 Shot BankerTeleportShot(int teleport, int frame, int count);
-Shot BankerDeathShot(int death, bool facing_right, int frame, int count);
+Shot BankerDeathShot(int death, bool facingRight, int frame, int count);
 
 }  // namespace character_art

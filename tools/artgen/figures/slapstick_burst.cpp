@@ -113,7 +113,7 @@ void DrawSwoosh(cairo_t* cr, Point center, double radius, double from, double to
 }
 
 void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double alpha,
-               bool near_half) {
+               bool nearHalf) {
   if (alpha <= 0 || radius <= 0) return;
   constexpr int kLines = 4;
   cairo_save(cr);
@@ -128,11 +128,11 @@ void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double al
     cairo_scale(cr, r, 0.3 * r);
     cairo_new_path(cr);
     // The near half of an ellipse runs through the bottom (angles 0..pi on screen).
-    const double a0 = near_half ? 0.1 : kPi + 0.1;
+    const double a0 = nearHalf ? 0.1 : kPi + 0.1;
     const double sweep = (kPi - 0.2) * (0.55 + 0.45 * std::sin(start) * std::sin(start));
     cairo_arc(cr, 0, 0, 1, a0 + std::fmod(start, 0.5), a0 + std::fmod(start, 0.5) + sweep);
     cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha * (near_half ? 0.85 : 0.55));
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha * (nearHalf ? 0.85 : 0.55));
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   }

@@ -31,7 +31,7 @@ void DrawBanknote(cairo_t* cr, Point center, double angle, double flutter, doubl
 
 // Speed lines whirling round an upright axis: the far half or the near half of the ring.
 void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double alpha,
-               bool near_half);
+               bool nearHalf);
 
 // A motion trail: an arc of a circle from `from` to `to` degrees (clockwise from right).
 void DrawSwoosh(cairo_t* cr, Point center, double radius, double from, double to, double alpha);

@@ -13,15 +13,15 @@ namespace character_art::slapstick {
 // squashed the figure, so that frame-level effects can follow a falling body.
 inline Point StagedPoint(const Staging& s, Point p) {
   const double a = s.rotation * kPi / 180;
-  const double x = p.x - s.pivot_x;
-  const double y = (p.y - s.pivot_y) * s.squash;
-  return {s.pivot_x + s.shift_x + x * std::cos(a) - y * std::sin(a),
-          s.pivot_y + s.shift_y + x * std::sin(a) + y * std::cos(a)};
+  const double x = p.x - s.pivotX;
+  const double y = (p.y - s.pivotY) * s.squash;
+  return {s.pivotX + s.shiftX + x * std::cos(a) - y * std::sin(a),
+          s.pivotY + s.shiftY + x * std::sin(a) + y * std::cos(a)};
 }
 
 // The projected centre of the figure's head and of its hand.
 inline Point HeadOf(const Figure& f) {
-  return f.Project(f.head_center());
+  return f.Project(f.headCenter());
 }
 inline Point HandOf(const Figure& f, bool left) {
   return f.Project(f.arm(left).end);
