@@ -32,7 +32,7 @@ Point HeadTop(const Figure& figure) {
   return figure.Project(figure.HeadPoint({0, figure.look().headRadius, 0}));
 }
 
-void DrawSparkle(cairo_t* cr, Point c, double size, double alpha) {
+void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   const double waist = 0.28 * size;
   cairo_new_path(cr);

@@ -15,7 +15,7 @@ Point HandPoint(const Figure& figure, bool left);
 Point HeadTop(const Figure& figure);
 
 // A four-pointed twinkle; alpha fades it, size is the half length of a point.
-void DrawSparkle(cairo_t* cr, Point center, double size, double alpha);
+void DrawTwinkle(cairo_t* cr, Point center, double size, double alpha);
 // Short strokes trailing behind a moving point, pointing back along (dx, dy).
 void DrawSpeedLines(cairo_t* cr, Point from, double dx, double dy, double alpha);
 // A light blue drop falling or flung off, tip up.

@@ -52,7 +52,7 @@ void AddMotes(Shot& shot, double beat, double strength) {
            const double y = kFloorY - 4 - rise;
            const double fade = std::min(1.0, rise / 10) * (1 - rise / 90);
            const double size = 1.4 + 0.9 * ((i * 5) % 3);
-           DrawSparkle(cr, {kCenterX + kOffsets[i] * strength, y}, size, fade * strength);
+           DrawTwinkle(cr, {kCenterX + kOffsets[i] * strength, y}, size, fade * strength);
          }
        }});
 }
@@ -88,11 +88,11 @@ Shot CoinsIn(double beat) {
     const double spread = Ramp(beat, 11.4, 15);
     shot.extras.push_back(
         {true, false, [flash, spread](cairo_t* cr, const Figure&) {
-           DrawSparkle(cr, {kCenterX, 52}, 7 + 9 * (1 - spread), flash);
+           DrawTwinkle(cr, {kCenterX, 52}, 7 + 9 * (1 - spread), flash);
            for (int i = 0; i < 6; ++i) {
              const double a = kPi / 3 * i + 0.4;
              const double r = 10 + 18 * spread;
-             DrawSparkle(cr, {kCenterX + r * std::cos(a), 50 + r * std::sin(a)}, 2.5, flash);
+             DrawTwinkle(cr, {kCenterX + r * std::cos(a), 50 + r * std::sin(a)}, 2.5, flash);
            }
          }});
   }

@@ -71,9 +71,9 @@ Shot ShakeInPanic(double beat) {
   lower.armLeft = lower.armRight = {45, 30, 60};
   lower.mouthOpen = 0.35;
   lower.bob = -0.5;
-  const PoseKey keys[] = {{1, Stand()},     {2, startle},    {3, clutch},      {4, shakeLeft},
+  const PoseKey keys[] = {{1, Stand()},    {2, startle},   {3, clutch},     {4, shakeLeft},
                           {5, shakeRight}, {6, shakeLeft}, {7, shakeRight}, {8, shakeLeft},
-                          {9, lower},       {10, Stand()}};
+                          {9, lower},      {10, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   if (beat >= 4 && beat <= 8) shot.staging.shiftX = std::lround(beat) % 2 == 0 ? 1 : -1;
   AddAlarm(shot, beat, 1.6, 4.5);
@@ -109,9 +109,9 @@ Shot HopInPanic(double beat) {
   Pose peakRight = airRight;
   peakRight.legLeft.lift = 6;
   peakRight.legRight.lift = 10;
-  const PoseKey keys[] = {{1, Stand()},  {2, crouch},     {3, airLeft},   {4, peakLeft},
-                          {5, land},     {6, airRight},  {7, peakRight}, {8, land},
-                          {9, airLeft}, {10, peakLeft}, {11, land},      {12.5, settle},
+  const PoseKey keys[] = {{1, Stand()}, {2, crouch},    {3, airLeft},   {4, peakLeft},
+                          {5, land},    {6, airRight},  {7, peakRight}, {8, land},
+                          {9, airLeft}, {10, peakLeft}, {11, land},     {12.5, settle},
                           {14, Stand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   // The squash of each landing, about the feet.

@@ -32,7 +32,7 @@ Shot ScratchHeadIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point above = fig.Project(fig.HeadPoint({10, 9, 0}));
       const double rise = 0.25 * (f - 6);
-      DrawQuestionMark(cr, {above.x + 7, above.y - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
+      DrawSmallQuestionMark(cr, {above.x + 7, above.y - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -88,8 +88,8 @@ Shot SneezeIdle(double f) {
       const Point nose = fig.Project(fig.HeadPoint({0, -3, 14}));
       const double burst = (f - 13) / 4;
       DrawSpray(cr, {nose.x, nose.y + 1}, 7 + 6 * burst, 1 - 0.7 * burst);
-      DrawSpeedLines(cr, {nose.x - 14, nose.y - 4}, kPi, 0.6, 4, 1 - burst);
-      DrawSpeedLines(cr, {nose.x + 14, nose.y - 4}, 0, 0.6, 4, 1 - burst);
+      DrawSpeedFan(cr, {nose.x - 14, nose.y - 4}, kPi, 0.6, 4, 1 - burst);
+      DrawSpeedFan(cr, {nose.x + 14, nose.y - 4}, 0, 0.6, 4, 1 - burst);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -203,9 +203,9 @@ Shot YawnStretchIdle(double f) {
     p.headRoll = -6;
     p.eyesClosed = 0.8;
   });
-  const PoseKey keys[] = {{1, stand},     {5, yawn},        {7, yawn},        {11, reachUp},
+  const PoseKey keys[] = {{1, stand},    {5, yawn},       {7, yawn},       {11, reachUp},
                           {15, reachUp}, {18, leanLeft},  {21, leanRight}, {23, reachUp},
-                          {26, armsOut}, {27.5, armsOut}, {30, rub},        {32, rub},
+                          {26, armsOut}, {27.5, armsOut}, {30, rub},       {32, rub},
                           {35, stand}};
   Pose pose = PoseAt(keys, f);
   pose.armRight.raise += 6 * Shake(f, 30, 32.5, 2);
@@ -247,9 +247,9 @@ Shot SmoothHairIdle(double f) {
     p.mouthOpen = 0.2;
     p.lean = -2;
   });
-  const PoseKey keys[] = {{1, stand},   {3, front},       {4, top},       {5, back},
+  const PoseKey keys[] = {{1, stand},   {3, front},      {4, top},      {5, back},
                           {6.5, stand}, {8, otherFront}, {9, otherTop}, {10, other},
-                          {11.5, smug}, {14.5, smug},     {17, stand}};
+                          {11.5, smug}, {14.5, smug},    {17, stand}};
   const Pose pose = PoseAt(keys, f);
   std::vector<Extra> extras;
   if (f > 1.8 && f < 6) {
@@ -319,13 +319,13 @@ Shot PolishGlassesIdle(double f) {
       const Point r = HandOf(fig, false);
       const bool both = f < 13.5 || f > 25.5;
       const Point at = both ? Point{(l.x + r.x) / 2, (l.y + r.y) / 2 - 1} : Point{l.x - 5, l.y - 1};
-      DrawGlasses(cr, at, 0, f > 23 && f < 25.5 ? 1 : 0);
+      DrawSmallGlasses(cr, at, 0, f > 23 && f < 25.5 ? 1 : 0);
       if (f >= 14 && f <= 21) {
         // The cloth rubs the near lens, bunched in the right hand.
         DrawCloth(cr, {(r.x + at.x - 3.6) / 2, (r.y + at.y) / 2 + 1}, 0.3 * Shake(f, 14, 21, 3));
         PaintHand(cr, fig, false);
       }
-      if (f > 10.5 && f < 13.5) DrawPuff(cr, {at.x, at.y - 2}, 3.5, 0.7 * Bump(f, 10.5, 13.5));
+      if (f > 10.5 && f < 13.5) DrawWhitePuff(cr, {at.x, at.y - 2}, 3.5, 0.7 * Bump(f, 10.5, 13.5));
       if (f > 23 && f < 25.5) DrawSparkle(cr, {at.x - 3, at.y - 3}, 3 * Bump(f, 23, 25.5));
     }));
   }

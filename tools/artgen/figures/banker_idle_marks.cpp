@@ -24,8 +24,7 @@ void StrokeMark(cairo_t* cr, double alpha, double width) {
 
 }  // namespace
 
-void DrawSpeedLines(cairo_t* cr, Point at, double angle, double spread, double length,
-                    double alpha) {
+void DrawSpeedFan(cairo_t* cr, Point at, double angle, double spread, double length, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
   for (int i = -1; i <= 1; ++i) {
@@ -70,7 +69,7 @@ void DrawSparkle(cairo_t* cr, Point at, double size) {
   cairo_restore(cr);
 }
 
-void DrawPuff(cairo_t* cr, Point at, double radius, double alpha) {
+void DrawWhitePuff(cairo_t* cr, Point at, double radius, double alpha) {
   if (alpha <= 0 || radius <= 0) return;
   cairo_save(cr);
   for (int i = 0; i < 4; ++i) {
@@ -84,7 +83,7 @@ void DrawPuff(cairo_t* cr, Point at, double radius, double alpha) {
   cairo_restore(cr);
 }
 
-void DrawQuestionMark(cairo_t* cr, Point at, double alpha) {
+void DrawSmallQuestionMark(cairo_t* cr, Point at, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
@@ -107,7 +106,7 @@ void DrawQuestionMark(cairo_t* cr, Point at, double alpha) {
   cairo_restore(cr);
 }
 
-void DrawExclamation(cairo_t* cr, Point at, double alpha) {
+void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
@@ -126,7 +125,7 @@ void DrawExclamation(cairo_t* cr, Point at, double alpha) {
   cairo_restore(cr);
 }
 
-void DrawSweatDrop(cairo_t* cr, Point at) {
+void DrawSmallSweatDrop(cairo_t* cr, Point at) {
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_move_to(cr, 0, -3.2);
@@ -142,7 +141,7 @@ void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
   // A burst towards the viewer: a puff at the nose, droplets flying out all round it.
-  DrawPuff(cr, at, 0.55 * spread, 0.9 * alpha);
+  DrawWhitePuff(cr, at, 0.55 * spread, 0.9 * alpha);
   constexpr int kDroplets = 9;
   for (int i = 0; i < kDroplets; ++i) {
     const double a = 2 * kPi * i / kDroplets + 0.3;
@@ -159,7 +158,7 @@ void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
   cairo_restore(cr);
 }
 
-void DrawImpactStars(cairo_t* cr, Point at, double phase) {
+void DrawCirclingStars(cairo_t* cr, Point at, double phase) {
   for (int i = 0; i < 3; ++i) {
     const double a = 2 * kPi * (phase + i / 3.0);
     DrawSparkle(cr, {at.x + 9 * std::cos(a), at.y + 3 * std::sin(a)}, 2.2);

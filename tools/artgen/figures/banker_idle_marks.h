@@ -10,18 +10,17 @@
 namespace character_art {
 
 // Three short lines fanning out from a point towards `angle`, `spread` apart.
-void DrawSpeedLines(cairo_t* cr, Point at, double angle, double spread, double length,
-                    double alpha);
+void DrawSpeedFan(cairo_t* cr, Point at, double angle, double spread, double length, double alpha);
 // Arcs either side of a point, growing with `phase` 0..1.
 void DrawRings(cairo_t* cr, Point at, double phase);
 void DrawSparkle(cairo_t* cr, Point at, double size);
-void DrawPuff(cairo_t* cr, Point at, double radius, double alpha);
-void DrawQuestionMark(cairo_t* cr, Point at, double alpha);
-void DrawExclamation(cairo_t* cr, Point at, double alpha);
-void DrawSweatDrop(cairo_t* cr, Point at);
+void DrawWhitePuff(cairo_t* cr, Point at, double radius, double alpha);
+void DrawSmallQuestionMark(cairo_t* cr, Point at, double alpha);
+void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha);
+void DrawSmallSweatDrop(cairo_t* cr, Point at);
 // A burst of droplets and a puff, `spread` px across.
 void DrawSpray(cairo_t* cr, Point at, double spread, double alpha);
 // Three little stars circling over a point; `phase` turns them.
-void DrawImpactStars(cairo_t* cr, Point at, double phase);
+void DrawCirclingStars(cairo_t* cr, Point at, double phase);
 
 }  // namespace character_art

@@ -73,10 +73,10 @@ Shot CountNotesIdle(double f) {
         // The wad in the left hand thins as the counted pile in the right hand grows.
         DrawWad(cr, {l.x - 1, l.y - 2}, -0.2, 0);
         const int counted = std::clamp(static_cast<int>((f - 16) / 2.2), 0, 4);
-        for (int i = 0; i < counted; ++i) DrawBanknote(cr, {r.x + 1, r.y - 2 - 0.8 * i}, 0.25);
+        for (int i = 0; i < counted; ++i) DrawSmallBanknote(cr, {r.x + 1, r.y - 2 - 0.8 * i}, 0.25);
         if (flick > 0) {
-          DrawBanknote(cr, ThrowArc({l.x - 2, l.y - 3}, {r.x + 1, r.y - 3}, 8, flick),
-                       -0.2 + 0.45 * flick);
+          DrawSmallBanknote(cr, ThrowArc({l.x - 2, l.y - 3}, {r.x + 1, r.y - 3}, 8, flick),
+                            -0.2 + 0.45 * flick);
         }
       } else {
         DrawWad(cr, {l.x - 1, l.y - 3}, -0.2, fanned);
@@ -171,10 +171,9 @@ Shot JuggleCoinsIdle(double f) {
     p.eyesClosed = 0.3;
     p.mouthOpen = 0.2;
   });
-  const PoseKey keys[] = {{1, stand},       {4, pocket},  {6, pocket}, {9, ready},
-                          {22, ready},      {28, proud},  {33, proud}, {35, lookingUp},
-                          {38, lookingUp}, {39.5, bonk}, {41, bonk},  {43, grab},
-                          {44.5, pocket},   {47, stand}};
+  const PoseKey keys[] = {{1, stand},  {4, pocket}, {6, pocket},     {9, ready},      {22, ready},
+                          {28, proud}, {33, proud}, {35, lookingUp}, {38, lookingUp}, {39.5, bonk},
+                          {41, bonk},  {43, grab},  {44.5, pocket},  {47, stand}};
   Pose pose = PoseAt(keys, f);
   const bool juggling = f > 10 && f < 35;
   if (juggling) {
@@ -188,7 +187,7 @@ Shot JuggleCoinsIdle(double f) {
     const Point r = HandOf(fig, false);
     const Point crown = fig.Project(fig.HeadPoint({0, 13.5, 0}));
     if (f >= 6 && f <= 10) {
-      for (int i = 0; i < 3; ++i) DrawCoin(cr, {r.x - 1 + 1.5 * i, r.y - 2 - i}, 0.1 * i);
+      for (int i = 0; i < 3; ++i) DrawSmallCoin(cr, {r.x - 1 + 1.5 * i, r.y - 2 - i}, 0.1 * i);
       PaintHand(cr, fig, false);
     }
     if (juggling) {
@@ -200,26 +199,26 @@ Shot JuggleCoinsIdle(double f) {
         const Point at = round < 0.72
                              ? ThrowArc({r.x, r.y - 3}, {l.x, l.y - 3}, height, round / 0.72)
                              : ThrowArc({l.x, l.y - 2}, {r.x, r.y - 2}, 1.5, (round - 0.72) / 0.28);
-        DrawCoin(cr, at, f * 0.3 + i * 0.2);
+        DrawSmallCoin(cr, at, f * 0.3 + i * 0.2);
       }
     }
     if (f >= 33 && f < 39.5) {
       // The last throw: up past the head, then down onto it.
       const double share = (f - 33) / 6.5;
-      DrawCoin(cr, ThrowArc({r.x, r.y - 3}, {crown.x, crown.y - 2}, 22, share), f * 0.4);
+      DrawSmallCoin(cr, ThrowArc({r.x, r.y - 3}, {crown.x, crown.y - 2}, 22, share), f * 0.4);
     }
     if (f >= 33 && f < 43) {
       // The other two coins wait in the left hand.
-      DrawCoin(cr, {l.x - 1, l.y - 3}, 0.05);
-      DrawCoin(cr, {l.x + 1, l.y - 4}, 0.1);
+      DrawSmallCoin(cr, {l.x - 1, l.y - 3}, 0.05);
+      DrawSmallCoin(cr, {l.x + 1, l.y - 4}, 0.1);
       PaintHand(cr, fig, true);
     }
     if (f >= 39.5 && f < 43) {
-      DrawCoin(cr, {crown.x, crown.y - 2}, 0.25);
-      DrawImpactStars(cr, {crown.x, crown.y - 4}, f / 4);
+      DrawSmallCoin(cr, {crown.x, crown.y - 2}, 0.25);
+      DrawCirclingStars(cr, {crown.x, crown.y - 4}, f / 4);
     }
     if (f >= 43 && f < 44.5) {
-      DrawCoin(cr, {r.x, r.y - 2}, 0);
+      DrawSmallCoin(cr, {r.x, r.y - 2}, 0);
       PaintHand(cr, fig, false);
     }
   }));
@@ -267,7 +266,7 @@ Shot FlipCoinIdle(double f) {
     p.eyesClosed = 0.5;
   });
   const PoseKey keys[] = {{1, stand},      {3, ready},    {5, wind},  {6, flick},   {11, flick},
-                          {13, catchIt},  {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
+                          {13, catchIt},   {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
                           {20.5, pleased}, {22, pleased}, {25, stand}};
   Pose pose = PoseAt(keys, f);
   // The eyes follow the coin up and down.
@@ -277,16 +276,16 @@ Shot FlipCoinIdle(double f) {
     const Point r = HandOf(fig, false);
     const Point l = HandOf(fig, true);
     if (f >= 2.5 && f < 6) {
-      DrawCoin(cr, {r.x + 1, r.y - 3}, 0);
+      DrawSmallCoin(cr, {r.x + 1, r.y - 3}, 0);
     } else if (f >= 6 && f < 13) {
       const double share = (f - 6) / 7;
-      DrawCoin(cr, {r.x, r.y - 3 - 32 * 4 * share * (1 - share)}, f * 0.35);
-      if (f < 8) DrawSpeedLines(cr, {r.x, r.y - 6}, kPi / 2, 0.5, 3, 0.8);
+      DrawSmallCoin(cr, {r.x, r.y - 3 - 32 * 4 * share * (1 - share)}, f * 0.35);
+      if (f < 8) DrawSpeedFan(cr, {r.x, r.y - 6}, kPi / 2, 0.5, 3, 0.8);
     } else if (f >= 13 && f < 14) {
-      DrawCoin(cr, {r.x, r.y - 2}, 0);
+      DrawSmallCoin(cr, {r.x, r.y - 2}, 0);
       PaintHand(cr, fig, false);
     } else if (f >= 16.5 && f < 23) {
-      DrawCoin(cr, {l.x, l.y - 2.5}, 0);
+      DrawSmallCoin(cr, {l.x, l.y - 2.5}, 0);
       DrawSparkle(cr, {l.x + 4, l.y - 7}, 2.5 * Bump(f, 18, 23));
     }
   }));
@@ -320,9 +319,9 @@ Shot RisingChartIdle(double f) {
     p.eyesClosed = 0.6;
     p.bob = 2;
   });
-  const PoseKey keys[] = {{1, stand},  {4, fetch},      {7, fetch},        {10, hold},
+  const PoseKey keys[] = {{1, stand},  {4, fetch},     {7, fetch},       {10, hold},
                           {12, hold},  {21, traceEnd}, {22.5, traceEnd}, {24, cheer},
-                          {28, cheer}, {30, fetch},     {34, stand}};
+                          {28, cheer}, {30, fetch},    {34, stand}};
   Pose pose = PoseAt(keys, f);
   pose.armRight.swing += 10 * Shake(f, 24, 28, 1.5);  // pumping the fist
   std::vector<Extra> extras;
@@ -388,8 +387,8 @@ Shot StampIdle(double f) {
       DrawStamp(cr, {r.x, r.y + 2.5}, 0);
       PaintHand(cr, fig, false);
       if (f >= 13.5 && f < 16) {
-        DrawSpeedLines(cr, {r.x - 1, r.y + 4}, kPi, 0.5, 3.5, 1);
-        DrawSpeedLines(cr, {r.x + 1, r.y + 4}, 0, 0.5, 3.5, 1);
+        DrawSpeedFan(cr, {r.x - 1, r.y + 4}, kPi, 0.5, 3.5, 1);
+        DrawSpeedFan(cr, {r.x + 1, r.y + 4}, 0, 0.5, 3.5, 1);
       }
     }));
   }

@@ -53,14 +53,14 @@ Shot CheckWatchIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       // Shaking the stopped watch.
       const Point at = AlongForearm(fig, true, 0.6);
-      DrawSpeedLines(cr, {at.x + 5, at.y}, 0, 0.7, 3, Bump(f, 11.5, 16.5));
-      DrawSpeedLines(cr, {at.x - 5, at.y}, kPi, 0.7, 3, Bump(f, 11.5, 16.5));
+      DrawSpeedFan(cr, {at.x + 5, at.y}, 0, 0.7, 3, Bump(f, 11.5, 16.5));
+      DrawSpeedFan(cr, {at.x - 5, at.y}, kPi, 0.7, 3, Bump(f, 11.5, 16.5));
     }));
   }
   if (f > 28 && f < 32) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point at = AlongForearm(fig, true, 0.6);
-      DrawSpeedLines(cr, {at.x + 2, at.y - 1}, -0.5, 0.6, 3, Bump(f, 28, 32));
+      DrawSpeedFan(cr, {at.x + 2, at.y - 1}, -0.5, 0.6, 3, Bump(f, 28, 32));
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -93,7 +93,7 @@ Shot TapFootIdle(double f) {
   if (f > 3 && f < 9.5 && taps < 0.3) {
     extras.push_back(PropInFront([](cairo_t* cr, const Figure& fig) {
       const Point toe = fig.Project(fig.leg(false).end + Vec3{0, -2, 6});
-      DrawSpeedLines(cr, {toe.x - 3, toe.y - 1}, kPi * 1.1, 0.6, 4, 1);
+      DrawSpeedFan(cr, {toe.x - 3, toe.y - 1}, kPi * 1.1, 0.6, 4, 1);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -141,7 +141,7 @@ Shot PhoneCallIdle(double f) {
                           {31, talk}, {35, talk},    {37, laugh},   {40, laugh},   {42, look},
                           {44, look}, {46, pocket},  {50, stand}};
   Pose pose = PoseAt(keys, f);
-  pose.sway += 0.7 * Shake(f, 2, 9, 4);        // buzzing
+  pose.sway += 0.7 * Shake(f, 2, 9, 4);       // buzzing
   pose.headPitch += 8 * Shake(f, 31, 35, 2);  // nodding along
   if (f > 20 && f < 36) pose.mouthOpen = 0.35 * std::abs(std::sin(2.2 * f));
   pose.bob += 0.8 * Shake(f, 37, 41, 3);
@@ -229,8 +229,8 @@ Shot CoffeeIdle(double f) {
   if (f > 23 && f < 29) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point mouth = fig.Project(fig.HeadPoint({0, -6, 12}));
-      DrawSpeedLines(cr, {mouth.x, mouth.y - 2}, -kPi / 2, 0.8, 4, Bump(f, 23, 29));
-      DrawSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 4, 3})));
+      DrawSpeedFan(cr, {mouth.x, mouth.y - 2}, -kPi / 2, 0.8, 4, Bump(f, 23, 29));
+      DrawSmallSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 4, 3})));
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -305,8 +305,9 @@ Shot NewspaperIdle(double f) {
   if (f > 39 && f < 48) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point head = fig.Project(fig.HeadPoint({0, 14, 0}));
-      DrawExclamation(cr, {head.x + 13, head.y - 1}, std::min(1.0, 1.8 * Bump(f, 38.5, 48)));
-      DrawSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 3, 4})));
+      DrawSmallExclamationMark(cr, {head.x + 13, head.y - 1},
+                               std::min(1.0, 1.8 * Bump(f, 38.5, 48)));
+      DrawSmallSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 3, 4})));
     }));
   }
   return IdleShot(pose, std::move(extras));

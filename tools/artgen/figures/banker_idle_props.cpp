@@ -35,7 +35,7 @@ void Dot(cairo_t* cr, double x, double y, double r, const Rgb& color) {
 
 }  // namespace
 
-void DrawCoin(cairo_t* cr, Point at, double spin) {
+void DrawSmallCoin(cairo_t* cr, Point at, double spin) {
   const double squeeze = std::max(0.22, std::abs(std::cos(2 * kPi * spin)));
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
@@ -54,7 +54,7 @@ void DrawCoin(cairo_t* cr, Point at, double spin) {
   cairo_restore(cr);
 }
 
-void DrawBanknote(cairo_t* cr, Point at, double angle) {
+void DrawSmallBanknote(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   cairo_rectangle(cr, -6, -3.2, 12, 6.4);
@@ -72,7 +72,7 @@ void DrawBanknote(cairo_t* cr, Point at, double angle) {
 void DrawWad(cairo_t* cr, Point at, double angle, double fan) {
   for (int i = 0; i < 4; ++i) {
     const double spread = fan * (i - 1.5) * 0.4;
-    DrawBanknote(
+    DrawSmallBanknote(
         cr, {at.x + fan * (i - 1.5) * 2.6, at.y - 0.7 * i - fan * 2 * (1.5 - std::abs(i - 1.5))},
         angle + spread);
   }
@@ -300,7 +300,7 @@ void DrawDocument(cairo_t* cr, Point at, double angle, double stamped) {
   cairo_restore(cr);
 }
 
-void DrawGlasses(cairo_t* cr, Point at, double angle, double shine) {
+void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
   cairo_save(cr);
   Place(cr, at, angle);
   for (double side : {-1.0, 1.0}) {

@@ -9,8 +9,8 @@
 namespace character_art {
 
 // A gold coin; `spin` turns it about its vertical axis (0 face on, 0.25 edge on).
-void DrawCoin(cairo_t* cr, Point at, double spin);
-void DrawBanknote(cairo_t* cr, Point at, double angle);
+void DrawSmallCoin(cairo_t* cr, Point at, double spin);
+void DrawSmallBanknote(cairo_t* cr, Point at, double angle);
 // A small stack of notes, fanned out by `fan` (0 squared up .. 1 spread).
 void DrawWad(cairo_t* cr, Point at, double angle, double fan);
 void DrawWatch(cairo_t* cr, Point at);
@@ -27,7 +27,7 @@ void DrawChartCard(cairo_t* cr, Point at, double progress);
 void DrawStamp(cairo_t* cr, Point at, double angle);
 // A sheet of paper; `stamped` 0..1 fades in the red mark.
 void DrawDocument(cairo_t* cr, Point at, double angle, double stamped);
-void DrawGlasses(cairo_t* cr, Point at, double angle, double shine);
+void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine);
 void DrawCloth(cairo_t* cr, Point at, double angle);
 void DrawComb(cairo_t* cr, Point at, double angle);
 // The tie held out from the knot to its tip.

@@ -79,9 +79,9 @@ void AddArm(const Figure& f, bool left, DrawList& list) {
                    look.sleeve, look.outline);
          if (look.cuff) {
            const Vec3 cuff = wrist + (a.joint - wrist) * 0.14;
-           PaintPart(
-               cr, {Capsule(f, cuff, look.forearmRadius * 0.9, wrist, look.forearmRadius * 0.9)},
-               *look.cuff, look.outline);
+           PaintPart(cr,
+                     {Capsule(f, cuff, look.forearmRadius * 0.9, wrist, look.forearmRadius * 0.9)},
+                     *look.cuff, look.outline);
          }
          PaintPart(cr, {HullOfCircles({f.ProjectSphere(a.end, look.handRadius)})}, look.skin,
                    look.outline);

@@ -42,8 +42,8 @@ std::vector<Outline> SkirtOutlines(const Figure& f) {
   constexpr int kSamples = 24;
   for (int i = 0; i < kSamples; ++i) {
     const double a = 2.0 * kPi * i / kSamples;
-    points.push_back(f.Project({hem.halfWidth * std::cos(a) + p.sway, hemY + p.bob,
-                                hemZ + hem.halfDepth * std::sin(a)}));
+    points.push_back(f.Project(
+        {hem.halfWidth * std::cos(a) + p.sway, hemY + p.bob, hemZ + hem.halfDepth * std::sin(a)}));
   }
   return {HullOfPoints(std::move(points))};
 }

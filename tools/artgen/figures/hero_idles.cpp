@@ -109,7 +109,7 @@ Shot CrackKnuckles(double beat) {
   Pose ready = Stand();
   ready.headPitch = -6;
   ready.armLeft = ready.armRight = {10, 16, 40};
-  const PoseKey keys[] = {{1, Stand()},    {2, lace},     {3, pressA},   {4, lace},
+  const PoseKey keys[] = {{1, Stand()},   {2, lace},     {3, pressA},   {4, lace},
                           {5, pressB},    {6, shake},    {7, neckLeft}, {8, Stand()},
                           {9, neckRight}, {10.5, ready}, {13, Stand()}};
   Shot shot = Acted(keys, beat);
@@ -230,8 +230,8 @@ Shot Yawn(double beat) {
   shakeB.headYaw = -16;
   Pose blink = Stand();
   blink.eyesClosed = 0.9;
-  const PoseKey keys[] = {{1, Stand()},  {3, inhale},   {6, wide},   {9, wider},
-                          {10, wide},    {12, cover},   {13, pat},   {14, cover},
+  const PoseKey keys[] = {{1, Stand()}, {3, inhale},  {6, wide},   {9, wider},
+                          {10, wide},   {12, cover},  {13, pat},   {14, cover},
                           {15, shakeA}, {16, shakeB}, {17, blink}, {18, Stand()}};
   Shot shot = Acted(keys, beat);
   const double tear = Window(beat, 7, 8, 11, 12);
@@ -263,9 +263,8 @@ Shot ScratchHead(double beat) {
   Pose last = Stand();
   last.headRoll = 2;
   last.armRight = {10, 11, 22};
-  const PoseKey keys[] = {{1, Stand()},   {2.5, wonder},  {4, scratchA},
-                          {5, scratchB}, {6, scratchA}, {7, scratchB},
-                          {8, scratchA}, {9.5, done},    {11, last}};
+  const PoseKey keys[] = {{1, Stand()},  {2.5, wonder}, {4, scratchA}, {5, scratchB}, {6, scratchA},
+                          {7, scratchB}, {8, scratchA}, {9.5, done},   {11, last}};
   Shot shot = Acted(keys, beat);
   const double pop = Window(beat, 3.2, 4.2, 9, 10.5);
   const double grow = 0.6 + 0.4 * Ramp(beat, 3.2, 4.6);
@@ -298,8 +297,8 @@ Shot WarmUpSquat(double beat) {
   Pose wiped = wipe;
   wiped.armRight = {150, 42, 100, 98};
   const PoseKey keys[] = {{1, Stand()}, {3, armsOut}, {5, squat},      {6, deep},
-                          {8, rise},    {10, squat},   {11, deep},      {13, rise},
-                          {14, wipe},   {15, wiped},   {16.5, Stand()}, {18, Stand()}};
+                          {8, rise},    {10, squat},  {11, deep},      {13, rise},
+                          {14, wipe},   {15, wiped},  {16.5, Stand()}, {18, Stand()}};
   Shot shot = Acted(keys, beat);
   const double drop = Window(beat, 14.4, 15, 16.2, 17);
   const double fling = Ramp(beat, 14.5, 17);
@@ -326,7 +325,7 @@ Shot ConfidentNod(double beat) {
   fistUp.armLeft = hips.armLeft;
   fistUp.headPitch = -6;
   fistUp.headRoll = -6;
-  const PoseKey keys[] = {{1, first}, {3, hips},    {4, hips},    {5, nod},
+  const PoseKey keys[] = {{1, first}, {3, hips},   {4, hips},   {5, nod},
                           {6, hips},  {8, fistUp}, {9, fistUp}, {11, Stand()}};
   Shot shot = Acted(keys, beat);
   const double show = Window(beat, 7.2, 8, 9.4, 10.2);
@@ -335,7 +334,7 @@ Shot ConfidentNod(double beat) {
     // A twinkle off the grin.
     const double r = f.look().headRadius;
     const Point grin = f.Project(f.HeadPoint({0.35 * r, -0.5 * r, 0.8 * r}));
-    DrawSparkle(cr, {grin.x + 3, grin.y}, 2.5 + 2.5 * Ramp(beat, 8, 9), show);
+    DrawTwinkle(cr, {grin.x + 3, grin.y}, 2.5 + 2.5 * Ramp(beat, 8, 9), show);
     if (show < 0.5) return;
     // The raised fist, held in front of its sleeve.
     const Point hand = HandPoint(f, false);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "assets/catalogue.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/preview_sheet.h"
 
 namespace {
@@ -40,8 +40,7 @@ void DrawPair(cairo_t* cr, const Pairing& p, int frame) {
   const double heroY = -std::min(0, p.bankerDy);
   const int deathFrames = FrameCount(p.death);
   if (frame <= deathFrames) {
-    PaintCharacterFrame(cr, p.death, frame, deathFrames, heroX + p.bankerDx,
-                        heroY + p.bankerDy);
+    PaintCharacterFrame(cr, p.death, frame, deathFrames, heroX + p.bankerDx, heroY + p.bankerDy);
   }
   // Past its end, and where the catalogue repeats it, the attack shows its first frame.
   const int attackFrames = FrameCount(p.attack);

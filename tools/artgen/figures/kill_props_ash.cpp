@@ -1,5 +1,5 @@
 // The ash a scorched figure crumbles into.
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {

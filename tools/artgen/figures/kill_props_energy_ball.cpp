@@ -1,7 +1,7 @@
 // A ball of blue light with a white core and crackling sparks, and the flash it ends in.
 #include <cmath>
 
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {

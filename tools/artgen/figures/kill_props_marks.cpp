@@ -2,7 +2,7 @@
 // speed lines. Each has a dark edge so that it reads on the light floor.
 #include <cmath>
 
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -17,7 +17,7 @@ void AddCircle(cairo_t* cr, double x, double y, double r) {
 
 }  // namespace
 
-void DrawPuff(cairo_t* cr, const Point& c, double radius, double alpha) {
+void DrawDustPuff(cairo_t* cr, const Point& c, double radius, double alpha) {
   if (alpha <= 0 || radius <= 0) return;
   // Five lobes around a middle one, drawn as one shape so that the fade is even.
   auto lobes = [&](double grow) {
@@ -40,7 +40,7 @@ void DrawPuff(cairo_t* cr, const Point& c, double radius, double alpha) {
   cairo_paint_with_alpha(cr, alpha);
 }
 
-void DrawSparkle(cairo_t* cr, const Point& c, double size, double alpha) {
+void DrawGlint(cairo_t* cr, const Point& c, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   const double w = 0.22 * size;
   cairo_move_to(cr, c.x, c.y - size);
@@ -85,7 +85,7 @@ void DrawRingingArcs(cairo_t* cr, const Point& c, double radius, double alpha) {
   }
 }
 
-void DrawSpeedLines(cairo_t* cr, const Point& head, double dx, double dy, double length,
+void DrawTrailLines(cairo_t* cr, const Point& head, double dx, double dy, double length,
                     double alpha) {
   const double norm = std::hypot(dx, dy);
   if (alpha <= 0 || norm <= 0) return;

@@ -1,5 +1,5 @@
 // A ring of pushed air: an ellipse seen across its travel, pale with a dark rim.
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 
 namespace character_art {
 

@@ -1,7 +1,7 @@
 // A small white flag on a stick: the banker gives up.
 #include <cmath>
 
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {

@@ -52,7 +52,8 @@ Shot HeroAttack1(bool facingUp, int frame, int count) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);
     shot.extras.push_back({true, false, [leftFist, size](cairo_t* cr, const Figure& f) {
-                             slapstick::DrawImpact(cr, slapstick::HandOf(f, leftFist), size, 1);
+                             slapstick::DrawImpactBurst(cr, slapstick::HandOf(f, leftFist), size,
+                                                        1);
                            }});
   }
   return shot;
@@ -120,7 +121,7 @@ Shot BankerDeath1(bool facingRight, int frame, int count) {
          slapstick::DrawDizzyStars(cr, over, 11, phase, stars);
          const Point middle =
              facingRight ? Point{head.x + 30, head.y - 6} : Point{head.x, head.y + 14};
-         slapstick::DrawPuff(cr, middle, puffSize, puffAlpha);
+         slapstick::DrawSmokePuff(cr, middle, puffSize, puffAlpha);
        }});
   return shot;
 }

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -89,7 +90,7 @@ void DrawFlight(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
   if (frame >= kRelease && frame < kHit) {
     const Flight f = FlightAt(up, frame);
     const Point at{f.at.x - frameOrigin.x, f.at.y - frameOrigin.y};
-    DrawSpeedLines(cr, at, up ? 0 : -1, up ? -1 : 0, 14, 1);
+    DrawTrailLines(cr, at, up ? 0 : -1, up ? -1 : 0, 14, 1);
     DrawEnergyBall(cr, at, f.radius, frame, 1);
   }
   if (frame >= kHit && frame <= kHit + 2) {
@@ -119,7 +120,7 @@ Shot HeroAttack10(bool up, int frame, int count) {
     shot.extras.push_back(
         {true, true, [age](cairo_t* cr, const Figure& f) {
            const Point hands = HandsMiddle(f);
-           DrawPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age, 0.7 - 0.1 * age);
+           DrawDustPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age, 0.7 - 0.1 * age);
          }});
   }
   return shot;
@@ -222,8 +223,8 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
     shot.extras.push_back({true, false, [age](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
                                const double a = std::fmod(age + 3.0 * i, 9);
-                               DrawPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
-                                        2 + 0.5 * a, 0.7 * (1 - a / 9));
+                               DrawDustPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
+                                            2 + 0.5 * a, 0.7 * (1 - a / 9));
                              }
                            }});
   }

@@ -47,8 +47,7 @@ Shot HeroAttack2(bool facingUp, int frame, int count) {
   (leftKicks ? chamber.legLeft : chamber.legRight) = {8, 15, facingUp ? 8.0 : 0};
   // The leg swings out straight and high while the whole body tips away from it.
   Pose kick = chamber;
-  (leftKicks ? kick.legLeft : kick.legRight) =
-      facingUp ? LegPose{4, 26, 22} : LegPose{25, 26, 0};
+  (leftKicks ? kick.legLeft : kick.legRight) = facingUp ? LegPose{4, 26, 22} : LegPose{25, 26, 0};
   (leftKicks ? kick.legRight : kick.legLeft) = {0, 0, 1};
   kick.lean = facingUp ? -4 : -14;
   kick.armLeft = {-25, 65, 15};
@@ -85,7 +84,7 @@ Shot HeroAttack2(bool facingUp, int frame, int count) {
                              if (f < kKickFrame) {
                                slapstick::DrawSwoosh(cr, foot, 14, 90, 200, 0.8);
                              } else {
-                               slapstick::DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1);
+                               slapstick::DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
                              }
                            }});
   }
@@ -171,11 +170,11 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
                            slapstick::DrawWhirl(cr, {44, 62}, 24, phase, whirl, true);
                            const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
                            const Point over = facingRight ? Point{head.x + 2, head.y - 15}
-                                                           : Point{head.x, head.y - 13};
+                                                          : Point{head.x, head.y - 13};
                            slapstick::DrawDizzyStars(cr, over, 11, 0.13 * phase, stars);
                            const Point middle = facingRight ? Point{head.x + 30, head.y - 6}
-                                                             : Point{head.x + 4, head.y + 14};
-                           slapstick::DrawPuff(cr, middle, puffSize, puffAlpha);
+                                                            : Point{head.x + 4, head.y + 14};
+                           slapstick::DrawSmokePuff(cr, middle, puffSize, puffAlpha);
                          }});
   return shot;
 }

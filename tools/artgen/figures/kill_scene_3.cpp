@@ -181,7 +181,7 @@ Shot HeroAttack3(bool facingUp, int frame, int count) {
     const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
                              const Point hand = slapstick::HandOf(f, true);
-                             slapstick::DrawPuff(cr, {hand.x + shift, hand.y}, 7, pop);
+                             slapstick::DrawSmokePuff(cr, {hand.x + shift, hand.y}, 7, pop);
                            }});
   }
   return shot;
@@ -242,7 +242,8 @@ Shot BankerDeath3(bool facingRight, int frame, int count) {
            if (frame == kSlamFrame || frame == kFlatFrame) {
              const Point head =
                  slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             slapstick::DrawImpact(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1);
+             slapstick::DrawImpactBurst(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8,
+                                        1);
            }
          }});
   }

@@ -102,7 +102,7 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
            if (f < kKickFrame) {
              slapstick::DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
            } else {
-             slapstick::DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1);
+             slapstick::DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
            }
          }});
   }
@@ -182,7 +182,7 @@ Shot BankerDeath4(bool facingRight, int frame, int count) {
       {true, false, [placed, puffSize, puffAlpha, stars, phase](cairo_t* cr, const Figure& f) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
          slapstick::DrawDizzyStars(cr, {head.x, head.y - 14}, 10, phase, stars);
-         slapstick::DrawPuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
+         slapstick::DrawSmokePuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
        }});
   return shot;
 }

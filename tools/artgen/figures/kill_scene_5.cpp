@@ -66,7 +66,7 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
     const double fade = Ramp(frame, count - 14 + 0.4 * (i % 5), count + 0.2 * (i % 5));
     const double size = Ramp(t, 0, 1.5) * (1 - fade);
     const double flutter = 0.5 + 0.5 * std::sin(0.9 * frame + 1.7 * i);
-    slapstick::DrawBanknote(cr, at, n.spin * frame, flutter, size);
+    slapstick::DrawFlutteringBanknote(cr, at, n.spin * frame, flutter, size);
   }
 }
 
@@ -117,9 +117,9 @@ Shot HeroAttack5(bool facingUp, int frame, int count) {
   if (frame == kGraze || frame == kBlowFrame || frame == kBlowFrame + 1) {
     const double size = frame == kBlowFrame ? 12 : 7;
     const Point at = facingUp ? Point{frame == kGraze ? 56.0 : 34.0, 20}
-                               : Point{12, frame == kGraze ? 44.0 : 36.0};
+                              : Point{12, frame == kGraze ? 44.0 : 36.0};
     shot.extras.push_back({true, false, [at, size](cairo_t* cr, const Figure&) {
-                             slapstick::DrawImpact(cr, at, size, 1);
+                             slapstick::DrawImpactBurst(cr, at, size, 1);
                            }});
   }
   return shot;

@@ -2,8 +2,9 @@
 // turns to gold and bursts into a shower of coins. The palm lands on frame 9.
 #include <cmath>
 
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -197,7 +198,7 @@ Shot BankerDeath6(bool facingRight, int frame, int count) {
   const double age = frame - kPop;
   const double fade = 1 - Ramp(frame, count - 12, count);
   shot.extras.push_back({true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
-                           DrawPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age);
+                           DrawDustPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age);
                            DrawImpactStar(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0);
                            for (int i = 0; i < kCoins; ++i) {
                              const Coin c = CoinAfter(i, age, origin, floorRow);
@@ -209,7 +210,7 @@ Shot BankerDeath6(bool facingRight, int frame, int count) {
                              // Settled coins glint one after another.
                              const double glint = age - 16 - 2.5 * ((i * 5) % kCoins) / 2;
                              if (c.lying && glint >= 0 && glint < 3) {
-                               DrawSparkle(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade);
+                               DrawGlint(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade);
                              }
                            }
                          }});

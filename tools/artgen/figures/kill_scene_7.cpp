@@ -3,8 +3,9 @@
 // lands on frame 10.
 #include <cmath>
 
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -72,7 +73,7 @@ Shot HeroAttack7(bool up, int frame, int count) {
   if (frame == kStrike - 1) {
     shot.extras.push_back({false, true, [up](cairo_t* cr, const Figure& figure) {
                              const Point fist = figure.Project(figure.arm(!up).end);
-                             DrawSpeedLines(cr, fist, up ? 0 : -0.6, -1, 10, 1);
+                             DrawTrailLines(cr, fist, up ? 0 : -0.6, -1, 10, 1);
                            }});
   }
   return shot;
@@ -109,18 +110,17 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
     const double age = frame - kStrike;
     const double top = 86 + s.shiftY;
     shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
-                             DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
-                             DrawSpeedLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
+                             DrawDustPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
+                             DrawTrailLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
                            }});
   }
   // Far up he twinkles once; then his glasses and a banknote come down, land and fade.
   const double drift = facingRight ? -14 : 0;
   const double twinkle = frame - 17;
   if (twinkle >= 0 && twinkle < 8) {
-    shot.extras.push_back(
-        {true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
-           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
-         }});
+    shot.extras.push_back({true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
+                             DrawGlint(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
+                           }});
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
   // Seen past the hero's back, they land to the sides of where the banker stood.
@@ -141,7 +141,7 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
                            }});
     if (landed && glassesAge < 19) {
       shot.extras.push_back({true, false, [glassesRest](cairo_t* cr, const Figure&) {
-                               DrawSparkle(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1);
+                               DrawGlint(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1);
                              }});
     }
   }

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -193,16 +194,16 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
         {true, false, [age, fade, lyingY](cairo_t* cr, const Figure&) {
            // Dust where he lands, then a bigger puff as he vanishes.
            for (int i = 0; i < 3; ++i) {
-             DrawPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
+             DrawDustPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
            }
            const double vanish = age - 8;
            if (vanish >= 0) {
              for (int i = 0; i < 3; ++i) {
-               DrawPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
-                        fade * std::min(1.0, vanish / 2));
+               DrawDustPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
+                            fade * std::min(1.0, vanish / 2));
              }
-             DrawSparkle(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
-                         fade * (1 - Ramp(vanish, 4, 12)));
+             DrawGlint(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
+                       fade * (1 - Ramp(vanish, 4, 12)));
            }
          }});
   }

@@ -3,8 +3,9 @@
 // fades away in the dust. The sweep lands on frame 9.
 #include <cmath>
 
+#include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -50,7 +51,7 @@ Pose HeroPose(bool up, int frame, double end) {
   rising.legLeft = {3, 0, 2};
   rising.legRight = {-3, 0, 2};
   rising.armLeft = rising.armRight = {30, 25, 50};
-  const PoseKey keys[] = {{1, stand},    {4, low},     {7, sweepIn},   {kStrike, sweep},
+  const PoseKey keys[] = {{1, stand},    {4, low},     {7, sweepIn},    {kStrike, sweep},
                           {11, through}, {14, rising}, {end - 1, stand}};
   Pose p = PoseAt(keys, frame);
   if (!up) {
@@ -80,7 +81,7 @@ Shot HeroAttack9(bool up, int frame, int count) {
     const double age = frame - (kStrike - 1);
     shot.extras.push_back({false, true, [age](cairo_t* cr, const Figure& f) {
                              const Point foot = f.Project(f.leg(false).end);
-                             DrawPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age);
+                             DrawDustPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age);
                            }});
   }
   return shot;
@@ -154,7 +155,7 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     shot.extras.push_back(
         {false, false, [age, lyingY](cairo_t* cr, const Figure&) {
            for (int i = 0; i < 3; ++i) {
-             DrawPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
+             DrawDustPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
            }
          }});
   }
@@ -170,8 +171,8 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     const double gone = 1 - Ramp(frame, count - 8, count);
     shot.extras.push_back({true, false, [age, gone, lyingY](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
-                               DrawPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
-                                        9 + 0.4 * age, gone * std::min(1.0, age / 4));
+                               DrawDustPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
+                                            9 + 0.4 * age, gone * std::min(1.0, age / 4));
                              }
                            }});
   }

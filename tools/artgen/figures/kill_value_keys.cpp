@@ -1,4 +1,4 @@
-#include "tools/artgen/figures/kill_scenes_6_to_10.h"
+#include "tools/artgen/figures/kill_staging.h"
 
 namespace character_art {
 

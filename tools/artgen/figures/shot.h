@@ -28,7 +28,7 @@ struct Staging {
   Effect effect = Effect::kNone;
   double effectStrength = 0;  // 0..1: how bright the beam, how wide the swirl of coins
   double effectPhase = 0;     // the beam: share of the way down it reaches; coins: turns
-  double glow = 0;             // 0..1: the figure washed in the effect's light
+  double glow = 0;            // 0..1: the figure washed in the effect's light
 };
 
 // Something drawn with a frame besides the figure: a prop, a flash, stars, a puff.

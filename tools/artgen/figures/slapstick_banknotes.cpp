@@ -6,7 +6,7 @@
 
 namespace character_art::slapstick {
 
-void DrawBanknote(cairo_t* cr, Point center, double angle, double flutter, double size) {
+void DrawFlutteringBanknote(cairo_t* cr, Point center, double angle, double flutter, double size) {
   if (size <= 0.05) return;
   cairo_save(cr);
   cairo_translate(cr, center.x, center.y);

@@ -11,7 +11,7 @@ constexpr Rgb kInk{0.2, 0.12, 0.08};
 
 }  // namespace
 
-void DrawImpact(cairo_t* cr, Point at, double size, double alpha) {
+void DrawImpactBurst(cairo_t* cr, Point at, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -27,7 +27,7 @@ void DrawImpact(cairo_t* cr, Point at, double size, double alpha) {
   cairo_restore(cr);
 }
 
-void DrawPuff(cairo_t* cr, Point center, double size, double alpha) {
+void DrawSmokePuff(cairo_t* cr, Point center, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   // Seven lobes round a middle one; drawn as one group so that they fade as one cloud.
   constexpr int kLobes = 7;
