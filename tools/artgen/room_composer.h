@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/room_placements.h"
 #include "tools/artgen/canvas.h"
 
-enum class Wall { kNone, kRight, kBottom };
+using room_placement::Wall;
 
 struct RoomLayout {
   int cellsX = 12;

@@ -83,7 +83,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
     // The back seam of the jacket.
     MoveTo(cr, f.Project(f.TorsoSurface(0, 49, false)));
     LineTo(cr, f.Project(f.TorsoSurface(0, 27, false)));
-    SetColor(cr, look.torsoCloth.shade);
+    SetColour(cr, look.torsoCloth.shade);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     return;
@@ -94,7 +94,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
   LineTo(cr, at(3.6, 50.5));
   LineTo(cr, at(0, 38.5));
   cairo_close_path(cr);
-  SetColor(cr, kShirt.base);
+  SetColour(cr, kShirt.base);
   cairo_fill(cr);
   // Tie: knot and blade.
   MoveTo(cr, at(-1.3, 49.5));
@@ -107,7 +107,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
   cairo_close_path(cr);
   cairo_set_source_rgb(cr, kTie.r, kTie.g, kTie.b);
   cairo_fill_preserve(cr);
-  SetColor(cr, kTieShade);
+  SetColour(cr, kTieShade);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // Lapels.
@@ -115,7 +115,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
     MoveTo(cr, at(side * 4.2, 50.5));
     LineTo(cr, at(side * 3.1, 45));
     LineTo(cr, at(0, 38));
-    SetColor(cr, look.torsoCloth.shade);
+    SetColour(cr, look.torsoCloth.shade);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
@@ -126,13 +126,13 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
   LineTo(cr, at(5.2, 42.5));
   LineTo(cr, at(4.2, 43.4));
   cairo_close_path(cr);
-  SetColor(cr, kShirt.base);
+  SetColour(cr, kShirt.base);
   cairo_fill(cr);
   // Buttons.
   for (double y : {35.5, 31.0}) {
     const Point b = at(0.4, y);
     cairo_arc(cr, b.x, b.y, 0.9, 0, 2 * kPi);
-    SetColor(cr, look.outline);
+    SetColour(cr, look.outline);
     cairo_fill(cr);
   }
 }
@@ -152,7 +152,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     const Point m = f.Project(f.HeadPoint(mid));
     const Point e = f.Project(f.HeadPoint(partBack * r));
     cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
-    SetColor(cr, f.look().hair.shade);
+    SetColour(cr, f.look().hair.shade);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -179,7 +179,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 0.85, 0.93, 1.0, 0.35);
     cairo_fill_preserve(cr);
-    SetColor(cr, kFrame);
+    SetColour(cr, kFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     lensInner[i] = f.Project(f.HeadPoint(Normalized({side * 0.15, -0.02, 0.98}) * (r * 1.03)));
@@ -197,7 +197,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
   if (lensVisible[0] && lensVisible[1]) {
     MoveTo(cr, lensInner[0]);
     LineTo(cr, lensInner[1]);
-    SetColor(cr, kFrame);
+    SetColour(cr, kFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
   }

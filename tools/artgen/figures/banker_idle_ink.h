@@ -13,9 +13,9 @@ inline constexpr Rgb kRed{0.82, 0.16, 0.14};
 
 // Fills the current path and outlines it in the figure's ink.
 inline void Ink(cairo_t* cr, const Rgb& fill, double width = 1.1) {
-  SetColor(cr, fill);
+  SetColour(cr, fill);
   cairo_fill_preserve(cr);
-  SetColor(cr, kInk);
+  SetColour(cr, kInk);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -25,7 +25,7 @@ inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const 
                  double width) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
-  SetColor(cr, color);
+  SetColour(cr, color);
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);

@@ -29,7 +29,7 @@ void Place(cairo_t* cr, Point at, double angle) {
 
 void Dot(cairo_t* cr, double x, double y, double r, const Rgb& color) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  SetColor(cr, color);
+  SetColour(cr, color);
   cairo_fill(cr);
 }
 
@@ -48,7 +48,7 @@ void DrawSmallCoin(cairo_t* cr, Point at, double spin) {
   cairo_scale(cr, squeeze, 1);
   cairo_arc(cr, -0.5, -0.5, 2.3, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColor(cr, kGold);
+  SetColour(cr, kGold);
   cairo_fill(cr);
   if (squeeze > 0.5) Dot(cr, -1.2 * squeeze, -1.3, 0.7, kGoldShine);
   cairo_restore(cr);
@@ -63,7 +63,7 @@ void DrawSmallBanknote(cairo_t* cr, Point at, double angle) {
   cairo_scale(cr, 1.5, 1);
   cairo_arc(cr, 0, 0, 1.5, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColor(cr, kNoteDark);
+  SetColour(cr, kNoteDark);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -84,7 +84,7 @@ void DrawWatch(cairo_t* cr, Point at) {
   cairo_arc(cr, 0, 0, 2.6, 0, 2 * kPi);
   Ink(cr, kGold, 0.9);
   cairo_arc(cr, 0, 0, 1.6, 0, 2 * kPi);
-  SetColor(cr, kWhite);
+  SetColour(cr, kWhite);
   cairo_fill(cr);
   Line(cr, 0, 0, 0, -1.3, kInk, 0.5);
   Line(cr, 0, 0, 1.0, 0.2, kInk, 0.5);
@@ -97,7 +97,7 @@ void DrawPhone(cairo_t* cr, Point at, double angle) {
   RoundedRect(cr, -3, -5.25, 6, 10.5, 1.4);  // centred on the origin
   Ink(cr, {0.78, 0.8, 0.86}, 1.1);
   cairo_rectangle(cr, -2.2, -3.8, 4.4, 6.6);
-  SetColor(cr, {0.35, 0.7, 0.98});
+  SetColour(cr, {0.35, 0.7, 0.98});
   cairo_fill(cr);
   Line(cr, -1.4, -2.8, 0.8, -2.8, kWhite, 0.7);
   cairo_restore(cr);
@@ -109,24 +109,24 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   // The handle on the left, where the hand grips it.
   const Rgb red{0.86, 0.24, 0.2};
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
-  SetColor(cr, kInk);
+  SetColour(cr, kInk);
   cairo_set_line_width(cr, 2.8);
   cairo_stroke(cr);
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
-  SetColor(cr, red);
+  SetColour(cr, red);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   RoundedRect(cr, -4.75, -5.25, 9.5, 10.5, 1.6);
   Ink(cr, red, 1.1);
   cairo_rectangle(cr, -4.2, -1.2, 8.4, 2.4);
-  SetColor(cr, kWhite);
+  SetColour(cr, kWhite);
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, 0, -4.9);
   cairo_scale(cr, 4.1, 1.2);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColor(cr, {0.42, 0.25, 0.14});
+  SetColour(cr, {0.42, 0.25, 0.14});
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -169,7 +169,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     cairo_line_to(cr, 6, top + 8);
     cairo_line_to(cr, 8.5, top + 6.5);
     cairo_line_to(cr, 12.5, top + 14);
-    SetColor(cr, kRed);
+    SetColour(cr, kRed);
     cairo_set_line_width(cr, 1.6);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -187,7 +187,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     // Masthead, a photograph and columns.
     Line(cr, -halfWidth + 2, top + 2.8, halfWidth - 2, top + 2.8, kInk, 2.2);
     cairo_rectangle(cr, 2, top + 6, halfWidth - 4, 8);
-    SetColor(cr, {0.66, 0.7, 0.78});
+    SetColour(cr, {0.66, 0.7, 0.78});
     cairo_fill(cr);
     for (int row = 0; row < 5; ++row) {
       Line(cr, -halfWidth + 2, top + 7 + 3 * row, -2, top + 7 + 3 * row, kPrint, 1.0);
@@ -214,7 +214,7 @@ void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
   RoundedRect(cr, -5, -6.5, 10, 13, 1.4);
   Ink(cr, {0.93, 0.9, 0.8}, 1.1);
   cairo_rectangle(cr, -3.8, -5, 7.6, 3.4);
-  SetColor(cr, {0.45, 0.55, 0.42});
+  SetColour(cr, {0.45, 0.55, 0.42});
   cairo_fill(cr);
   const double digits = std::clamp(keyed, 0.0, 1.0) * 6.2;
   if (digits > 0.2) Line(cr, 3.1 - digits, -3.3, 3.1, -3.3, {0.85, 1.0, 0.8}, 1.3);
@@ -222,7 +222,7 @@ void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
     for (int col = 0; col < 3; ++col) {
       const bool equals = row == 2 && col == 2;
       cairo_rectangle(cr, -3.8 + 2.7 * col, 0.2 + 2.0 * row, 2.0, 1.4);
-      SetColor(cr, equals ? Rgb{0.95, 0.5, 0.12} : Rgb{0.4, 0.42, 0.48});
+      SetColour(cr, equals ? Rgb{0.95, 0.5, 0.12} : Rgb{0.4, 0.42, 0.48});
       cairo_fill(cr);
     }
   }
@@ -249,7 +249,7 @@ void DrawChartCard(cairo_t* cr, Point at, double progress) {
              line[i].y + (line[i + 1].y - line[i].y) * t};
       cairo_line_to(cr, tip.x, tip.y);
     }
-    SetColor(cr, kRise);
+    SetColour(cr, kRise);
     cairo_set_line_width(cr, 1.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -307,7 +307,7 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
     cairo_arc(cr, side * 3.6, 0, 2.9, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 0.78 + 0.22 * shine, 0.9 + 0.1 * shine, 1.0);
     cairo_fill_preserve(cr);
-    SetColor(cr, kInk);
+    SetColour(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }

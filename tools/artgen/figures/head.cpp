@@ -107,11 +107,11 @@ void DrawSkin(cairo_t* cr, const Figure& f, const std::vector<Outline>& head, co
   cairo_save(cr);
   ClipToOutlines(cr, head);
   ClipToOutlines(cr, {cap});
-  SetColor(cr, f.look().skin.shade);
+  SetColour(cr, f.look().skin.shade);
   cairo_paint(cr);
   cairo_translate(cr, -1.6, -1.6);
   AppendOutlines(cr, head);
-  SetColor(cr, f.look().skin.base);
+  SetColour(cr, f.look().skin.base);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -143,7 +143,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    SetColor(cr, kEyeColor);
+    SetColour(cr, kEyeColor);
     cairo_fill(cr);
     if (pose.eyesClosed < 0.5) {
       cairo_arc(cr, eye.x - 0.45, eye.y - 0.8, 0.55, 0, 2 * kPi);
@@ -155,7 +155,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     const Point outer = f.Project(f.HeadPoint(Normalized({side * 0.56, 0.3, 0.78}) * r));
     cairo_move_to(cr, inner.x, inner.y + (look.kind == Kind::kHero ? 0.4 : 0));
     cairo_line_to(cr, outer.x, outer.y - (look.kind == Kind::kHero ? 0.4 : 0));
-    SetColor(cr, look.kind == Kind::kHero ? look.hair.base : look.hair.shade);
+    SetColour(cr, look.kind == Kind::kHero ? look.hair.base : look.hair.shade);
     cairo_set_line_width(cr, look.kind == Kind::kHero ? 1.6 : 1.2);
     cairo_stroke(cr);
   }
@@ -163,7 +163,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
   if (f.HeadFacing(noseDir) > 0.3) {
     const Point nose = f.Project(f.HeadPoint(Normalized(noseDir) * r));
     cairo_arc(cr, nose.x, nose.y - 0.6, 1.3, 0.3 * kPi, 0.9 * kPi);
-    SetColor(cr, look.skin.shade);
+    SetColour(cr, look.skin.shade);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
   }
@@ -173,7 +173,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     const Point mouth = f.Project(f.HeadPoint(Normalized(mouthDir) * r));
     const Point side = f.Project(f.HeadPoint(Normalized({0.25, -0.48, 0.84}) * r));
     const double half = std::max(0.8, std::abs(side.x - mouth.x));
-    SetColor(cr, {0.45, 0.18, 0.15});
+    SetColour(cr, {0.45, 0.18, 0.15});
     if (pose.mouthOpen > 0.05) {
       cairo_save(cr);
       cairo_translate(cr, mouth.x, mouth.y + 0.5);

@@ -60,7 +60,7 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
   cairo_translate(cr, 0, 2.2);
   cairo_rectangle(cr, -100, -100, 300, 300);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  SetColor(cr, kGold.base);
+  SetColour(cr, kGold.base);
   cairo_fill(cr);
   if (f.FrontFacesViewer(30)) {
     // The front edge of the wrap runs down to the hem.
@@ -70,7 +70,7 @@ void DrawSkirt(cairo_t* cr, const Figure& f) {
         f.Project({4.8 + f.pose().sway, kHemHeight + f.pose().bob, kHem.halfDepth * 0.85 + z});
     cairo_move_to(cr, top.x, top.y);
     cairo_line_to(cr, low.x, low.y + 2);
-    SetColor(cr, kGold.shade);
+    SetColour(cr, kGold.shade);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   }
@@ -176,10 +176,10 @@ void DrawHeroTorsoDetails(cairo_t* cr, const Figure& f) {
   const Point c = f.Project(f.TorsoSurface(4.5, 36, true));
   cairo_move_to(cr, a.x, a.y);
   cairo_curve_to(cr, b.x, b.y, b.x, b.y, c.x, c.y);
-  SetColor(cr, kGold.shade);
+  SetColour(cr, kGold.shade);
   cairo_set_line_width(cr, 2.4);
   cairo_stroke_preserve(cr);
-  SetColor(cr, kGold.base);
+  SetColour(cr, kGold.base);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
 }

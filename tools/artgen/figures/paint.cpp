@@ -63,7 +63,7 @@ Outline HullOfCircles(const std::vector<Circle>& circles) {
   return HullOfPoints(std::move(points));
 }
 
-void SetColor(cairo_t* cr, const Rgb& color) {
+void SetColour(cairo_t* cr, const Rgb& color) {
   cairo_set_source_rgb(cr, color.r, color.g, color.b);
 }
 
@@ -79,17 +79,17 @@ void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, kOutlineWidth);
   AppendOutlines(cr, outlines);
-  SetColor(cr, outlineColor);
+  SetColour(cr, outlineColor);
   cairo_stroke_preserve(cr);
-  SetColor(cr, material.shade);
+  SetColour(cr, material.shade);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
   AppendShifted(cr, outlines, -kShadeShift, -kShadeShift);
-  SetColor(cr, material.base);
+  SetColour(cr, material.base);
   cairo_fill(cr);
   // The rim towards the light: the shape minus itself shifted away from the light.
   cairo_push_group(cr);
-  SetColor(cr, material.highlight);
+  SetColour(cr, material.highlight);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   AppendShifted(cr, outlines, kHighlightShift, kHighlightShift);

@@ -43,7 +43,7 @@ Outline HullOfCircles(const std::vector<Circle>& circles);
 // Counter-clockwise convex hull of a point set.
 Outline HullOfPoints(std::vector<Point> points);
 
-void SetColor(cairo_t* cr, const Rgb& color);
+void SetColour(cairo_t* cr, const Rgb& color);
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 
 // Draws the union of the outlines as one cartoon part: outline, shade, base, highlight.
