@@ -1,6 +1,7 @@
-// The review previews are animated PNGs: every frame must come back out, in order, with
-// its own timing, and readers without animation must still see the first frame.
-#include "tools/artgen/png_writer.h"
+// Every encoding must give back the pixels it was given. The review previews are animated
+// PNGs: every frame must come back out, in order, with its own timing, and readers without
+// animation must still see the first frame.
+#include "platform/png_encoder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -64,6 +65,23 @@ std::vector<uint8_t> StillOf(const Chunk& header, const std::vector<uint8_t>& pi
   return file;
 }
 
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> bytes;
+
+  const uint8_t* At(int x, int y) const {
+    return bytes.data() + (static_cast<size_t>(y) * width + x) * 4;
+  }
+  RgbaPixels Pixels() const { return {width, height, bytes}; }
+};
+
+std::vector<RgbaPixels> PixelsOf(const std::vector<RgbaImage>& frames) {
+  std::vector<RgbaPixels> pixels;
+  for (const RgbaImage& frame : frames) pixels.push_back(frame.Pixels());
+  return pixels;
+}
+
 // A small picture that differs from frame to frame in colour and in alpha.
 RgbaImage Frame(int number, bool opaque) {
   RgbaImage image{7, 5, {}};
@@ -91,6 +109,43 @@ void ExpectPicture(const std::vector<uint8_t>& file, const RgbaImage& expected) 
   }
 }
 
+constexpr PngEncoding kStored{PngRowFilter::kSub, 0, 8};
+
+struct StillCase {
+  const char* name;
+  PngEncoding encoding;
+  bool withAlpha;
+};
+
+class StillPngTest : public testing::TestWithParam<StillCase> {};
+
+TEST_P(StillPngTest, PixelsComeBack) {
+  const StillCase c = GetParam();
+  const RgbaImage image = Frame(3, !c.withAlpha);
+  ExpectPicture(EncodePng(image.Pixels(), c.withAlpha, c.encoding), image);
+
+  Picture grid(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* p = image.At(x, y);
+      grid.Set(x, y, Argb(p[3], p[0], p[1], p[2]));
+    }
+  }
+  EXPECT_EQ(EncodePng(grid, c.withAlpha, c.encoding),
+            EncodePng(image.Pixels(), c.withAlpha, c.encoding))
+      << "a pixel grid and the same RGBA bytes make the same file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, StillPngTest,
+                         testing::Values(StillCase{"QuickRgba", {}, true},
+                                         StillCase{"QuickRgb", {}, false},
+                                         StillCase{"SmallestRgba", kSmallestPng, true},
+                                         StillCase{"SmallestRgb", kSmallestPng, false},
+                                         StillCase{"StoredRgba", kStored, true}),
+                         [](const testing::TestParamInfo<StillCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 struct Case {
   int colourType;
   int frames;
@@ -103,7 +158,8 @@ TEST_P(AnimatedPngTest, FramesComeBackInOrderWithTheirTiming) {
   const bool opaque = c.colourType == 2;
   std::vector<RgbaImage> frames;
   for (int i = 0; i < c.frames; ++i) frames.push_back(Frame(i, opaque));
-  const std::vector<uint8_t> file = EncodeAnimatedPngFile(frames, c.colourType, 90);
+  const std::vector<uint8_t> file =
+      EncodeAnimatedPng(PixelsOf(frames), c.colourType == 6, 90, kSmallestPng);
   const std::vector<Chunk> chunks = Chunks(file);
 
   ASSERT_GE(chunks.size(), 3U);
@@ -145,18 +201,18 @@ TEST_P(AnimatedPngTest, FramesComeBackInOrderWithTheirTiming) {
 
 INSTANTIATE_TEST_SUITE_P(ColourTypes, AnimatedPngTest,
                          testing::Values(Case{2, 4}, Case{6, 3}, Case{6, 1}),
-                         [](const testing::TestParamInfo<Case>& param_info) {
-                           return "Type" + std::to_string(param_info.param.colourType) + "Frames" +
-                                  std::to_string(param_info.param.frames);
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return "Type" + std::to_string(info.param.colourType) + "Frames" +
+                                  std::to_string(info.param.frames);
                          });
 
 TEST(AnimatedPngErrorsTest, RefusesNoFramesAndFramesOfDifferentSizes) {
-  EXPECT_THROW(EncodeAnimatedPngFile({}, 6, 90), std::invalid_argument);
+  EXPECT_THROW(EncodeAnimatedPng({}, true, 90), std::invalid_argument);
   RgbaImage wider = Frame(1, false);
   wider.width = 5;
   wider.height = 7;
   const std::vector<RgbaImage> frames = {Frame(0, false), wider};
-  EXPECT_THROW(EncodeAnimatedPngFile(frames, 6, 90), std::invalid_argument);
+  EXPECT_THROW(EncodeAnimatedPng(PixelsOf(frames), true, 90), std::invalid_argument);
 }
 
 }  // namespace
