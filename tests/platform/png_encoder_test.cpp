@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Encodings, StillPngTest,
                                          StillCase{"SmallestRgba", kSmallestPng, true},
                                          StillCase{"SmallestRgb", kSmallestPng, false},
                                          StillCase{"StoredRgba", kStored, true}),
-                         [](const testing::TestParamInfo<StillCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<StillCase>& testInfo) {
+                           return std::string(testInfo.param.name);
                          });
 
 struct Case {
@@ -201,9 +201,9 @@ TEST_P(AnimatedPngTest, FramesComeBackInOrderWithTheirTiming) {
 
 INSTANTIATE_TEST_SUITE_P(ColourTypes, AnimatedPngTest,
                          testing::Values(Case{2, 4}, Case{6, 3}, Case{6, 1}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return "Type" + std::to_string(info.param.colourType) + "Frames" +
-                                  std::to_string(info.param.frames);
+                         [](const testing::TestParamInfo<Case>& testInfo) {
+                           return "Type" + std::to_string(testInfo.param.colourType) + "Frames" +
+                                  std::to_string(testInfo.param.frames);
                          });
 
 TEST(AnimatedPngErrorsTest, RefusesNoFramesAndFramesOfDifferentSizes) {
