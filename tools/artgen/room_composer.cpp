@@ -59,14 +59,14 @@ std::string Numbered(const char* prefix, int n) {
 
 Wall RoomLayout::At(int x, int y) const {
   if (x < 1 || y < 1 || x > cellsX || y > cellsY) return Wall::kNone;
-  return walls[static_cast<size_t>((y - 1) * cellsX + (x - 1))];
+  return walls[Cell(x, y)];
 }
 
 RoomLayout EmptyRoomLayout(int cellsX, int cellsY) {
   RoomLayout room;
   room.cellsX = cellsX;
   room.cellsY = cellsY;
-  const size_t cells = static_cast<size_t>(cellsX * cellsY);
+  const size_t cells = static_cast<size_t>(cellsX) * static_cast<size_t>(cellsY);
   room.walls.assign(cells, Wall::kNone);
   room.floorItems.assign(cells, 0);
   room.onItems.assign(cells, 0);
@@ -140,7 +140,8 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
   namespace place = room_placement;
   for (int x = 1; x <= room.cellsX; ++x)
     Paint(cr, pieces.Get("wall_main"), (x - 1) * kCell, place::kBackWallTop);
-  Paint(cr, pieces.Get("wall_clock"), width / 2 - place::kClockLeftOfMiddle, 0);
+  const int clockLeft = width / 2 - place::kClockLeftOfMiddle;
+  Paint(cr, pieces.Get("wall_clock"), clockLeft, 0);
   if (style.plaques) {
     auto plaque = [&](const place::Box& box) {
       PaintStretched(cr, pieces.Get("wall_table"), box.x, box.y, box.width, box.height);

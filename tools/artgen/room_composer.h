@@ -26,7 +26,9 @@ struct RoomLayout {
   std::vector<int> nearOffsets;
 
   Wall At(int x, int y) const;  // kNone outside the room
-  size_t Cell(int x, int y) const { return static_cast<size_t>((y - 1) * cellsX + (x - 1)); }
+  size_t Cell(int x, int y) const {
+    return static_cast<size_t>(y - 1) * static_cast<size_t>(cellsX) + static_cast<size_t>(x - 1);
+  }
 };
 
 // A room of plain floor without walls or things in it.

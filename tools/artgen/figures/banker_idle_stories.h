@@ -1,4 +1,4 @@
-// The banker's idle stories, each posed at a beat: frame 1 .. its own length, where the
+// The banker's idle stories, each posed at a beat f: frame 1 .. its own length, where the
 // first and last beat are the front stand.
 #pragma once
 
@@ -7,25 +7,25 @@
 namespace character_art {
 
 // At the desk of his day: time, calls, coffee, the paper, greetings.
-Shot CheckWatchIdle(double beat);
-Shot TapFootIdle(double beat);
-Shot PhoneCallIdle(double beat);
-Shot CoffeeIdle(double beat);
-Shot NewspaperIdle(double beat);
-Shot WaveIdle(double beat);
+Shot CheckWatchIdle(double f);
+Shot TapFootIdle(double f);
+Shot PhoneCallIdle(double f);
+Shot CoffeeIdle(double f);
+Shot NewspaperIdle(double f);
+Shot WaveIdle(double f);
 // Money in his hands.
-Shot CountNotesIdle(double beat);
-Shot CalculatorIdle(double beat);
-Shot JuggleCoinsIdle(double beat);
-Shot FlipCoinIdle(double beat);
-Shot RisingChartIdle(double beat);
-Shot StampIdle(double beat);
+Shot CountNotesIdle(double f);
+Shot CalculatorIdle(double f);
+Shot JuggleCoinsIdle(double f);
+Shot FlipCoinIdle(double f);
+Shot RisingChartIdle(double f);
+Shot StampIdle(double f);
 // Looking after himself.
-Shot ScratchHeadIdle(double beat);
-Shot SneezeIdle(double beat);
-Shot StraightenTieIdle(double beat);
-Shot YawnStretchIdle(double beat);
-Shot SmoothHairIdle(double beat);
-Shot PolishGlassesIdle(double beat);
+Shot ScratchHeadIdle(double f);
+Shot SneezeIdle(double f);
+Shot StraightenTieIdle(double f);
+Shot YawnStretchIdle(double f);
+Shot SmoothHairIdle(double f);
+Shot PolishGlassesIdle(double f);
 
 }  // namespace character_art

@@ -147,7 +147,7 @@ Vec3 Figure::TorsoSurface(double x, double height, bool front) const {
 Outline Figure::RingBand(double low, const Section& lowSection, double high,
                          const Section& highSection, bool upperBody) const {
   std::vector<Point> points;
-  points.reserve(2 * kRingSamples);
+  points.reserve(2 * static_cast<size_t>(kRingSamples));
   for (const auto& [height, s] : {std::pair{low, lowSection}, std::pair{high, highSection}}) {
     for (int i = 0; i < kRingSamples; ++i) {
       const double a = 2.0 * kPi * i / kRingSamples;
