@@ -44,8 +44,6 @@ bool QuenbryUnit::CheckDirection(uint8_t x, uint8_t y, uint32_t d) {
 
 namespace {
 
-using W = uint32_t[CellTableX][CellTableY];
-
 bool Coin() {
   return Random(2) == 0;
 }
