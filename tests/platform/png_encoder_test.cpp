@@ -78,6 +78,7 @@ struct RgbaImage {
 
 std::vector<RgbaPixels> PixelsOf(const std::vector<RgbaImage>& frames) {
   std::vector<RgbaPixels> pixels;
+  pixels.reserve(frames.size());
   for (const RgbaImage& frame : frames) pixels.push_back(frame.Pixels());
   return pixels;
 }
@@ -157,6 +158,7 @@ TEST_P(AnimatedPngTest, FramesComeBackInOrderWithTheirTiming) {
   const Case c = GetParam();
   const bool opaque = c.colourType == 2;
   std::vector<RgbaImage> frames;
+  frames.reserve(static_cast<size_t>(c.frames));
   for (int i = 0; i < c.frames; ++i) frames.push_back(Frame(i, opaque));
   const std::vector<uint8_t> file =
       EncodeAnimatedPng(PixelsOf(frames), c.colourType == 6, 90, kSmallestPng);

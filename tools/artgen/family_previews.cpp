@@ -96,6 +96,7 @@ void WritePreview(const Family& family, uint32_t floor, const std::filesystem::p
         PreviewFrame(*DrawCataloguePicture(entry), family.name, f + 1, count, copy, floor));
   }
   std::vector<RgbaPixels> pixels;
+  pixels.reserve(frames.size());
   for (const RgbaImage& frame : frames) pixels.push_back(frame.Pixels());
   const std::vector<uint8_t> file = EncodeAnimatedPng(pixels, false, kFrameMs, kSmallestPng);
   std::ofstream out(path, std::ios::binary);
