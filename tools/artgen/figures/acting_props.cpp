@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "tools/artgen/figures/palette.h"
+
 namespace character_art {
 namespace {
-
-constexpr Rgb kInk{0.16, 0.12, 0.12};
-constexpr Rgb kWhite{1, 1, 1};
 
 void SetRgba(cairo_t* cr, const Rgb& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
@@ -16,7 +15,7 @@ void SetRgba(cairo_t* cr, const Rgb& c, double alpha) {
 void InkAndFill(cairo_t* cr, const Rgb& fill, double alpha, double outline = 1.4) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, outline);
-  SetRgba(cr, kInk, alpha);
+  SetRgba(cr, kInkWarm, alpha);
   cairo_stroke_preserve(cr);
   SetRgba(cr, fill, alpha);
   cairo_fill(cr);
@@ -67,7 +66,7 @@ void DrawSpeedLines(cairo_t* cr, Point from, double dx, double dy, double alpha)
     cairo_line_to(cr, x0 + dx * shrink, y0 + dy * shrink);
   }
   cairo_set_line_width(cr, 2.6);
-  SetRgba(cr, kInk, 0.35 * alpha);
+  SetRgba(cr, kInkWarm, 0.35 * alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 1.4);
   SetRgba(cr, kWhite, 0.95 * alpha);
@@ -99,7 +98,7 @@ void DrawBurst(cairo_t* cr, Point c, double radius, double alpha) {
     cairo_line_to(cr, c.x + reach * std::cos(a), c.y + reach * std::sin(a));
   }
   cairo_set_line_width(cr, 2.8);
-  SetRgba(cr, kInk, 0.85 * alpha);
+  SetRgba(cr, kInkWarm, 0.85 * alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 1.3);
   SetRgba(cr, kWhite, alpha);
@@ -114,7 +113,7 @@ void DrawQuestionMark(cairo_t* cr, Point c, double size, double alpha) {
   cairo_line_to(cr, c.x, c.y + 0.25 * size);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 0.34 * size + 1.6);
-  SetRgba(cr, kInk, alpha);
+  SetRgba(cr, kInkWarm, alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 0.34 * size);
   cairo_set_source_rgba(cr, 1.0, 0.86, 0.3, alpha);

@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "tools/artgen/figures/figure.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 namespace {
 
 constexpr Material kShirt{{0.97, 0.97, 0.95}, {0.8, 0.82, 0.86}, {1, 1, 1}};
-constexpr Rgb kTie{0.16, 0.34, 0.78};
-constexpr Rgb kTieShade{0.1, 0.22, 0.55};
-constexpr Rgb kFrame{0.12, 0.12, 0.14};
 
 void MoveTo(cairo_t* cr, const Point& p) {
   cairo_move_to(cr, p.x, p.y);
@@ -179,7 +177,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 0.85, 0.93, 1.0, 0.35);
     cairo_fill_preserve(cr);
-    SetColour(cr, kFrame);
+    SetColour(cr, kGlassesFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     lensInner[i] = f.Project(f.HeadPoint(Normalized({side * 0.15, -0.02, 0.98}) * (r * 1.03)));
@@ -197,7 +195,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
   if (lensVisible[0] && lensVisible[1]) {
     MoveTo(cr, lensInner[0]);
     LineTo(cr, lensInner[1]);
-    SetColour(cr, kFrame);
+    SetColour(cr, kGlassesFrame);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
   }

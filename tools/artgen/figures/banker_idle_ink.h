@@ -1,21 +1,19 @@
-// The ink the banker's props and marks are drawn with: the figure's dark outline and the
-// fills and strokes shared by both.
+// How the banker's props and marks are inked: the figure's dark outline around a fill,
+// and plain strokes.
 #pragma once
 
 #include <cairo.h>
 
 #include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/palette.h"
 
-namespace character_art::idleInk {
-
-inline constexpr Rgb kInk{0.12, 0.13, 0.17};
-inline constexpr Rgb kRed{0.82, 0.16, 0.14};
+namespace character_art::idle_ink {
 
 // Fills the current path and outlines it in the figure's ink.
 inline void Ink(cairo_t* cr, const Rgb& fill, double width = 1.1) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);
-  SetColour(cr, kInk);
+  SetColour(cr, kInkNavy);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -31,4 +29,4 @@ inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const 
   cairo_stroke(cr);
 }
 
-}  // namespace character_art::idleInk
+}  // namespace character_art::idle_ink

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_ink.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 namespace {
 
-using idleInk::Ink;
-using idleInk::kRed;
+using idle_ink::Ink;
 
 // Strokes the current path as a cartoon mark: dark ink inside a light halo, so that it
 // reads on the suit as well as on the floor.
@@ -117,7 +117,7 @@ void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha) {
   cairo_close_path(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 4.2, 1.3, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, kRed.r, kRed.g, kRed.b, alpha);
+  cairo_set_source_rgba(cr, kAlarmRed.r, kAlarmRed.g, kAlarmRed.b, alpha);
   cairo_fill_preserve(cr);
   cairo_set_source_rgba(cr, 1, 1, 1, alpha);
   cairo_set_line_width(cr, 0.8);

@@ -4,23 +4,13 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_ink.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 namespace {
 
-using idleInk::Ink;
-using idleInk::kInk;
-using idleInk::kRed;
-using idleInk::Line;
-constexpr Rgb kGold{0.98, 0.8, 0.25};
-constexpr Rgb kGoldShade{0.8, 0.56, 0.12};
-constexpr Rgb kGoldShine{1.0, 0.96, 0.7};
-constexpr Rgb kNote{0.58, 0.8, 0.52};
-constexpr Rgb kNoteDark{0.34, 0.56, 0.32};
-constexpr Rgb kPaper{0.96, 0.95, 0.9};
-constexpr Rgb kPrint{0.55, 0.55, 0.58};
-constexpr Rgb kRise{0.13, 0.62, 0.28};
-constexpr Rgb kWhite{1, 1, 1};
+using idle_ink::Ink;
+using idle_ink::Line;
 
 void Place(cairo_t* cr, Point at, double angle) {
   cairo_translate(cr, at.x, at.y);
@@ -58,12 +48,12 @@ void DrawSmallBanknote(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   cairo_rectangle(cr, -6, -3.2, 12, 6.4);
-  Ink(cr, kNote, 0.9);
+  Ink(cr, kBanknote, 0.9);
   cairo_save(cr);
   cairo_scale(cr, 1.5, 1);
   cairo_arc(cr, 0, 0, 1.5, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColour(cr, kNoteDark);
+  SetColour(cr, kBanknoteDark);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -86,8 +76,8 @@ void DrawWatch(cairo_t* cr, Point at) {
   cairo_arc(cr, 0, 0, 1.6, 0, 2 * kPi);
   SetColour(cr, kWhite);
   cairo_fill(cr);
-  Line(cr, 0, 0, 0, -1.3, kInk, 0.5);
-  Line(cr, 0, 0, 1.0, 0.2, kInk, 0.5);
+  Line(cr, 0, 0, 0, -1.3, kInkNavy, 0.5);
+  Line(cr, 0, 0, 1.0, 0.2, kInkNavy, 0.5);
   cairo_restore(cr);
 }
 
@@ -109,7 +99,7 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   // The handle on the left, where the hand grips it.
   const Rgb red{0.86, 0.24, 0.2};
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
-  SetColour(cr, kInk);
+  SetColour(cr, kInkNavy);
   cairo_set_line_width(cr, 2.8);
   cairo_stroke(cr);
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
@@ -169,7 +159,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     cairo_line_to(cr, 6, top + 8);
     cairo_line_to(cr, 8.5, top + 6.5);
     cairo_line_to(cr, 12.5, top + 14);
-    SetColour(cr, kRed);
+    SetColour(cr, kAlarmRed);
     cairo_set_line_width(cr, 1.6);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -185,7 +175,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     }
   } else {
     // Masthead, a photograph and columns.
-    Line(cr, -halfWidth + 2, top + 2.8, halfWidth - 2, top + 2.8, kInk, 2.2);
+    Line(cr, -halfWidth + 2, top + 2.8, halfWidth - 2, top + 2.8, kInkNavy, 2.2);
     cairo_rectangle(cr, 2, top + 6, halfWidth - 4, 8);
     SetColour(cr, {0.66, 0.7, 0.78});
     cairo_fill(cr);
@@ -249,7 +239,7 @@ void DrawChartCard(cairo_t* cr, Point at, double progress) {
              line[i].y + (line[i + 1].y - line[i].y) * t};
       cairo_line_to(cr, tip.x, tip.y);
     }
-    SetColour(cr, kRise);
+    SetColour(cr, kRisingGreen);
     cairo_set_line_width(cr, 1.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -269,7 +259,7 @@ void DrawStamp(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   cairo_rectangle(cr, -5, 3, 10, 3.4);
-  Ink(cr, kRed, 1.1);
+  Ink(cr, kAlarmRed, 1.1);
   cairo_rectangle(cr, -1.8, -6, 3.6, 9.2);
   Ink(cr, {0.58, 0.38, 0.2}, 1.1);
   cairo_arc(cr, 0, -7, 2.8, 0, 2 * kPi);
@@ -288,7 +278,7 @@ void DrawDocument(cairo_t* cr, Point at, double angle, double stamped) {
     cairo_translate(cr, 0.5, 3.6);
     cairo_rotate(cr, -0.25);
     cairo_rectangle(cr, -4, -2, 8, 4);
-    cairo_set_source_rgba(cr, kRed.r, kRed.g, kRed.b, stamped);
+    cairo_set_source_rgba(cr, kAlarmRed.r, kAlarmRed.g, kAlarmRed.b, stamped);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
     cairo_move_to(cr, -2.5, 0.5);
@@ -307,11 +297,11 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
     cairo_arc(cr, side * 3.6, 0, 2.9, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 0.78 + 0.22 * shine, 0.9 + 0.1 * shine, 1.0);
     cairo_fill_preserve(cr);
-    SetColour(cr, kInk);
+    SetColour(cr, kInkNavy);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
-  Line(cr, -0.8, -0.4, 0.8, -0.4, kInk, 1.1);
+  Line(cr, -0.8, -0.4, 0.8, -0.4, kInkNavy, 1.1);
   if (shine > 0) {
     cairo_set_source_rgba(cr, 1, 1, 1, shine);
     cairo_set_line_width(cr, 0.9);
@@ -355,7 +345,7 @@ void DrawTie(cairo_t* cr, Point knot, Point tip) {
 void DrawComb(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
-  for (int i = 0; i < 6; ++i) Line(cr, -4.2 + 1.6 * i, 0, -4.2 + 1.6 * i, 3.2, kInk, 0.9);
+  for (int i = 0; i < 6; ++i) Line(cr, -4.2 + 1.6 * i, 0, -4.2 + 1.6 * i, 3.2, kInkNavy, 0.9);
   cairo_rectangle(cr, -5, -1.6, 10, 2.4);
   Ink(cr, {0.25, 0.45, 0.85}, 0.9);
   cairo_restore(cr);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/figures/palette.h"
+
 namespace character_art {
 namespace {
 
 constexpr int kCoins = 10;
-constexpr Rgb kBeamLight{1.0, 0.94, 0.66};
-constexpr Rgb kGoldLight{1.0, 0.8, 0.3};
 
 void AddStop(cairo_pattern_t* p, double at, const Rgb& c, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/figure.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 namespace {
@@ -26,7 +27,6 @@ SkinCap FaceCap(const Look& look) {
 }
 // The banker's nape under his short hair, seen from behind.
 const SkinCap kNape{{0, -0.62, -0.78}, 34, 10, 30, 1.0};
-constexpr Rgb kEyeColor{0.13, 0.09, 0.08};
 
 double WrapAngle(double a) {
   const double twoPi = 2 * kPi;
@@ -143,7 +143,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    SetColour(cr, kEyeColor);
+    SetColour(cr, kEye);
     cairo_fill(cr);
     if (pose.eyesClosed < 0.5) {
       cairo_arc(cr, eye.x - 0.45, eye.y - 0.8, 0.55, 0, 2 * kPi);

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
 namespace {
-
-constexpr Rgb kInk{0.24, 0.2, 0.2};
 
 void AddCircle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
@@ -76,7 +75,7 @@ void DrawRingingArcs(cairo_t* cr, const Point& c, double radius, double alpha) {
       cairo_new_path(cr);
       cairo_arc(cr, c.x, c.y, r, side - 0.55, side + 0.55);
       cairo_set_line_width(cr, 3.2);
-      cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 0.55 * alpha);
+      cairo_set_source_rgba(cr, kInkGrey.r, kInkGrey.g, kInkGrey.b, 0.55 * alpha);
       cairo_stroke_preserve(cr);
       cairo_set_line_width(cr, 1.5);
       cairo_set_source_rgba(cr, 1, 0.96, 0.7, alpha);

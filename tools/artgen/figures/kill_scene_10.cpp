@@ -7,6 +7,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -17,7 +18,6 @@ constexpr int kRelease = 9;   // and leaves them
 constexpr int kHit = 11;      // and bursts on the banker
 constexpr int kCrumble = 30;  // the scorched banker starts to fall apart
 constexpr int kHeap = 44;     // and is a heap of ash
-constexpr Rgb kSoot{0.17, 0.16, 0.16};
 
 Pose HeroPose(bool up, int frame, double end) {
   const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);

@@ -5,6 +5,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kStrike = 9;
 constexpr int kPop = 22;  // the banker bursts on this frame
 constexpr int kCoins = 16;
-constexpr Rgb kGoldTint{0.98, 0.78, 0.22};
 
 Pose HeroStrikePose(bool up) {
   Pose p = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);

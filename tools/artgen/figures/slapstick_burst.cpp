@@ -1,22 +1,19 @@
 // Impact bursts and smoke puffs.
 #include <cmath>
 
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art::slapstick {
-namespace {
-
-constexpr Rgb kInk{0.2, 0.12, 0.08};
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawImpactBurst(cairo_t* cr, Point at, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   StarPath(cr, at, 8, size, 0.55 * size, 0.2);
-  cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, alpha);
+  cairo_set_source_rgba(cr, kInkBrown.r, kInkBrown.g, kInkBrown.b, alpha);
   cairo_set_line_width(cr, 2);
   cairo_stroke_preserve(cr);
   cairo_set_source_rgba(cr, 1.0, 0.78, 0.15, alpha);
@@ -81,7 +78,7 @@ void DrawDizzyStars(cairo_t* cr, Point center, double radius, double phase, doub
     const Point at{center.x + radius * std::cos(a), center.y + 0.35 * radius * std::sin(a)};
     const double size = 3.4 + 0.8 * std::sin(a);
     StarPath(cr, at, 5, size, 0.45 * size, a - kPi / 2);
-    cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, alpha);
+    cairo_set_source_rgba(cr, kInkBrown.r, kInkBrown.g, kInkBrown.b, alpha);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgba(cr, 1.0, 0.86, 0.2, alpha);

@@ -1,13 +1,12 @@
 // The giant cartoon mallet: a long wooden handle and a fat barrel head with iron bands.
 #include <cmath>
 
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art::slapstick {
 namespace {
-
-constexpr Rgb kInk{0.2, 0.12, 0.08};
 constexpr Material kHandle{{0.72, 0.5, 0.28}, {0.55, 0.36, 0.18}, {0.86, 0.68, 0.44}};
 constexpr Material kHead{{0.8, 0.58, 0.32}, {0.62, 0.42, 0.2}, {0.93, 0.76, 0.5}};
 constexpr Material kBand{{0.55, 0.58, 0.62}, {0.38, 0.4, 0.45}, {0.8, 0.83, 0.86}};
@@ -42,10 +41,10 @@ void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reac
   const double h = kHeadLength / 2;
   const double t0 = kHandleLength;
   const double t1 = kHandleLength + kHeadThickness;
-  PaintPart(cr, {Box(grip, angle, scale, reach, -5, t0 + 1, -1.8, 1.8)}, kHandle, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, h)}, kHead, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, -h + 3)}, kBand, kInk);
-  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, h - 3, h)}, kBand, kInk);
+  PaintPart(cr, {Box(grip, angle, scale, reach, -5, t0 + 1, -1.8, 1.8)}, kHandle, kInkBrown);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, h)}, kHead, kInkBrown);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, -h, -h + 3)}, kBand, kInkBrown);
+  PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, h - 3, h)}, kBand, kInkBrown);
 }
 
 }  // namespace character_art::slapstick
