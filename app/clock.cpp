@@ -11,11 +11,12 @@
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/room_placements.h"
 #include "platform/raster.h"
 
 namespace {
 
-constexpr int DigitTop = 5;
+constexpr int DigitTop = room_placement::kDigitTop;
 
 // Where the clock reads the time of day: the shell's local time while a form runs.
 struct ClockSource {
@@ -69,7 +70,10 @@ TimeOfDay CurrentTimeOfDay() {
 
 void UpdateClock() {
   const TimeOfDay now = CurrentTimeOfDay();
-  const DigitPair pairs[] = {{17, 29, now.hour}, {50, 62, now.minute}, {82, 94, now.second}};
+  using room_placement::kHourDigitX, room_placement::kMinuteDigitX, room_placement::kSecondDigitX;
+  const DigitPair pairs[] = {{kHourDigitX[0], kHourDigitX[1], now.hour},
+                             {kMinuteDigitX[0], kMinuteDigitX[1], now.minute},
+                             {kSecondDigitX[0], kSecondDigitX[1], now.second}};
   for (const DigitPair& pair : pairs) ErasePair(pair);
   for (const DigitPair& pair : pairs) DrawPair(pair);
 }
@@ -82,7 +86,7 @@ void UpdateKillTable() {
   const int hundreds = gTotalKill / 100;
   const int tens = (gTotalKill - 100 * hundreds) / 10;
   const int ones = gTotalKill - 100 * hundreds - 10 * tens;
-  const int xs[] = {215, 227, 239};
+  const auto& xs = room_placement::kKillDigitX;
   const int digits[] = {hundreds, tens, ones};
   for (Bitmap* layer : {&gFrameBuffer, &gBackgroundLayer}) {
     for (int x : xs) Erase(*layer, x);

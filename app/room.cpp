@@ -10,6 +10,7 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/room_placements.h"
 #include "platform/random.h"
 #include "platform/raster.h"
 
@@ -30,8 +31,6 @@ bool QuenbryUnit::CheckDirection(uint8_t x, uint8_t y, uint32_t d) {
 }
 
 namespace {
-
-using W = uint32_t[CellTableX][CellTableY];
 
 bool Coin() {
   return Random(2) == 0;
@@ -74,63 +73,69 @@ void PaintFloor(Bitmap& background) {
 
 void PaintBackWall(Bitmap& background) {
   for (int x = 1; x <= gCellsX; ++x)
-    DrawPicture(background, (x - 1) * CellSize, -47, gImageWallMain);
-  DrawPicture(background, gSceneWidth / 2 - 75, 0, gImageWallClock);
-  // Time plaque, squeezed to 103 pixels; its digits come from the clock.
-  CopyRect(background, {10, 2, 113, 32}, gImageWallTable, {0, 0, 130, 30});
-  DrawPicture(background, 41, 3, gImageFontColon);
-  DrawPicture(background, 74, 3, gImageFontColon);
-  // Kill plaque.
-  CopyRect(background, {150, 2, 262, 32}, gImageWallTable, {0, 0, 130, 30});
-  DrawPicture(background, 160, 5, gImageFontKills);
+    DrawPicture(background, (x - 1) * CellSize, room_placement::kBackWallTop, gImageWallMain);
+  DrawPicture(background, gSceneWidth / 2 - room_placement::kClockLeftOfMiddle, 0, gImageWallClock);
+  // The plaques; their digits come from the clock.
+  auto plaque = [&](const room_placement::Box& box) {
+    CopyRect(background, {box.x, box.y, box.x + box.width, box.y + box.height}, gImageWallTable,
+             {0, 0, 130, 30});
+  };
+  plaque(room_placement::kTimePlaque);
+  for (const room_placement::Spot colon : room_placement::kTimeColons)
+    DrawPicture(background, colon.x, colon.y, gImageFontColon);
+  plaque(room_placement::kKillPlaque);
+  DrawPicture(background, room_placement::kKillsLabel.x, room_placement::kKillsLabel.y,
+              gImageFontKills);
+}
+
+room_placement::Wall WallAt(int x, int y) {
+  using room_placement::Wall;
+  const uint32_t wall = gCellWall[x][y];
+  return wall == clWallRight ? Wall::kRight : wall == clWallBottom ? Wall::kBottom : Wall::kNone;
+}
+
+const Picture& WallPiecePicture(room_placement::WallPiece piece) {
+  using enum room_placement::WallPiece;
+  switch (piece) {
+    case kWallRight:
+      return gImageWallRight;
+    case kWallRightAngleBottom:
+      return gImageWallRightAngleBottom;
+    case kWallRightAngleUp:
+      return gImageWallRightAngleUp;
+    case kWallBottom:
+      return gImageWallBottom;
+    case kWallBottomAngleLeft:
+      return gImageWallBottomAngleLeft;
+    case kWallBottomAngleRight:
+      return gImageWallBottomAngleRight;
+    case kShadowWallRight:
+      return gImageShadowWallRight;
+    case kShadowWallRight2:
+      return gImageShadowWallRight2;
+    case kShadowWallRightAngle:
+      return gImageShadowWallRightAngle;
+    case kShadowWallBottom:
+      return gImageShadowWallBottom;
+    case kShadowWallBottom2:
+      return gImageShadowWallBottom2;
+    case kShadowWallBottomAngle:
+      break;
+  }
+  return gImageShadowWallBottomAngle;
 }
 
 void PaintWallPieces(Bitmap& background, Bitmap& foreground) {
-  const W& wall = gCellWall;
   for (int y = 1; y <= gCellsY; ++y) {
     for (int x = 1; x <= gCellsX; ++x) {
       const int px = (x - 1) * CellSize + WallShiftX;
       const int py = (y - 1) * CellSize + WallShiftY;
-      switch (wall[x][y]) {
-        case clWallRight:
-          DrawPicture(foreground, px, py, gImageWallRight);
-          DrawPicture(background, px + 100, py, gImageShadowWallRight);
-          if (wall[x + 1][y] != clWallBottom) {
-            DrawPicture(background, px + 100, py + 100, gImageShadowWallRight2);
-          }
-          if (wall[x][y + 1] != clWallRight) {
-            DrawPicture(foreground, px, py, gImageWallRightAngleBottom);
-            DrawPicture(background, px + 91, py + 100, gImageShadowWallRightAngle);
-          }
-          break;
-        case clWallBottom:
-          DrawPicture(foreground, px, py, gImageWallBottom);
-          DrawPicture(background, px, py + 100, gImageShadowWallBottom);
-          if (wall[x][y + 1] != clWallRight) {
-            DrawPicture(background, px + 100, py + 100, gImageShadowWallBottom2);
-          }
-          if (wall[x + 1][y] != clWallBottom) {
-            DrawPicture(foreground, px, py, gImageWallBottomAngleRight);
-            DrawPicture(background, px + 100, py + 91, gImageShadowWallBottomAngle);
-          }
-          if (y < gCellsY && wall[x][y + 1] == clWallRight) {
-            DrawPicture(foreground, px, py, gImageWallRightAngleUp);
-          }
-          break;
-        default:
-          if (x < gCellsX && wall[x + 1][y] == clWallBottom) {
-            DrawPicture(foreground, px, py, gImageWallBottomAngleLeft);
-            if (wall[x][y + 1] != clWallRight) {
-              DrawPicture(background, px + 90, py + 100, gImageShadowWallRightAngle);
-            }
-          }
-          if (y < gCellsY && wall[x][y + 1] == clWallRight) {
-            DrawPicture(foreground, px, py, gImageWallRightAngleUp);
-            if (wall[x + 1][y] != clWallBottom) {
-              DrawPicture(background, px + 100, py + 90, gImageShadowWallBottomAngle);
-            }
-          }
-          break;
+      const room_placement::WallCell cell{WallAt(x, y), WallAt(x + 1, y), WallAt(x, y + 1),
+                                          x < gCellsX, y < gCellsY};
+      for (const room_placement::PlacedPiece& placed : room_placement::WallPieces(cell)) {
+        Bitmap& layer = room_placement::InForeground(placed.piece) ? foreground : background;
+        DrawPicture(layer, px + placed.offset.x, py + placed.offset.y,
+                    WallPiecePicture(placed.piece));
       }
     }
   }

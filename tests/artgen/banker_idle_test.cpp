@@ -6,7 +6,7 @@
 
 #include "assets/catalogue.h"
 #include "rendered_frame.h"
-#include "tools/artgen/characters/banker_idle_kit.h"
+#include "tools/artgen/figures/banker_idle_kit.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(BankerReachTest, HandLandsOnPointsWithinReach) {
   };
   for (const Case& c : cases) {
     character_art::Pose pose = character_art::BankerStand();
-    (c.left ? pose.arm_left : pose.arm_right) = character_art::Reach(c.left, c.target);
+    (c.left ? pose.armLeft : pose.armRight) = character_art::Reach(c.left, c.target);
     const character_art::Figure figure(character_art::BankerLook(), pose);
     const Vec3 hand = figure.arm(c.left).end;
     EXPECT_NEAR(hand.x, c.target.x, 0.05) << c.target.x << "," << c.target.y << "," << c.target.z;
@@ -70,13 +70,13 @@ TEST(BankerReachTest, HandLandsOnPointsWithinReach) {
 TEST(BankerReachTest, PointsOutOfReachGiveAStretchedArmTowardsThem) {
   using character_art::Vec3;
   const character_art::Look& look = character_art::BankerLook();
-  const Vec3 shoulder{-look.shoulder_half_width, look.shoulder_height, 0};
+  const Vec3 shoulder{-look.shoulderHalfWidth, look.shoulderHeight, 0};
   for (const Vec3& target : {Vec3{-10, 80, 0}, Vec3{-40, 48, 0}, Vec3{-9, 48, 40}}) {
     character_art::Pose pose = character_art::BankerStand();
-    pose.arm_right = character_art::Reach(false, target);
+    pose.armRight = character_art::Reach(false, target);
     const character_art::Figure figure(look, pose);
     const Vec3 hand = figure.arm(false).end;
-    const double reach = look.upper_arm + look.forearm;
+    const double reach = look.upperArm + look.forearm;
     EXPECT_LE(character_art::Length(hand - shoulder), reach + 1e-6);
     EXPECT_GT(character_art::Length(hand - shoulder), 0.9 * reach);
     // Nearer to the target than the hanging hand was.

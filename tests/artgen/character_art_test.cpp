@@ -7,8 +7,8 @@
 
 #include "assets/catalogue.h"
 #include "rendered_frame.h"
-#include "tools/artgen/characters/figure.h"
-#include "tools/artgen/characters/rig.h"
+#include "tools/artgen/figures/figure.h"
+#include "tools/artgen/figures/rig.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ TEST(CharacterArtTest, EveryFrameDrawsWithoutPureGreen) {
       int green = 0;
       for (uint32_t p : pixels) green += IsPureGreen(p) ? 1 : 0;
       EXPECT_EQ(green, 0);
-      const bool fades_out = f.name.starts_with("banker_die") && frame == f.count;
-      if (!fades_out) {
+      const bool fadesOut = f.name.starts_with("banker_die") && frame == f.count;
+      if (!fadesOut) {
         EXPECT_LE(VisibleBox(pixels).left, VisibleBox(pixels).right) << "nothing drawn";
       }
     }
@@ -220,7 +220,7 @@ TEST(CharacterRigTest, KeyedPosesMeetTheirKeys) {
   using character_art::PoseKey;
   Pose stand;
   Pose reach;
-  reach.arm_left.swing = 90;
+  reach.armLeft.swing = 90;
   reach.bob = -4;
   const PoseKey keys[] = {{3, stand}, {7, reach}, {11, stand}};
   struct Case {
@@ -231,11 +231,11 @@ TEST(CharacterRigTest, KeyedPosesMeetTheirKeys) {
   for (const Case& c : {Case{1, 0, 0}, Case{3, 0, 0}, Case{5, 45, -2}, Case{7, 90, -4},
                         Case{9, 45, -2}, Case{11, 0, 0}, Case{20, 0, 0}}) {
     const Pose p = character_art::PoseAt(keys, c.frame);
-    EXPECT_DOUBLE_EQ(p.arm_left.swing, c.swing) << c.frame;
+    EXPECT_DOUBLE_EQ(p.armLeft.swing, c.swing) << c.frame;
     EXPECT_DOUBLE_EQ(p.bob, c.bob) << c.frame;
   }
   // Eased: a quarter of the way in time is less than a quarter of the way in pose.
-  EXPECT_LT(character_art::PoseAt(keys, 4).arm_left.swing, 22.5);
+  EXPECT_LT(character_art::PoseAt(keys, 4).armLeft.swing, 22.5);
 }
 
 // Hands meet the head or the hips only when a forearm can turn back in past its elbow;
@@ -243,9 +243,9 @@ TEST(CharacterRigTest, KeyedPosesMeetTheirKeys) {
 TEST(CharacterRigTest, FoldedForearmsTurnBackTowardsTheBody) {
   using character_art::Pose;
   Pose open;
-  open.arm_left = {155, 38, -15};
+  open.armLeft = {155, 38, -15};
   Pose folded = open;
-  folded.arm_left.fold = 59;
+  folded.armLeft.fold = 59;
   const character_art::Figure spread(character_art::HeroLook(), open);
   const character_art::Figure clasped(character_art::HeroLook(), folded);
   // x points to the character's left, the side of the left arm.
@@ -253,7 +253,7 @@ TEST(CharacterRigTest, FoldedForearmsTurnBackTowardsTheBody) {
   EXPECT_LT(clasped.arm(true).end.x, clasped.arm(true).joint.x);
   EXPECT_DOUBLE_EQ(clasped.arm(true).joint.x, spread.arm(true).joint.x) << "the elbow stays";
   const character_art::PoseKey keys[] = {{1, open}, {3, folded}};
-  EXPECT_DOUBLE_EQ(character_art::PoseAt(keys, 2).arm_left.fold, 29.5);
+  EXPECT_DOUBLE_EQ(character_art::PoseAt(keys, 2).armLeft.fold, 29.5);
 }
 
 }  // namespace

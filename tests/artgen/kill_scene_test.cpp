@@ -47,12 +47,12 @@ TEST(KillSceneTest, AttackLeadsBackToItsFirstFrame) {
   }
   for (const Family& f : attacks) {
     // Frames from count / 2 + 1 on are stored as copies of frame 1.
-    const int last_drawn = f.count / 2;
+    const int lastDrawn = f.count / 2;
     const std::vector<uint8_t> first = RenderAlpha(f.name, 1, f.count);
-    const std::vector<uint8_t> last = RenderAlpha(f.name, last_drawn, f.count);
+    const std::vector<uint8_t> last = RenderAlpha(f.name, lastDrawn, f.count);
     int moved = 0;
     for (size_t i = 0; i < first.size(); ++i) moved += std::abs(first[i] - last[i]) > 64 ? 1 : 0;
-    EXPECT_LE(moved, kSpecks) << f.name << last_drawn << " jumps back to " << f.name << 1;
+    EXPECT_LE(moved, kSpecks) << f.name << lastDrawn << " jumps back to " << f.name << 1;
   }
 }
 

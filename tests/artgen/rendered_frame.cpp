@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/figures/character_art.h"
 
 std::vector<uint32_t> RenderFrame(const std::string& family, int frame, int count) {
   cairo_surface_t* surface =

@@ -1,7 +1,5 @@
 #include "tests/support/synthetic_art.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -118,50 +116,8 @@ Picture Draw(const RoomPicture& room) {
   return picture;
 }
 
-void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-  PutBigEndian(out, static_cast<uint32_t>(data.size()));
-  const size_t from = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBigEndian(out, static_cast<uint32_t>(
-                        crc32(0, out.data() + from, static_cast<uInt>(out.size() - from))));
-}
-
-// A tiny picture as an RGBA PNG whose zlib stream holds one stored block: thousands of
-// these are made, and a stored block costs no compressor set-up.
-std::vector<uint8_t> StoredPng(const Picture& picture) {
-  std::vector<uint8_t> raw;
-  for (int y = 0; y < picture.Height(); ++y) {
-    raw.push_back(0);
-    for (int x = 0; x < picture.Width(); ++x) {
-      const uint32_t p = picture.At(x, y);
-      raw.insert(raw.end(), {RedOf(p), GreenOf(p), BlueOf(p), AlphaOf(p)});
-    }
-  }
-  const auto length = static_cast<uint16_t>(raw.size());
-  std::vector<uint8_t> idat = {0x78,
-                               0x01,
-                               0x01,
-                               static_cast<uint8_t>(length),
-                               static_cast<uint8_t>(length >> 8),
-                               static_cast<uint8_t>(~length),
-                               static_cast<uint8_t>(~length >> 8)};
-  idat.insert(idat.end(), raw.begin(), raw.end());
-  PutBigEndian(idat, static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size()))));
-  std::vector<uint8_t> header;
-  PutBigEndian(header, static_cast<uint32_t>(picture.Width()));
-  PutBigEndian(header, static_cast<uint32_t>(picture.Height()));
-  header.insert(header.end(), {8, 6, 0, 0, 0});
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", idat);
-  PutChunk(png, "IEND", {});
-  return png;
-}
+// Thousands of tiny pictures are encoded: stored rows cost no compression.
+constexpr PngEncoding kStored{PngRowFilter::kSub, 0, 8};
 
 std::deque<std::vector<uint8_t>>& KeptBytes() {
   static std::deque<std::vector<uint8_t>> kept;
@@ -244,7 +200,7 @@ void RegisterAll(ImageStore& store, const std::vector<std::string>& leaveOut, Fr
   }
   if (marks == FrameMarks::PerName && perName.empty()) {
     for (const std::string& name : frameNames()) {
-      KeptBytes().push_back(StoredPng(Mark(name)));
+      KeptBytes().push_back(EncodePng(Mark(name), true, kStored));
       perName.push_back({name, std::span<const uint8_t>(KeptBytes().back())});
     }
   }

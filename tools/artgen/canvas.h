@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/png_encoder.h"
+
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -36,6 +38,7 @@ struct RgbaImage {
   const uint8_t* At(int x, int y) const {
     return bytes.data() + (static_cast<size_t>(y) * width + x) * 4;
   }
+  RgbaPixels Pixels() const { return {width, height, bytes}; }
 };
 
 // Reads the canvas back as straight alpha. A visible pixel that would come out as the

@@ -52,7 +52,8 @@ void RoomPiecesSheet(const std::filesystem::path& path) {
   Checkerboard(cr, sheet.Width(), sheet.Height());
   for (size_t k = 0; k < pieces.size(); ++k) {
     const double x = static_cast<double>(k % columns) * cellW;
-    const double y = static_cast<double>(k / columns) * cellH;
+    const size_t row = k / columns;
+    const double y = static_cast<double>(row) * cellH;
     const auto picture = DrawCataloguePicture(pieces[k]);
     cairo_set_source_surface(cr, picture->Surface(), x + 2, y + kLabel);
     cairo_paint(cr);
@@ -128,8 +129,9 @@ int MissingNeighbourCombinations(const std::vector<RoomLayout>& rooms) {
     for (int y = 1; y < room.cellsY; ++y) {
       for (int x = 1; x < room.cellsX; ++x) {
         const auto code = [&](Wall w) { return static_cast<int>(w); };
-        seen[static_cast<size_t>(code(room.At(x, y)) * 9 + code(room.At(x + 1, y)) * 3 +
-                                 code(room.At(x, y + 1)))] = true;
+        const int corner =
+            code(room.At(x, y)) * 9 + code(room.At(x + 1, y)) * 3 + code(room.At(x, y + 1));
+        seen[static_cast<size_t>(corner)] = true;
       }
     }
   }

@@ -3,15 +3,12 @@
 // that the erase patch matches it wherever a digit is redrawn.
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 constexpr uint32_t kBrass = 0xCFAA55;
 constexpr uint32_t kBrassLight = 0xEED58C;
 constexpr uint32_t kBrassDark = 0x8F6E2A;

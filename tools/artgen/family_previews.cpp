@@ -13,7 +13,6 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/png_writer.h"
 
 namespace {
 
@@ -96,7 +95,10 @@ void WritePreview(const Family& family, uint32_t floor, const std::filesystem::p
     frames.push_back(
         PreviewFrame(*DrawCataloguePicture(entry), family.name, f + 1, count, copy, floor));
   }
-  const std::vector<uint8_t> file = EncodeAnimatedPngFile(frames, 2, kFrameMs);
+  std::vector<RgbaPixels> pixels;
+  pixels.reserve(frames.size());
+  for (const RgbaImage& frame : frames) pixels.push_back(frame.Pixels());
+  const std::vector<uint8_t> file = EncodeAnimatedPng(pixels, false, kFrameMs, kSmallestPng);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());

@@ -1,15 +1,12 @@
 // Warm basket-weave parquet that repeats every 100 pixels, and the small things that
 // lie on it here and there.
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 constexpr int kBlock = 25;
 constexpr int kSlats = 5;
 constexpr uint32_t kWoodTones[] = {0xC99A63, 0xC5945D, 0xCD9F68, 0xC28F58};

@@ -7,9 +7,8 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
-#include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/picture_check.h"
-#include "tools/artgen/png_writer.h"
 #include "tools/artgen/room_art.h"
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
@@ -43,7 +42,7 @@ GeneratedImages GenerateImages(int threads) {
       const int index = originals[k];
       const RgbaImage image = ReadCanvas(*DrawCataloguePicture(index));
       faults[index] = CheckPicture(catalogue[index], image);
-      encoded[index] = EncodePngFile(image, catalogue[index].colourType);
+      encoded[index] = EncodePng(image.Pixels(), catalogue[index].colourType == 6, kSmallestPng);
     }
   };
   std::vector<std::thread> pool;

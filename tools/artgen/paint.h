@@ -9,13 +9,14 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
-#include "tools/artgen/characters/paint.h"
+#include "tools/artgen/figures/paint.h"
 
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 
 // Mixes two 0xRRGGBB colours: t = 0 gives a, 1 gives b.
 uint32_t Mix(uint32_t a, uint32_t b, double t);
 
+using character_art::kPi;
 using character_art::RoundedRect;
 
 // Fills the current path and strokes it with the soft outline colour.

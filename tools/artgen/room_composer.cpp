@@ -1,6 +1,8 @@
 #include "tools/artgen/room_composer.h"
 
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/catalogue.h"
 #include "tools/artgen/paint.h"
@@ -57,14 +59,14 @@ std::string Numbered(const char* prefix, int n) {
 
 Wall RoomLayout::At(int x, int y) const {
   if (x < 1 || y < 1 || x > cellsX || y > cellsY) return Wall::kNone;
-  return walls[static_cast<size_t>((y - 1) * cellsX + (x - 1))];
+  return walls[Cell(x, y)];
 }
 
 RoomLayout EmptyRoomLayout(int cellsX, int cellsY) {
   RoomLayout room;
   room.cellsX = cellsX;
   room.cellsY = cellsY;
-  const size_t cells = static_cast<size_t>(cellsX * cellsY);
+  const size_t cells = static_cast<size_t>(cellsX) * static_cast<size_t>(cellsY);
   room.walls.assign(cells, Wall::kNone);
   room.floorItems.assign(cells, 0);
   room.onItems.assign(cells, 0);
@@ -135,19 +137,31 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
       }
     }
   }
-  for (int x = 1; x <= room.cellsX; ++x) Paint(cr, pieces.Get("wall_main"), (x - 1) * kCell, -47);
-  Paint(cr, pieces.Get("wall_clock"), width / 2 - 75, 0);
+  namespace place = room_placement;
+  for (int x = 1; x <= room.cellsX; ++x)
+    Paint(cr, pieces.Get("wall_main"), (x - 1) * kCell, place::kBackWallTop);
+  const int clockLeft = width / 2 - place::kClockLeftOfMiddle;
+  Paint(cr, pieces.Get("wall_clock"), clockLeft, 0);
   if (style.plaques) {
-    PaintStretched(cr, pieces.Get("wall_table"), 10, 2, 103, 30);
-    Paint(cr, pieces.Get("font_colon"), 41, 3);
-    Paint(cr, pieces.Get("font_colon"), 74, 3);
-    PaintStretched(cr, pieces.Get("wall_table"), 150, 2, 112, 30);
-    Paint(cr, pieces.Get("font_kills"), 160, 5);
-    const int digits[] = {1, 2, 3, 4, 5, 6, 0, 0, 7};
-    const int xs[] = {17, 29, 50, 62, 82, 94, 215, 227, 239};
-    for (int i = 0; i < 9; ++i) {
-      Paint(cr, pieces.Get("font_erase"), xs[i], 5);
-      Paint(cr, pieces.Get(Numbered("font_", digits[i])), xs[i], 5);
+    auto plaque = [&](const place::Box& box) {
+      PaintStretched(cr, pieces.Get("wall_table"), box.x, box.y, box.width, box.height);
+    };
+    plaque(place::kTimePlaque);
+    for (const place::Spot colon : place::kTimeColons)
+      Paint(cr, pieces.Get("font_colon"), colon.x, colon.y);
+    plaque(place::kKillPlaque);
+    Paint(cr, pieces.Get("font_kills"), place::kKillsLabel.x, place::kKillsLabel.y);
+    // A sample time and count: 12:34:56 and 007.
+    const std::pair<std::span<const int>, std::vector<int>> samples[] = {
+        {place::kHourDigitX, {1, 2}},
+        {place::kMinuteDigitX, {3, 4}},
+        {place::kSecondDigitX, {5, 6}},
+        {place::kKillDigitX, {0, 0, 7}}};
+    for (const auto& [xs, digits] : samples) {
+      for (size_t i = 0; i < xs.size(); ++i) {
+        Paint(cr, pieces.Get("font_erase"), xs[i], place::kDigitTop);
+        Paint(cr, pieces.Get(Numbered("font_", digits[i])), xs[i], place::kDigitTop);
+      }
     }
   }
 
@@ -155,39 +169,12 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
     for (int x = 1; x <= room.cellsX; ++x) {
       const double px = (x - 1) * kCell;
       const double py = (y - 1) * kCell + kWallShiftY;
-      const Wall w = room.At(x, y);
-      if (w == Wall::kRight) {
-        Paint(f, pieces.Get("wall_right"), px, py);
-        Paint(cr, pieces.Get("shadow_wall_right"), px + 100, py);
-        if (room.At(x + 1, y) != Wall::kBottom)
-          Paint(cr, pieces.Get("shadow_wall_right_2"), px + 100, py + 100);
-        if (room.At(x, y + 1) != Wall::kRight) {
-          Paint(f, pieces.Get("wall_right_angle_bottom"), px, py);
-          Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 91, py + 100);
-        }
-      } else if (w == Wall::kBottom) {
-        Paint(f, pieces.Get("wall_bottom"), px, py);
-        Paint(cr, pieces.Get("shadow_wall_bottom"), px, py + 100);
-        if (room.At(x, y + 1) != Wall::kRight)
-          Paint(cr, pieces.Get("shadow_wall_bottom_2"), px + 100, py + 100);
-        if (room.At(x + 1, y) != Wall::kBottom) {
-          Paint(f, pieces.Get("wall_bottom_angle_right"), px, py);
-          Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 91);
-        }
-        if (y < room.cellsY && room.At(x, y + 1) == Wall::kRight) {
-          Paint(f, pieces.Get("wall_right_angle_up"), px, py);
-        }
-      } else {
-        if (x < room.cellsX && room.At(x + 1, y) == Wall::kBottom) {
-          Paint(f, pieces.Get("wall_bottom_angle_left"), px, py);
-          if (room.At(x, y + 1) != Wall::kRight)
-            Paint(cr, pieces.Get("shadow_wall_right_angle"), px + 90, py + 100);
-        }
-        if (y < room.cellsY && room.At(x, y + 1) == Wall::kRight) {
-          Paint(f, pieces.Get("wall_right_angle_up"), px, py);
-          if (room.At(x + 1, y) != Wall::kBottom)
-            Paint(cr, pieces.Get("shadow_wall_bottom_angle"), px + 100, py + 90);
-        }
+      const place::WallCell here{room.At(x, y), room.At(x + 1, y), room.At(x, y + 1),
+                                 x < room.cellsX, y < room.cellsY};
+      for (const place::PlacedPiece& placed : place::WallPieces(here)) {
+        Paint(place::InForeground(placed.piece) ? f : cr,
+              pieces.Get(place::PieceName(placed.piece)), px + placed.offset.x,
+              py + placed.offset.y);
       }
     }
   }
@@ -202,8 +189,8 @@ void ComposeRoom(cairo_t* cr, const RoomLayout& room, PieceCache& pieces, const 
         }
         if (const int k = room.nearItems[cell(x, y)]; k > 0) {
           const Canvas& item = pieces.Get(Numbered("wall_near_element_", k));
-          const int room_for_it = 100 - item.Width();
-          const double ox = px + (room_for_it > 0 ? room.nearOffsets[cell(x, y)] % room_for_it : 0);
+          const int roomForIt = 100 - item.Width();
+          const double ox = px + (roomForIt > 0 ? room.nearOffsets[cell(x, y)] % roomForIt : 0);
           PaintRows(f, item, ox, py + 18, 0, 82);
           PaintRows(cr, item, ox, py + 18, 82, 100);
         }

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/room_placements.h"
 #include "tools/artgen/canvas.h"
 
-enum class Wall { kNone, kRight, kBottom };
+using room_placement::Wall;
 
 struct RoomLayout {
   int cellsX = 12;
@@ -25,7 +26,9 @@ struct RoomLayout {
   std::vector<int> nearOffsets;
 
   Wall At(int x, int y) const;  // kNone outside the room
-  size_t Cell(int x, int y) const { return static_cast<size_t>((y - 1) * cellsX + (x - 1)); }
+  size_t Cell(int x, int y) const {
+    return static_cast<size_t>(y - 1) * static_cast<size_t>(cellsX) + static_cast<size_t>(x - 1);
+  }
 };
 
 // A room of plain floor without walls or things in it.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "tools/artgen/characters/character_art.h"
+#include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 #include "tools/artgen/room_composer.h"

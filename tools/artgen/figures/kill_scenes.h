@@ -1,0 +1,33 @@
+// The ten kill scenes: attack k of the hero and death k of a banker start in the same
+// tick and advance frame for frame, so each pair is drawn as one piece of choreography.
+// Facing up, the victim stands about 25 px above the hero's frame box; facing left,
+// about 43 px to its left. The victim faces the hero: down, or right.
+#pragma once
+
+#include "tools/artgen/figures/shot.h"
+
+namespace character_art {
+
+Shot HeroAttack1(bool facingUp, int frame, int count);
+Shot HeroAttack2(bool facingUp, int frame, int count);
+Shot HeroAttack3(bool facingUp, int frame, int count);
+Shot HeroAttack4(bool facingUp, int frame, int count);
+Shot HeroAttack5(bool facingUp, int frame, int count);
+Shot HeroAttack6(bool facingUp, int frame, int count);
+Shot HeroAttack7(bool facingUp, int frame, int count);
+Shot HeroAttack8(bool facingUp, int frame, int count);
+Shot HeroAttack9(bool facingUp, int frame, int count);
+Shot HeroAttack10(bool facingUp, int frame, int count);
+
+Shot BankerDeath1(bool facingRight, int frame, int count);
+Shot BankerDeath2(bool facingRight, int frame, int count);
+Shot BankerDeath3(bool facingRight, int frame, int count);
+Shot BankerDeath4(bool facingRight, int frame, int count);
+Shot BankerDeath5(bool facingRight, int frame, int count);
+Shot BankerDeath6(bool facingRight, int frame, int count);
+Shot BankerDeath7(bool facingRight, int frame, int count);
+Shot BankerDeath8(bool facingRight, int frame, int count);
+Shot BankerDeath9(bool facingRight, int frame, int count);
+Shot BankerDeath10(bool facingRight, int frame, int count);
+
+}  // namespace character_art
