@@ -68,6 +68,7 @@ void BM_PathfinderWalledRoomRandomTrips(benchmark::State& state) {
     uint8_t sx, sy, tx, ty;
   };
   std::vector<Trip> trips;
+  trips.reserve(256);
   for (int i = 0; i < 256; ++i) {
     trips.push_back({static_cast<uint8_t>(1 + Random(12)), static_cast<uint8_t>(1 + Random(8)),
                      static_cast<uint8_t>(1 + Random(12)), static_cast<uint8_t>(1 + Random(8))});

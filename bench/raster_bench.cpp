@@ -57,7 +57,7 @@ void BM_DrawPicture88(benchmark::State& state) {
     benchmark::DoNotOptimize(scene.Data());
     benchmark::ClobberMemory();
   }
-  CountPixels(state, 88 * 88);
+  CountPixels(state, int64_t{88} * 88);
 }
 BENCHMARK(BM_DrawPicture88)->ArgName("soft_only")->Arg(0)->Arg(1);
 
@@ -96,7 +96,7 @@ void BM_DrawBitmapKeyedPatch(benchmark::State& state) {
     benchmark::DoNotOptimize(scene.Data());
     benchmark::ClobberMemory();
   }
-  CountPixels(state, 88 * 60);
+  CountPixels(state, int64_t{88} * 60);
 }
 BENCHMARK(BM_DrawBitmapKeyedPatch);
 
@@ -113,7 +113,7 @@ void BM_TitleSqueeze(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.Data());
     benchmark::ClobberMemory();
   }
-  CountPixels(state, 1000 * 700);
+  CountPixels(state, int64_t{1000} * 700);
 }
 BENCHMARK(BM_TitleSqueeze)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names its font type so
 
 class SdlFonts {
  public:

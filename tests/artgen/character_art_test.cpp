@@ -197,7 +197,7 @@ TEST(CharacterArtTest, TurnsPassThroughOtherViews) {
 }
 
 TEST(CharacterArtTest, UnknownNamesDrawNothing) {
-  const std::vector<uint32_t> empty(kFrameSize * kFrameSize, 0);
+  const std::vector<uint32_t> empty(size_t{kFrameSize} * kFrameSize, 0);
   for (const char* name :
        {"", "abay_", "abay_stay_down_", "abay_stay_diagonal", "abay_walk_up", "abay_walk_up_x",
         "abay_turn_up_to_up_", "abay_turn_up_to_", "abay_idle_", "abay_idle0_", "abay_kill1_down_",

@@ -15,8 +15,8 @@ std::vector<uint32_t> RenderFrame(const std::string& family, int frame, int coun
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < kFrameSize; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < kFrameSize; ++x) pixels[static_cast<size_t>(y * kFrameSize + x)] = row[x];
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < kFrameSize; ++x) pixels[static_cast<size_t>(y) * kFrameSize + x] = row[x];
   }
   cairo_surface_destroy(surface);
   return pixels;

@@ -1,6 +1,8 @@
 // GCC 12 with the sanitizers reports a false "may be used uninitialized" inside the
 // std::function members of std::regex's own states.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,8 @@
 
 namespace {
 
-std::optional<RenderOptions> Parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+std::optional<RenderOptions> Parse(const std::vector<std::string>& args,
+                                   std::string* errorOut = nullptr) {
   std::string error;
   auto options = ParseRenderOptions(args, error);
   if (errorOut != nullptr) *errorOut = error;
@@ -95,7 +98,7 @@ class Render : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  static std::string Run(RenderOptions options) {
+  static std::string Run(const RenderOptions& options) {
     std::ostringstream out, errors;
     EXPECT_EQ(RunRender(options, out, errors), 0) << errors.str();
     return out.str();

@@ -59,6 +59,8 @@ std::vector<uint8_t> WritePngWithLibpng(const Picture& picture, const PngWriteOp
     }
     std::vector<std::vector<uint8_t>> rows;
     std::vector<png_bytep> rowPointers;
+    rows.reserve(static_cast<size_t>(picture.Height()));
+    rowPointers.reserve(static_cast<size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) rows.push_back(RowBytes(picture, y, options.alpha));
     for (auto& row : rows) rowPointers.push_back(row.data());
     png_set_rows(png, info, rowPointers.data());

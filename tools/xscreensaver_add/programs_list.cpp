@@ -127,7 +127,7 @@ ListLookup LookUp(std::string_view value, std::string_view program) {
   while (true) {
     const size_t end = value.find('\n', start);
     const std::string_view item =
-        value.substr(start, end == std::string_view::npos ? value.npos : end - start);
+        value.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (!IsBlank(item)) {
       const Entry entry = ParseEntry(item);
       if (entry.programName == program) {
