@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr uint32_t kCap = 0xB39572;
-constexpr uint32_t kCapLight = 0xCDB390;
-constexpr uint32_t kCapEdge = 0x8A6E50;
-constexpr uint32_t kFaceTop = 0xF4EAD3;
-constexpr uint32_t kFaceBottom = 0xE6D6B6;
-constexpr uint32_t kFaceUnderCap = 0xCDBB98;
-constexpr uint32_t kSkirting = 0x8C6646;
-constexpr uint32_t kSkirtingLight = 0xA57D58;
-constexpr uint32_t kBaseLine = 0x4E3A2A;
-constexpr uint32_t kFaceEdge = 0x9C8664;
+constexpr Colour kCap = Hex(0xB39572);
+constexpr Colour kCapLight = Hex(0xCDB390);
+constexpr Colour kCapEdge = Hex(0x8A6E50);
+constexpr Colour kFaceTop = Hex(0xF4EAD3);
+constexpr Colour kFaceBottom = Hex(0xE6D6B6);
+constexpr Colour kFaceUnderCap = Hex(0xCDBB98);
+constexpr Colour kSkirting = Hex(0x8C6646);
+constexpr Colour kSkirtingLight = Hex(0xA57D58);
+constexpr Colour kBaseLine = Hex(0x4E3A2A);
+constexpr Colour kFaceEdge = Hex(0x9C8664);
 
 // The front face, rows kFaceTop..kBaseRow, over columns x0..x1.
 void Face(cairo_t* cr, int x0, int x1) {
@@ -57,25 +57,25 @@ void EndLine(cairo_t* cr, int x) {
 
 void WallMain(cairo_t* cr) {
   // Wallpaper: soft sage stripes with a thin pin line, repeating every 20 pixels.
-  FillPixels(cr, 0, 0, 99, 99, 0xB8C2A4);
+  FillPixels(cr, 0, 0, 99, 99, Hex(0xB8C2A4));
   for (int x = 0; x < 100; x += 20) {
-    FillPixels(cr, x, 0, x + 9, 77, 0xC4CDB1);
-    FillPixels(cr, x + 14, 0, x + 14, 77, 0xA9B494);
+    FillPixels(cr, x, 0, x + 9, 77, Hex(0xC4CDB1));
+    FillPixels(cr, x + 14, 0, x + 14, 77, Hex(0xA9B494));
   }
   // Chair rail, wainscot panels and skirting.
-  FillPixels(cr, 0, 76, 99, 76, 0x6E4D33);
-  FillPixels(cr, 0, 77, 99, 78, 0xB38258);
-  FillPixels(cr, 0, 79, 99, 79, 0x7A5538);
-  FillPixels(cr, 0, 80, 99, 95, 0x9A6B45);
+  FillPixels(cr, 0, 76, 99, 76, Hex(0x6E4D33));
+  FillPixels(cr, 0, 77, 99, 78, Hex(0xB38258));
+  FillPixels(cr, 0, 79, 99, 79, Hex(0x7A5538));
+  FillPixels(cr, 0, 80, 99, 95, Hex(0x9A6B45));
   for (int x = 0; x < 100; x += 50) {
-    FillPixels(cr, x + 5, 83, x + 44, 92, 0x8D613E);
-    FillPixels(cr, x + 5, 83, x + 44, 83, 0x744F33);
-    FillPixels(cr, x + 5, 83, x + 5, 92, 0x744F33);
-    FillPixels(cr, x + 6, 92, x + 44, 92, 0xAE8058);
-    FillPixels(cr, x + 44, 84, x + 44, 92, 0xAE8058);
+    FillPixels(cr, x + 5, 83, x + 44, 92, Hex(0x8D613E));
+    FillPixels(cr, x + 5, 83, x + 44, 83, Hex(0x744F33));
+    FillPixels(cr, x + 5, 83, x + 5, 92, Hex(0x744F33));
+    FillPixels(cr, x + 6, 92, x + 44, 92, Hex(0xAE8058));
+    FillPixels(cr, x + 44, 84, x + 44, 92, Hex(0xAE8058));
   }
-  FillPixels(cr, 0, 96, 99, 97, 0x5F412B);
-  FillPixels(cr, 0, 98, 99, 99, 0x4A3322);
+  FillPixels(cr, 0, 96, 99, 97, Hex(0x5F412B));
+  FillPixels(cr, 0, 98, 99, 99, Hex(0x4A3322));
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 namespace character_art {
 namespace {
 
-void SetRgba(cairo_t* cr, const Rgb& c, double alpha) {
+void SetRgba(cairo_t* cr, const Colour& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
 // Fills the current path with an ink outline under a coloured fill.
-void InkAndFill(cairo_t* cr, const Rgb& fill, double alpha, double outline = 1.4) {
+void InkAndFill(cairo_t* cr, const Colour& fill, double alpha, double outline = 1.4) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, outline);
   SetRgba(cr, kInkWarm, alpha);

@@ -17,7 +17,7 @@ void Place(cairo_t* cr, Point at, double angle) {
   cairo_rotate(cr, angle);
 }
 
-void Dot(cairo_t* cr, double x, double y, double r, const Rgb& color) {
+void Dot(cairo_t* cr, double x, double y, double r, const Colour& color) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
   SetColour(cr, color);
   cairo_fill(cr);
@@ -97,7 +97,7 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   // The handle on the left, where the hand grips it.
-  const Rgb red{0.86, 0.24, 0.2};
+  const Colour red{0.86, 0.24, 0.2};
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
   SetColour(cr, kInkNavy);
   cairo_set_line_width(cr, 2.8);
@@ -212,7 +212,7 @@ void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
     for (int col = 0; col < 3; ++col) {
       const bool equals = row == 2 && col == 2;
       cairo_rectangle(cr, -3.8 + 2.7 * col, 0.2 + 2.0 * row, 2.0, 1.4);
-      SetColour(cr, equals ? Rgb{0.95, 0.5, 0.12} : Rgb{0.4, 0.42, 0.48});
+      SetColour(cr, equals ? Colour{0.95, 0.5, 0.12} : Colour{0.4, 0.42, 0.48});
       cairo_fill(cr);
     }
   }

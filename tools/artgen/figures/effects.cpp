@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCoins = 10;
 
-void AddStop(cairo_pattern_t* p, double at, const Rgb& c, double alpha) {
+void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
 }
 
@@ -137,7 +137,7 @@ double RevealTop(const Staging& s, const Look& look) {
 
 void WashFigure(cairo_t* cr, const Staging& s) {
   if (s.glow <= 0) return;
-  const Rgb& light = s.effect == Effect::kCoins ? kGoldLight : kBeamLight;
+  const Colour& light = s.effect == Effect::kCoins ? kGoldLight : kBeamLight;
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   cairo_set_source_rgba(cr, light.r, light.g, light.b, std::min(1.0, s.glow));

@@ -4,7 +4,7 @@
 
 namespace character_art {
 
-void TintDrawn(cairo_t* cr, const Rgb& color, double amount) {
+void TintDrawn(cairo_t* cr, const Colour& color, double amount) {
   if (amount <= 0) return;
   // Only where something is drawn already: the shape stays, its colours change.
   cairo_save(cr);
@@ -14,7 +14,7 @@ void TintDrawn(cairo_t* cr, const Rgb& color, double amount) {
   cairo_restore(cr);
 }
 
-void RecolourDrawn(cairo_t* cr, const Rgb& color, double amount) {
+void RecolourDrawn(cairo_t* cr, const Colour& color, double amount) {
   if (amount <= 0) return;
   cairo_surface_t* drawn = cairo_get_group_target(cr);
   cairo_save(cr);
