@@ -130,7 +130,7 @@ void DrawSteam(cairo_t* cr, Point from, double phase, double strength) {
     const double wobble = 1.4 * std::sin(2 * kPi * (phase + 0.5 * i));
     cairo_move_to(cr, x, from.y);
     cairo_curve_to(cr, x + wobble, from.y - 3, x - wobble, from.y - 5, x + wobble, from.y - 8);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * strength);
+    SetColour(cr, kWhite, 0.85 * strength);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
@@ -278,7 +278,7 @@ void DrawDocument(cairo_t* cr, Point at, double angle, double stamped) {
     cairo_translate(cr, 0.5, 3.6);
     cairo_rotate(cr, -0.25);
     cairo_rectangle(cr, -4, -2, 8, 4);
-    cairo_set_source_rgba(cr, kAlarmRed.r, kAlarmRed.g, kAlarmRed.b, stamped);
+    SetColour(cr, kAlarmRed, stamped);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
     cairo_move_to(cr, -2.5, 0.5);
@@ -295,7 +295,8 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
   Place(cr, at, angle);
   for (double side : {-1.0, 1.0}) {
     cairo_arc(cr, side * 3.6, 0, 2.9, 0, 2 * kPi);
-    cairo_set_source_rgb(cr, 0.78 + 0.22 * shine, 0.9 + 0.1 * shine, 1.0);
+    // The lens whitens as it catches the light.
+    SetColour(cr, {kLensBlue.r + 0.22 * shine, kLensBlue.g + 0.1 * shine, kLensBlue.b});
     cairo_fill_preserve(cr);
     SetColour(cr, kInkNavy);
     cairo_set_line_width(cr, 1.2);
@@ -303,7 +304,7 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
   }
   Line(cr, -0.8, -0.4, 0.8, -0.4, kInkNavy, 1.1);
   if (shine > 0) {
-    cairo_set_source_rgba(cr, 1, 1, 1, shine);
+    SetColour(cr, kWhite, shine);
     cairo_set_line_width(cr, 0.9);
     cairo_move_to(cr, -4.6, -0.2);
     cairo_line_to(cr, -3.4, -1.5);

@@ -86,19 +86,19 @@ void DrawCoin(cairo_t* cr, double x, double y, double spin, double alpha) {
   cairo_arc(cr, 0, 0, 3.3, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 1.1);
-  cairo_set_source_rgba(cr, 0.42, 0.27, 0.05, alpha);
+  SetColour(cr, kCoinRim, alpha);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 0.86, 0.6, 0.12, alpha);
+  SetColour(cr, kCoinFace, alpha);
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, x - 0.5 * face, y - 0.5);
   cairo_scale(cr, face, 1);
   cairo_arc(cr, 0, 0, 2.2, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_set_source_rgba(cr, 1.0, 0.86, 0.35, alpha);
+  SetColour(cr, kCoinLight, alpha);
   cairo_fill(cr);
   cairo_arc(cr, x - 1.1 * face, y - 1.2, 0.7, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 1, 1, 0.9, alpha);
+  SetColour(cr, kCoinGlint, alpha);
   cairo_fill(cr);
 }
 
@@ -140,7 +140,7 @@ void WashFigure(cairo_t* cr, const Staging& s) {
   const Colour& light = s.effect == Effect::kCoins ? kGoldLight : kBeamLight;
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(cr, light.r, light.g, light.b, std::min(1.0, s.glow));
+  SetColour(cr, light, std::min(1.0, s.glow));
   cairo_paint(cr);
   cairo_restore(cr);
 }

@@ -147,7 +147,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_fill(cr);
     if (pose.eyesClosed < 0.5) {
       cairo_arc(cr, eye.x - 0.45, eye.y - 0.8, 0.55, 0, 2 * kPi);
-      cairo_set_source_rgb(cr, 1, 1, 1);
+      SetColour(cr, kWhite);
       cairo_fill(cr);
     }
     // Brow

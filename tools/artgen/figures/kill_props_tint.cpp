@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 
@@ -9,7 +10,7 @@ void TintDrawn(cairo_t* cr, const Colour& color, double amount) {
   // Only where something is drawn already: the shape stays, its colours change.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(cr, color.r, color.g, color.b, std::min(1.0, amount));
+  SetColour(cr, color, std::min(1.0, amount));
   cairo_paint(cr);
   cairo_restore(cr);
 }
@@ -26,7 +27,7 @@ void RecolourDrawn(cairo_t* cr, const Colour& color, double amount) {
   cairo_paint(cr);
   TintDrawn(cr, color, 0.35 * amount);
   cairo_set_operator(cr, CAIRO_OPERATOR_HSL_COLOR);
-  cairo_set_source_rgba(cr, color.r, color.g, color.b, std::min(1.0, amount));
+  SetColour(cr, color, std::min(1.0, amount));
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
   cairo_set_source_surface(cr, drawn, 0, 0);
