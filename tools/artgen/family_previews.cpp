@@ -13,6 +13,7 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 
@@ -70,16 +71,16 @@ RgbaImage PreviewFrame(const Canvas& picture, const std::string& family, int fra
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_restore(cr);
-  FillPixels(cr, 0, side, side - 1, side + kCaption - 1, Hex(0x2A2420));
+  FillPixels(cr, 0, side, side - 1, side + kCaption - 1, kCaptionBar);
   const int bar = count > 1 ? (side - 1) * (frame - 1) / (count - 1) : side - 1;
-  FillPixels(cr, 0, side, bar, side + 1, Hex(0xE0B040));
+  FillPixels(cr, 0, side, bar, side + 1, kCaptionProgress);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 11);
   // Copies of another picture are marked, so that a join can be told from a drawn frame.
   const std::string caption =
       family + "  " + std::to_string(frame) + "/" + std::to_string(count) + (copy ? "  copy" : "");
   cairo_move_to(cr, 4, side + kCaption - 4);
-  SetColour(cr, Hex(0xF0E8DC));
+  SetColour(cr, kCaptionText);
   cairo_show_text(cr, caption.c_str());
   return ReadCanvas(out);
 }

@@ -1,6 +1,7 @@
 #include "tools/artgen/furniture_kit.h"
 
 #include "tools/artgen/paint.h"
+#include "tools/artgen/room_palette.h"
 
 namespace furniture {
 
@@ -12,7 +13,7 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double length, const Co
   cairo_curve_to(cr, length * 0.3, -length * 0.28, length * 0.75, -length * 0.2, length, 0);
   cairo_curve_to(cr, length * 0.75, length * 0.2, length * 0.3, length * 0.28, 0, 0);
   cairo_restore(cr);
-  FillAndOutline(cr, colour, 1.0, Hex(0x1F3D22));
+  FillAndOutline(cr, colour, 1.0, kLeafEdge);
 }
 
 }  // namespace furniture

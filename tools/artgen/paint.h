@@ -10,9 +10,8 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/figures/paint.h"
+#include "tools/artgen/room_palette.h"
 
-using character_art::Colour;
-using character_art::Hex;
 using character_art::kPi;
 using character_art::SetColour;
 
@@ -24,7 +23,7 @@ using character_art::RoundedRect;
 
 // Fills the current path and strokes it with the soft outline colour.
 void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth = 1.2,
-                    const Colour& outline = Hex(0x3C2E24));
+                    const Colour& outline = kSoftOutline);
 
 // Fills whole pixels x0..x1, y0..y1 (inclusive) with one colour: crisp edges for
 // pieces that must join their neighbours exactly.

@@ -8,6 +8,7 @@
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 #include "tools/artgen/room_composer.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void Name(cairo_t* cr, double width) {
   const double y = 250;
   cairo_move_to(cr, x + 6, y + 7);
   cairo_text_path(cr, kTitle);
-  SetColour(cr, Hex(0x000000), 0.45);
+  SetColour(cr, kBlack, 0.45);
   cairo_fill(cr);
   cairo_move_to(cr, x, y);
   cairo_text_path(cr, kTitle);
@@ -90,7 +91,7 @@ void Name(cairo_t* cr, double width) {
   cairo_pattern_destroy(gold);
   cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColour(cr, Hex(0x4A1C10));
+  SetColour(cr, kTitleNameEdge);
   cairo_stroke(cr);
 }
 
@@ -139,5 +140,5 @@ void DrawTitlePicture(const Canvas& canvas) {
   cairo_fill(cr);
   cairo_pattern_destroy(band);
   FillPixels(cr, 0, static_cast<int>(height) - 40, static_cast<int>(width) - 1,
-             static_cast<int>(height) - 1, Hex(0x1F140F));
+             static_cast<int>(height) - 1, kTitleBand);
 }
