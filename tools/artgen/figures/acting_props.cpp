@@ -78,7 +78,7 @@ void DrawSweatDrop(cairo_t* cr, Point c, double size, double alpha) {
   cairo_arc(cr, c.x, c.y + 0.25 * size, size, 0, kPi);
   cairo_curve_to(cr, c.x - size, c.y, c.x - 0.6 * size, c.y - 0.6 * size, c.x, c.y - 1.6 * size);
   cairo_close_path(cr);
-  InkAndFill(cr, {0.62, 0.86, 1.0}, alpha, 1.2);
+  InkAndFill(cr, kHeroSweat, alpha, 1.2);
   cairo_arc(cr, c.x - 0.35 * size, c.y + 0.05 * size, 0.3 * size, 0, 2 * kPi);
   SetColour(cr, kWhite, alpha);
   cairo_fill(cr);
@@ -115,7 +115,7 @@ void DrawQuestionMark(cairo_t* cr, Point c, double size, double alpha) {
   SetColour(cr, kMarkYellow, alpha);
   cairo_stroke(cr);
   cairo_arc(cr, c.x, c.y + 0.68 * size, 0.2 * size, 0, 2 * kPi);
-  InkAndFill(cr, {1.0, 0.86, 0.3}, alpha, 1.4);
+  InkAndFill(cr, kMarkYellow, alpha, 1.4);
 }
 
 void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
@@ -126,9 +126,9 @@ void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
   cairo_line_to(cr, c.x + 0.1 * size, c.y + 0.3 * size);
   cairo_line_to(cr, c.x - 0.1 * size, c.y + 0.3 * size);
   cairo_close_path(cr);
-  InkAndFill(cr, {1.0, 0.35, 0.25}, alpha);
+  InkAndFill(cr, kExclamationRed, alpha);
   cairo_arc(cr, c.x, c.y + 0.68 * size, 0.19 * size, 0, 2 * kPi);
-  InkAndFill(cr, {1.0, 0.35, 0.25}, alpha);
+  InkAndFill(cr, kExclamationRed, alpha);
 }
 
 }  // namespace character_art

@@ -14,7 +14,7 @@ using idle_ink::Ink;
 // reads on the suit as well as on the floor.
 void StrokeMark(cairo_t* cr, double alpha, double width) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColour(cr, kMarkHalo, 0.9 * alpha);
+  SetColour(cr, kSoftWhite, 0.9 * alpha);
   cairo_set_line_width(cr, width + 1.4);
   cairo_stroke_preserve(cr);
   SetColour(cr, kMarkInk, alpha);
@@ -132,7 +132,7 @@ void DrawSmallSweatDrop(cairo_t* cr, Point at) {
   cairo_arc(cr, 0, 1, 2, 0, kPi);
   cairo_curve_to(cr, -2, 0, -1.2, -1, 0, -3.2);
   cairo_close_path(cr);
-  Ink(cr, {0.6, 0.85, 1.0}, 0.8);
+  Ink(cr, kBankerSweat, 0.8);
   cairo_restore(cr);
 }
 

@@ -27,7 +27,7 @@ void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_pattern_t* shaft = cairo_pattern_create_linear(x - half, 0, x + half, 0);
   AddStop(shaft, 0, kBeamLight, 0);
   AddStop(shaft, 0.25, kBeamLight, 0.6 * s.effectStrength);
-  AddStop(shaft, 0.5, {1, 1, 0.95}, s.effectStrength);
+  AddStop(shaft, 0.5, kSoftWhite, s.effectStrength);
   AddStop(shaft, 0.75, kBeamLight, 0.6 * s.effectStrength);
   AddStop(shaft, 1, kBeamLight, 0);
   cairo_set_source(cr, shaft);
@@ -39,7 +39,7 @@ void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_translate(cr, x, look.floorY - 1);
   cairo_scale(cr, 1, 0.28);
   cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, half * 1.4);
-  AddStop(pool, 0, {1, 1, 1}, 0.85 * s.effectStrength);
+  AddStop(pool, 0, kWhite, 0.85 * s.effectStrength);
   AddStop(pool, 0.6, kBeamLight, 0.45 * s.effectStrength);
   AddStop(pool, 1, kBeamLight, 0);
   cairo_set_source(cr, pool);
@@ -67,7 +67,7 @@ void DrawBeamVeil(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_translate(cr, x, RevealTop(s, look));
   cairo_scale(cr, 1, 0.22);
   cairo_pattern_t* ring = cairo_pattern_create_radial(0, 0, 0, 0, 0, 16);
-  AddStop(ring, 0, {1, 1, 1}, 1);
+  AddStop(ring, 0, kWhite, 1);
   AddStop(ring, 0.55, kBeamLight, 0.8);
   AddStop(ring, 1, kBeamLight, 0);
   cairo_set_source(cr, ring);

@@ -204,7 +204,7 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
     const bool shut = frame == 19 || frame == 24 || frame == 25;
     shot.extras.push_back({true, true, [=](cairo_t* cr, const Figure& f) {
                              if (white) {
-                               TintDrawn(cr, {1, 1, 0.96}, 0.85);
+                               TintDrawn(cr, kFlashWhite, 0.85);
                                return;
                              }
                              TintDrawn(cr, kSoot, 0.9);

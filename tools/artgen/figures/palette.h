@@ -40,7 +40,7 @@ inline constexpr Colour kTwinkleEdge{0.85, 0.6, 0.1};
 inline constexpr Colour kTwinkle{1.0, 0.98, 0.75};
 inline constexpr Colour kSparkle{1.0, 0.96, 0.6};
 inline constexpr Colour kMarkYellow{1.0, 0.86, 0.3};
-inline constexpr Colour kMarkHalo{1, 1, 0.95};
+inline constexpr Colour kSoftWhite{1, 1, 0.95};
 inline constexpr Colour kMarkInk{0.15, 0.15, 0.2};
 inline constexpr Colour kQuestionBlue{0.18, 0.25, 0.6};
 inline constexpr Colour kPuffWhite{0.96, 0.96, 0.98};
@@ -108,5 +108,29 @@ inline constexpr Colour kPreviewFloor{0.78, 0.66, 0.5};
 inline constexpr Colour kPreviewCell{0.86, 0.75, 0.6};
 inline constexpr Colour kPreviewArea{0.9, 0.81, 0.68};
 inline constexpr Colour kPreviewLabel{0.2, 0.15, 0.1};
+
+// The figures' small props and marks: sweat, exclamation, phone, mug, newspaper, calculator,
+// chart, stamp, cloth, comb, the mouth, the white flash.
+inline constexpr Colour kHeroSweat{0.62, 0.86, 1.0};
+inline constexpr Colour kBankerSweat{0.6, 0.85, 1.0};
+inline constexpr Colour kExclamationRed{1.0, 0.35, 0.25};
+inline constexpr Colour kPhoneCase{0.78, 0.8, 0.86};
+inline constexpr Colour kPhoneScreen{0.35, 0.7, 0.98};
+inline constexpr Colour kMugRed{0.86, 0.24, 0.2};
+inline constexpr Colour kCoffee{0.42, 0.25, 0.14};
+inline constexpr Colour kNewsPhoto{0.66, 0.7, 0.78};
+inline constexpr Colour kNewsprint{0.9, 0.89, 0.84};
+inline constexpr Colour kCalculatorBody{0.93, 0.9, 0.8};
+inline constexpr Colour kCalculatorDisplay{0.45, 0.55, 0.42};
+inline constexpr Colour kCalculatorDigits{0.85, 1.0, 0.8};
+inline constexpr Colour kCalculatorEqualsKey{0.95, 0.5, 0.12};
+inline constexpr Colour kCalculatorKey{0.4, 0.42, 0.48};
+inline constexpr Colour kChartGrid{0.82, 0.82, 0.84};
+inline constexpr Colour kStampHandle{0.58, 0.38, 0.2};
+inline constexpr Colour kStampKnob{0.66, 0.43, 0.24};
+inline constexpr Colour kPolishingCloth{0.92, 0.95, 1.0};
+inline constexpr Colour kComb{0.25, 0.45, 0.85};
+inline constexpr Colour kMouth{0.45, 0.18, 0.15};
+inline constexpr Colour kFlashWhite{1, 1, 0.96};
 
 }  // namespace character_art
