@@ -12,6 +12,7 @@
 #include "tools/artgen/figures/paint.h"
 #include "tools/artgen/room_palette.h"
 
+using character_art::AddStop;
 using character_art::kPi;
 using character_art::SetColour;
 

@@ -1,4 +1,5 @@
-// The named colours of the room pictures, each a whole 8-bit step per channel.
+// The named colours of the room pictures: most of them whole 8-bit steps per channel,
+// written as 0xRRGGBB.
 #pragma once
 
 #include "tools/artgen/figures/paint.h"
@@ -170,7 +171,11 @@ inline constexpr Colour kBoatSea = Hex(0x3F86B8);
 inline constexpr Colour kBoatHull = Hex(0x8E5A3A);
 
 // The title picture, the family previews and the contact sheets.
+inline constexpr Colour kTitleGoldLight{1.0, 0.93, 0.62};
+inline constexpr Colour kTitleGold{0.95, 0.72, 0.22};
+inline constexpr Colour kTitleGoldDark{0.78, 0.45, 0.12};
 inline constexpr Colour kTitleNameEdge = Hex(0x4A1C10);
+inline constexpr Colour kTitleShade{0.12, 0.08, 0.06};
 inline constexpr Colour kTitleBand = Hex(0x1F140F);
 inline constexpr Colour kCaptionBar = Hex(0x2A2420);
 inline constexpr Colour kCaptionProgress = Hex(0xE0B040);

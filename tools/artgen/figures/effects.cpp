@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kCoins = 10;
 
-void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha) {
-  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
-}
-
 double BeamHalfWidth(double strength) {
   return 5 + 15 * strength;
 }

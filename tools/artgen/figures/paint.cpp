@@ -67,6 +67,10 @@ void SetColour(cairo_t* cr, const Colour& color, double alpha) {
   cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
 }
 
+void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha) {
+  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
+}
+
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
   AppendShifted(cr, outlines, 0, 0);
 }

@@ -51,6 +51,8 @@ Outline HullOfCircles(const std::vector<Circle>& circles);
 Outline HullOfPoints(std::vector<Point> points);
 
 void SetColour(cairo_t* cr, const Colour& color, double alpha = 1.0);
+// Adds a colour stop at offset `at` (0..1) to a gradient.
+void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha = 1.0);
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 
 // Draws the union of the outlines as one cartoon part: outline, shade, base, highlight.
