@@ -1,5 +1,5 @@
-// Small drawing helpers shared by the room pictures: colours written as 0xRRGGBB,
-// outlined fills in the house style (flat fill, soft dark outline).
+// Small drawing helpers shared by the room pictures: colour mixing, outlined fills in the
+// house style (flat fill, soft dark outline).
 #pragma once
 
 #include <cairo.h>
