@@ -10,6 +10,7 @@
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_composer.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kGap = 6;
 void Checkerboard(cairo_t* cr, int width, int height) {
   for (int y = 0; y < height; y += 8) {
     for (int x = 0; x < width; x += 8) {
-      FillPixels(cr, x, y, x + 7, y + 7, ((x + y) / 8) % 2 ? 0xD8D8D8 : 0xF4F4F4);
+      FillPixels(cr, x, y, x + 7, y + 7, ((x + y) / 8) % 2 ? kCheckerDark : kCheckerLight);
     }
   }
 }
@@ -28,7 +29,7 @@ void Label(cairo_t* cr, double x, double y, const std::string& text) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 10);
   cairo_move_to(cr, x, y);
-  SetColour(cr, 0x202020);
+  SetColour(cr, kSheetLabel);
   cairo_show_text(cr, text.c_str());
 }
 
@@ -59,7 +60,7 @@ void RoomPiecesSheet(const std::filesystem::path& path) {
     cairo_paint(cr);
     cairo_rectangle(cr, x + 1.5, y + kLabel - 0.5, picture->Width() + 1, picture->Height() + 1);
     cairo_set_line_width(cr, 1);
-    SetColour(cr, 0xFF00FF, 0.35);
+    SetColour(cr, kPictureBounds, 0.35);
     cairo_stroke(cr);
     Label(cr, x + 2, y + 10, catalogue[static_cast<size_t>(pieces[k])].name);
   }
@@ -106,7 +107,7 @@ void CharacterSheet(const std::filesystem::path& path, const std::vector<std::st
       if (e.sameAs >= 0) {
         // Copies of another picture get a small blue corner mark.
         FillPixels(cr, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 3,
-                   static_cast<int>(y) + 3, 0x2060FF);
+                   static_cast<int>(y) + 3, kCopyMark);
       }
     }
   }

@@ -7,14 +7,9 @@
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
-constexpr uint32_t kBrass = 0xCFAA55;
-constexpr uint32_t kBrassLight = 0xEED58C;
-constexpr uint32_t kBrassDark = 0x8F6E2A;
-constexpr uint32_t kBrassRim = 0x5E4518;
-constexpr uint32_t kEngraving = 0x3A2810;
-
 // Seven segments, a..g in the usual order, for 0..9.
 constexpr std::array<uint8_t, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -153,9 +148,9 @@ void Plaque(cairo_t* cr) {
 void WallClock(cairo_t* cr) {
   // A walnut board with brass studs and a round clock in the middle.
   RoundedRect(cr, 9.7, 8.7, 130.6, 14.6, 5);
-  FillAndOutline(cr, 0x7A4E2D, 1.3);
+  FillAndOutline(cr, kWalnut, 1.3);
   RoundedRect(cr, 12, 10.5, 126, 4, 2);
-  SetColour(cr, 0x9A6A42);
+  SetColour(cr, kWalnutLight);
   cairo_fill(cr);
   for (double x : {20.0, 40.0, 110.0, 130.0}) {
     cairo_arc(cr, x, 16, 2, 0, 2 * kPi);
@@ -164,14 +159,14 @@ void WallClock(cairo_t* cr) {
   cairo_arc(cr, 75, 15, 10.1, 0, 2 * kPi);
   FillAndOutline(cr, kBrass, 1.3, kBrassRim);
   cairo_arc(cr, 75, 15, 8, 0, 2 * kPi);
-  FillAndOutline(cr, 0xFBF6E8, 0.8, kBrassDark);
+  FillAndOutline(cr, kBoardClockFace, 0.8, kBrassDark);
   for (int h = 0; h < 12; ++h) {
     const double a = h * kPi / 6;
     cairo_move_to(cr, 75 + 6.3 * std::cos(a), 15 + 6.3 * std::sin(a));
     cairo_line_to(cr, 75 + 7.3 * std::cos(a), 15 + 7.3 * std::sin(a));
   }
   cairo_set_line_width(cr, 0.7);
-  SetColour(cr, 0x3B3024);
+  SetColour(cr, kBoardClockHands);
   cairo_stroke(cr);
   cairo_move_to(cr, 75, 15);
   cairo_line_to(cr, 75, 9.5);

@@ -13,6 +13,7 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ std::vector<Family> CharacterFamilies() {
 }
 
 // The mean colour of the floor picture, so that the characters are seen as in the room.
-uint32_t FloorColour() {
+Colour FloorColour() {
   const RgbaImage floor = ReadCanvas(*DrawCataloguePicture(*FindCatalogueEntry("floor")));
   uint64_t sums[3] = {0, 0, 0};
   const size_t pixels = floor.bytes.size() / 4;
   for (size_t i = 0; i < pixels; ++i) {
     for (int c = 0; c < 3; ++c) sums[c] += floor.bytes[i * 4 + c];
   }
-  return static_cast<uint32_t>((sums[0] / pixels) << 16 | (sums[1] / pixels) << 8 |
-                               sums[2] / pixels);
+  return Hex(
+      static_cast<uint32_t>((sums[0] / pixels) << 16 | (sums[1] / pixels) << 8 | sums[2] / pixels));
 }
 
 // The file name of a family: its prefix without the closing underscore.
@@ -58,7 +59,7 @@ std::string FileStem(const std::string& family) {
 // One preview frame: the stored picture enlarged with whole pixels, and a caption with
 // the family, the frame number and a bar for how far the animation has run.
 RgbaImage PreviewFrame(const Canvas& picture, const std::string& family, int frame, int count,
-                       bool copy, uint32_t floor) {
+                       bool copy, const Colour& floor) {
   const int side = kCharacterFrameSize * kScale;
   Canvas out(side, side + kCaption);
   cairo_t* cr = out.Context();
@@ -70,21 +71,21 @@ RgbaImage PreviewFrame(const Canvas& picture, const std::string& family, int fra
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_restore(cr);
-  FillPixels(cr, 0, side, side - 1, side + kCaption - 1, 0x2A2420);
+  FillPixels(cr, 0, side, side - 1, side + kCaption - 1, kCaptionBar);
   const int bar = count > 1 ? (side - 1) * (frame - 1) / (count - 1) : side - 1;
-  FillPixels(cr, 0, side, bar, side + 1, 0xE0B040);
+  FillPixels(cr, 0, side, bar, side + 1, kCaptionProgress);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 11);
   // Copies of another picture are marked, so that a join can be told from a drawn frame.
   const std::string caption =
       family + "  " + std::to_string(frame) + "/" + std::to_string(count) + (copy ? "  copy" : "");
   cairo_move_to(cr, 4, side + kCaption - 4);
-  SetColour(cr, 0xF0E8DC);
+  SetColour(cr, kCaptionText);
   cairo_show_text(cr, caption.c_str());
   return ReadCanvas(out);
 }
 
-void WritePreview(const Family& family, uint32_t floor, const std::filesystem::path& path) {
+void WritePreview(const Family& family, const Colour& floor, const std::filesystem::path& path) {
   const auto catalogue = Catalogue();
   const int count = static_cast<int>(family.entries.size());
   std::vector<RgbaImage> frames;
@@ -125,7 +126,7 @@ void WriteFamilyPreviews(const std::string& directory, int threads) {
   const fs::path root(directory);
   fs::create_directories(root);
   const std::vector<Family> families = CharacterFamilies();
-  const uint32_t floor = FloorColour();
+  const Colour floor = FloorColour();
   std::atomic<size_t> next{0};
   std::vector<std::exception_ptr> failures(static_cast<size_t>(std::max(threads, 1)));
   auto work = [&](size_t worker) {

@@ -5,12 +5,11 @@
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 constexpr int kBlock = 25;
 constexpr int kSlats = 5;
-constexpr uint32_t kWoodTones[] = {0xC99A63, 0xC5945D, 0xCD9F68, 0xC28F58};
-constexpr uint32_t kJoint = 0x9A6B40;
 
 void Parquet(cairo_t* cr) {
   const int slat = kBlock / kSlats;
@@ -18,8 +17,8 @@ void Parquet(cairo_t* cr) {
     for (int bx = 0; bx < 4; ++bx) {
       const bool across = (bx + by) % 2 == 0;
       for (int s = 0; s < kSlats; ++s) {
-        const uint32_t tone =
-            kWoodTones[Hash(static_cast<uint32_t>(by * 4 + bx), static_cast<uint32_t>(s)) % 4];
+        const Colour& tone =
+            kParquetTones[Hash(static_cast<uint32_t>(by * 4 + bx), static_cast<uint32_t>(s)) % 4];
         const int x0 = bx * kBlock + (across ? 0 : s * slat);
         const int y0 = by * kBlock + (across ? s * slat : 0);
         const int x1 = across ? x0 + kBlock - 1 : x0 + slat - 1;
@@ -27,20 +26,20 @@ void Parquet(cairo_t* cr) {
         FillPixels(cr, x0, y0, x1, y1, tone);
         // The lit edge of the slat (top or left) and its joint (bottom or right).
         if (across) {
-          FillPixels(cr, x0, y0, x1, y0, Mix(tone, 0xFFFFFF, 0.12));
-          FillPixels(cr, x0, y1, x1, y1, Mix(tone, kJoint, 0.42));
+          FillPixels(cr, x0, y0, x1, y0, Mix(tone, kBrightWhite, 0.12));
+          FillPixels(cr, x0, y1, x1, y1, Mix(tone, kParquetJoint, 0.42));
         } else {
-          FillPixels(cr, x0, y0, x0, y1, Mix(tone, 0xFFFFFF, 0.12));
-          FillPixels(cr, x1, y0, x1, y1, Mix(tone, kJoint, 0.42));
+          FillPixels(cr, x0, y0, x0, y1, Mix(tone, kBrightWhite, 0.12));
+          FillPixels(cr, x1, y0, x1, y1, Mix(tone, kParquetJoint, 0.42));
         }
         // One faint grain line along the slat.
         const int offset =
             1 + static_cast<int>(
                     Hash(static_cast<uint32_t>(bx + 7 * by), static_cast<uint32_t>(s + 3)) % 3);
         if (across) {
-          FillPixels(cr, x0 + 3 + offset, y0 + 2, x1 - 4, y0 + 2, Mix(tone, kJoint, 0.13));
+          FillPixels(cr, x0 + 3 + offset, y0 + 2, x1 - 4, y0 + 2, Mix(tone, kParquetJoint, 0.13));
         } else {
-          FillPixels(cr, x0 + 2, y0 + 3 + offset, x0 + 2, y1 - 4, Mix(tone, kJoint, 0.13));
+          FillPixels(cr, x0 + 2, y0 + 3 + offset, x0 + 2, y1 - 4, Mix(tone, kParquetJoint, 0.13));
         }
       }
     }
@@ -49,9 +48,9 @@ void Parquet(cairo_t* cr) {
 
 void Coin(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  FillAndOutline(cr, 0xE2B53E, 1.0, 0x7A5A1A);
+  FillAndOutline(cr, kCoinGold, 1.0, kCoinGoldEdge);
   cairo_arc(cr, cx - r * 0.2, cy - r * 0.2, r * 0.55, 0, 2 * kPi);
-  SetColour(cr, 0xF4D57A);
+  SetColour(cr, kCoinGoldShine);
   cairo_fill(cr);
 }
 
@@ -65,12 +64,12 @@ void CrumpledPaper(cairo_t* cr, double cx, double cy, double r) {
       cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
   cairo_close_path(cr);
-  FillAndOutline(cr, 0xF3F1EA, 1.0, 0x6F6A60);
+  FillAndOutline(cr, kCrumpledPaper, 1.0, kCrumpledPaperEdge);
   cairo_move_to(cr, cx - r * 0.4, cy - r * 0.1);
   cairo_line_to(cr, cx + r * 0.1, cy + r * 0.3);
   cairo_line_to(cr, cx + r * 0.4, cy - r * 0.2);
   cairo_set_line_width(cr, 0.8);
-  SetColour(cr, 0xB9B4A8);
+  SetColour(cr, kCrumpledPaperCrease);
   cairo_stroke(cr);
 }
 
@@ -85,7 +84,7 @@ void PaperClip(cairo_t* cr, double cx, double cy, double angle) {
   cairo_arc(cr, 1, 7, 2, 0, kPi);
   cairo_line_to(cr, -1, -3);
   cairo_set_line_width(cr, 1.1);
-  SetColour(cr, 0x8E99A6);
+  SetColour(cr, kPaperClipSteel);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -93,11 +92,11 @@ void PaperClip(cairo_t* cr, double cx, double cy, double angle) {
 void CoffeeRing(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   cairo_set_line_width(cr, 1.6);
-  SetColour(cr, 0x6B4424, 0.35);
+  SetColour(cr, kCoffeeStain, 0.35);
   cairo_stroke(cr);
   cairo_arc(cr, cx + 1, cy, r - 1.5, 0.3, 2.2);
   cairo_set_line_width(cr, 1.0);
-  SetColour(cr, 0x6B4424, 0.25);
+  SetColour(cr, kCoffeeStain, 0.25);
   cairo_stroke(cr);
 }
 
@@ -108,7 +107,7 @@ void Scuff(cairo_t* cr, double cx, double cy) {
                    cy - 3 + i * 3);
   }
   cairo_set_line_width(cr, 1.3);
-  SetColour(cr, 0x5E3E22, 0.3);
+  SetColour(cr, kScuffMark, 0.3);
   cairo_stroke(cr);
 }
 
@@ -117,23 +116,23 @@ void Pencil(cairo_t* cr, double cx, double cy, double angle) {
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_rectangle(cr, -8, -1.6, 13, 3.2);
-  FillAndOutline(cr, 0xF2C230, 0.8);
+  FillAndOutline(cr, kPencilYellow, 0.8);
   cairo_move_to(cr, 5, -1.6);
   cairo_line_to(cr, 9, 0);
   cairo_line_to(cr, 5, 1.6);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0xE8CFA8, 0.8);
+  FillAndOutline(cr, kPencilWood, 0.8);
   cairo_rectangle(cr, -9.5, -1.6, 1.8, 3.2);
-  FillAndOutline(cr, 0xE58A9A, 0.8);
+  FillAndOutline(cr, kPencilEraser, 0.8);
   cairo_restore(cr);
 }
 
 void Button(cairo_t* cr, double cx, double cy) {
   cairo_arc(cr, cx, cy, 3.2, 0, 2 * kPi);
-  FillAndOutline(cr, 0x3D5A80, 0.9);
+  FillAndOutline(cr, kButtonBlue, 0.9);
   for (int i = 0; i < 4; ++i) {
     cairo_arc(cr, cx + ((i % 2) ? 0.9 : -0.9), cy + ((i / 2) ? 0.9 : -0.9), 0.45, 0, 2 * kPi);
-    SetColour(cr, 0x1F2E44);
+    SetColour(cr, kButtonHoles);
     cairo_fill(cr);
   }
 }
@@ -143,13 +142,13 @@ void StickyNote(cairo_t* cr, double cx, double cy) {
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, -0.25);
   cairo_rectangle(cr, -6, -6, 12, 12);
-  FillAndOutline(cr, 0xF7E37A, 0.9, 0x8F7E2E);
+  FillAndOutline(cr, kStickyYellow, 0.9, kStickyYellowEdge);
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, -4, -3 + i * 3);
     cairo_line_to(cr, 3 - (i == 2 ? 3 : 0), -3 + i * 3);
   }
   cairo_set_line_width(cr, 0.8);
-  SetColour(cr, 0x5E6C8C);
+  SetColour(cr, kStickyNoteInk);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -161,7 +160,7 @@ void RubberBand(cairo_t* cr, double cx, double cy) {
   cairo_arc(cr, 0, 0, 5.5, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 1.2);
-  SetColour(cr, 0xC8553D);
+  SetColour(cr, kRubberBand);
   cairo_stroke(cr);
 }
 
@@ -175,7 +174,7 @@ void Wrapper(cairo_t* cr, double cx, double cy) {
   cairo_line_to(cr, cx - 4, cy + 2.5);
   cairo_line_to(cr, cx - 6, cy + 4);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0xD9534F, 0.9);
+  FillAndOutline(cr, kWrapperRed, 0.9);
 }
 
 void DustBunny(cairo_t* cr, double cx, double cy) {
@@ -183,7 +182,7 @@ void DustBunny(cairo_t* cr, double cx, double cy) {
     const double a = i * 0.9;
     cairo_arc(cr, cx + 3.5 * std::cos(a), cy + 2.5 * std::sin(a), 2.6, 0, 2 * kPi);
   }
-  SetColour(cr, 0x8C8478, 0.45);
+  SetColour(cr, kDustBunny, 0.45);
   cairo_fill(cr);
 }
 

@@ -3,22 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-void SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16U) & 0xFFU) / 255.0, ((rgb >> 8U) & 0xFFU) / 255.0,
-                        (rgb & 0xFFU) / 255.0, alpha);
+namespace {
+
+// The 8-bit step of a channel: exact for every colour made by Hex.
+double Step(double channel) {
+  return static_cast<double>(std::lround(channel * 255.0));
 }
 
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const double ca = (a >> shift) & 0xFFU;
-    const double cb = (b >> shift) & 0xFFU;
-    out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
-  }
-  return out;
+double MixChannel(double a, double b, double t) {
+  const double ca = Step(a);
+  const double cb = Step(b);
+  return static_cast<double>(std::lround(ca + (cb - ca) * t)) / 255.0;
 }
 
-void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth, uint32_t outline) {
+}  // namespace
+
+Colour Mix(const Colour& a, const Colour& b, double t) {
+  return {MixChannel(a.r, b.r, t), MixChannel(a.g, b.g, t), MixChannel(a.b, b.b, t)};
+}
+
+void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth, const Colour& outline) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, lineWidth);
@@ -28,9 +32,9 @@ void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth, uint32_t outli
   cairo_stroke(cr);
 }
 
-void FillPixels(cairo_t* cr, int x0, int y0, int x1, int y1, uint32_t rgb, double alpha) {
+void FillPixels(cairo_t* cr, int x0, int y0, int x1, int y1, const Colour& colour, double alpha) {
   cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-  SetColour(cr, rgb, alpha);
+  SetColour(cr, colour, alpha);
   cairo_fill(cr);
 }
 

@@ -1,5 +1,5 @@
-// Small drawing helpers shared by the room pictures: colours given as 0xRRGGBB,
-// outlined fills in the house style (flat fill, soft dark outline).
+// Small drawing helpers shared by the room pictures: colour mixing, outlined fills in the
+// house style (flat fill, soft dark outline).
 #pragma once
 
 #include <cairo.h>
@@ -10,22 +10,26 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/figures/paint.h"
+#include "tools/artgen/room_palette.h"
 
-void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
-
-// Mixes two 0xRRGGBB colours: t = 0 gives a, 1 gives b.
-uint32_t Mix(uint32_t a, uint32_t b, double t);
-
+using character_art::AddStop;
 using character_art::kPi;
+using character_art::SetColour;
+
+// Mixes two colours on 8-bit channels, as the room pictures are painted: t = 0 gives a,
+// 1 gives b, each channel rounded to a whole step.
+Colour Mix(const Colour& a, const Colour& b, double t);
+
 using character_art::RoundedRect;
 
 // Fills the current path and strokes it with the soft outline colour.
-void FillAndOutline(cairo_t* cr, uint32_t fill, double lineWidth = 1.2,
-                    uint32_t outline = 0x3C2E24);
+void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth = 1.2,
+                    const Colour& outline = kSoftOutline);
 
 // Fills whole pixels x0..x1, y0..y1 (inclusive) with one colour: crisp edges for
 // pieces that must join their neighbours exactly.
-void FillPixels(cairo_t* cr, int x0, int y0, int x1, int y1, uint32_t rgb, double alpha = 1.0);
+void FillPixels(cairo_t* cr, int x0, int y0, int x1, int y1, const Colour& colour,
+                double alpha = 1.0);
 
 // Restricts drawing to the inclusive pixel area.
 void ClipTo(cairo_t* cr, const VisibleArea& area);

@@ -4,6 +4,7 @@
 
 #include "tools/artgen/furniture_kit.h"
 #include "tools/artgen/paint.h"
+#include "tools/artgen/room_palette.h"
 
 namespace furniture {
 namespace {
@@ -15,7 +16,7 @@ void FloorShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColour(cr, 0x000000, 0.22);
+  SetColour(cr, kBlack, 0.22);
   cairo_fill(cr);
 }
 
@@ -27,7 +28,7 @@ void Pot(cairo_t* cr, double cx, double top, double bottom, double halfWidth) {
   cairo_close_path(cr);
   FillAndOutline(cr, kTerracotta);
   RoundedRect(cr, cx - halfWidth - 1, top - 2, 2 * halfWidth + 2, 4, 1.5);
-  FillAndOutline(cr, 0xD98257);
+  FillAndOutline(cr, kPotClay);
 }
 
 }  // namespace
@@ -66,32 +67,32 @@ void Bin(cairo_t* cr, const VisibleArea&) {
   cairo_line_to(cr, 22, 97.5);
   cairo_line_to(cr, 5, 97.5);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0x5B7083);
+  FillAndOutline(cr, kBinBlue);
   for (double x : {8.0, 13.5, 19.0}) {
     cairo_move_to(cr, x, 79);
     cairo_line_to(cr, x - (x - 13.5) * 0.1, 94);
   }
   cairo_set_line_width(cr, 1);
-  SetColour(cr, 0x445566);
+  SetColour(cr, kBinWire);
   cairo_stroke(cr);
   cairo_arc(cr, 10, 75, 3.2, kPi, 2 * kPi);
   cairo_arc(cr, 16, 74.5, 2.8, kPi, 2 * kPi);
-  FillAndOutline(cr, 0xF2EFE6, 0.8);
+  FillAndOutline(cr, kBinPaper, 0.8);
 }
 
 void Boxes(cairo_t* cr, const VisibleArea&) {
   FloorShadow(cr, 19, 94, 14, 2.5);
   RoundedRect(cr, 5.5, 80.5, 26, 14.5, 1);
-  FillAndOutline(cr, 0xC9A26B);
-  FillPixels(cr, 17, 81, 19, 94, 0xB08C58);
+  FillAndOutline(cr, kCardboard);
+  FillPixels(cr, 17, 81, 19, 94, kParcelTape);
   RoundedRect(cr, 9.5, 70, 19, 10.5, 1);
-  FillAndOutline(cr, 0xD6B27C);
+  FillAndOutline(cr, kCardboardLight);
   cairo_move_to(cr, 12, 74);
   cairo_line_to(cr, 25, 74);
   cairo_move_to(cr, 12, 77);
   cairo_line_to(cr, 21, 77);
   cairo_set_line_width(cr, 0.8);
-  SetColour(cr, 0x7D6440);
+  SetColour(cr, kCardboardPrint);
   cairo_stroke(cr);
 }
 
@@ -104,14 +105,14 @@ void Chair(cairo_t* cr, const VisibleArea& a) {
     cairo_line_to(cr, lx, 98);
   }
   cairo_set_line_width(cr, 2.2);
-  SetColour(cr, 0x3A3A40);
+  SetColour(cr, kDarkMetal);
   cairo_stroke(cr);
   RoundedRect(cr, x + 2, a.y0 + 0.5, w - 4, 22, 4);
-  FillAndOutline(cr, 0x3F6E9A);
+  FillAndOutline(cr, kChairSeat);
   RoundedRect(cr, x, 80, w, 7, 3);
-  FillAndOutline(cr, 0x4C80B0);
+  FillAndOutline(cr, kChairBack);
   RoundedRect(cr, x + 5, a.y0 + 3.5, w - 10, 4, 2);
-  SetColour(cr, 0x6A9BC8);
+  SetColour(cr, kChairShine);
   cairo_fill(cr);
 }
 
@@ -120,13 +121,13 @@ void Cabinet(cairo_t* cr, const VisibleArea& a) {
   const double w = a.x1 - a.x0 - 0.2;
   FloorShadow(cr, x + w / 2, 97, w / 2 + 1, 2.5);
   RoundedRect(cr, x, a.y0 + 0.6, w, a.y1 - a.y0 - 1.6, 2);
-  FillAndOutline(cr, kSteel, 1.3, 0x3C4148);
+  FillAndOutline(cr, kSteel, 1.3, kCabinetEdge);
   for (int i = 0; i < 3; ++i) {
     const double y = a.y0 + 4 + i * 13;
     RoundedRect(cr, x + 3, y, w - 6, 11, 1.5);
-    FillAndOutline(cr, 0xB3BCC5, 0.9, kSteelDark);
+    FillAndOutline(cr, kDrawerFront, 0.9, kSteelDark);
     RoundedRect(cr, x + w / 2 - 4, y + 4, 8, 2.4, 1);
-    SetColour(cr, 0x4A5058);
+    SetColour(cr, kGunmetal);
     cairo_fill(cr);
   }
 }
@@ -134,16 +135,16 @@ void Cabinet(cairo_t* cr, const VisibleArea& a) {
 void Safe(cairo_t* cr, const VisibleArea& a) {
   FloorShadow(cr, 18, 97, 18, 2.5);
   RoundedRect(cr, 0.6, a.y0 + 0.6, 34.8, 42.4, 3);
-  FillAndOutline(cr, 0x4B5563, 1.3, 0x22262C);
+  FillAndOutline(cr, kSafeBody, 1.3, kSafeEdge);
   RoundedRect(cr, 4, a.y0 + 4, 28, 33, 2);
-  FillAndOutline(cr, 0x5E6A7A, 1.0, 0x2E343C);
+  FillAndOutline(cr, kSafeDoor, 1.0, kSafeDoorEdge);
   cairo_arc(cr, 16, a.y0 + 20, 6, 0, 2 * kPi);
-  FillAndOutline(cr, 0xC9CED4, 1.0, 0x2E343C);
+  FillAndOutline(cr, kSafeDial, 1.0, kSafeDoorEdge);
   cairo_arc(cr, 16, a.y0 + 20, 2, 0, 2 * kPi);
-  SetColour(cr, 0x4B5563);
+  SetColour(cr, kSafeBody);
   cairo_fill(cr);
   RoundedRect(cr, 26, a.y0 + 15, 3, 10, 1.2);
-  SetColour(cr, 0xD8B64E);
+  SetColour(cr, kBrassKnob);
   cairo_fill(cr);
 }
 
@@ -153,8 +154,8 @@ void Bookcase(cairo_t* cr, const VisibleArea& a) {
   const double h = a.y1 - a.y0 - 1.6;
   FloorShadow(cr, x + w / 2, 97, w / 2 + 1, 2.5);
   RoundedRect(cr, x, a.y0 + 0.6, w, h, 1.5);
-  FillAndOutline(cr, kWood, 1.3, 0x3C2A1C);
-  const uint32_t spines[] = {0xB8433A, 0x3D6C9E, 0xD7A93D, 0x4F8A5B, 0x8E5A9A, 0xE0D6C0};
+  FillAndOutline(cr, kWood, 1.3, kDarkWoodEdge);
+  const Colour spines[] = {kBookRed, kDeepBlue, kOchre, kBookGreen, kBookPurple, kBookCream};
   const int shelves = 4;
   const double shelfH = (h - 6) / shelves;
   for (int s = 0; s < shelves; ++s) {
@@ -178,14 +179,14 @@ void WaterCooler(cairo_t* cr, const VisibleArea& a) {
   const double cx = (a.x0 + a.x1 + 1) / 2.0;
   FloorShadow(cr, cx + 1, 97, 12, 2.5);
   RoundedRect(cr, cx - 10, 62, 20, 36, 2);
-  FillAndOutline(cr, 0xE9ECEF, 1.2, 0x4A5058);
+  FillAndOutline(cr, kCoolerBody, 1.2, kGunmetal);
   RoundedRect(cr, cx - 3, 70, 6, 4, 1);
-  SetColour(cr, 0x4A86C5);
+  SetColour(cr, kCoolerTap);
   cairo_fill(cr);
   RoundedRect(cr, cx - 9, a.y0 + 0.8, 18, 27, 7);
-  FillAndOutline(cr, 0x9CCBF0, 1.2, 0x3B6E9A);
+  FillAndOutline(cr, kCoolerWater, 1.2, kCoolerWaterEdge);
   RoundedRect(cr, cx - 6, a.y0 + 4, 4, 18, 2);
-  SetColour(cr, 0xD8EEFC, 0.8);
+  SetColour(cr, kCoolerShine, 0.8);
   cairo_fill(cr);
 }
 
@@ -194,24 +195,24 @@ void FloorLamp(cairo_t* cr, const VisibleArea& a) {
   cairo_move_to(cr, 13, 50);
   cairo_line_to(cr, 13, 95);
   cairo_set_line_width(cr, 2);
-  SetColour(cr, 0x3A3A40);
+  SetColour(cr, kDarkMetal);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 13, 96);
   cairo_scale(cr, 8, 2.5);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  FillAndOutline(cr, 0x4A4A52);
+  FillAndOutline(cr, kLampBase);
   cairo_move_to(cr, 5, a.y0 + 0.8);
   cairo_line_to(cr, 21, a.y0 + 0.8);
   cairo_line_to(cr, 24.5, 52);
   cairo_line_to(cr, 1.5, 52);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0xF3DDA0, 1.2, 0x6E5A2E);
+  FillAndOutline(cr, kLampShade, 1.2, kLampShadeEdge);
   cairo_move_to(cr, 8, a.y0 + 3);
   cairo_line_to(cr, 6, 49);
   cairo_set_line_width(cr, 1.5);
-  SetColour(cr, 0xFFF3CC, 0.8);
+  SetColour(cr, kLampGlow, 0.8);
   cairo_stroke(cr);
 }
 
@@ -237,33 +238,33 @@ void CoatStand(cairo_t* cr, const VisibleArea& a) {
   cairo_line_to(cr, cx + 1, a.y0 + 46);
   cairo_line_to(cr, cx + 1, a.y0 + 10);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0x7D8591);
+  FillAndOutline(cr, kCoatGrey);
   cairo_save(cr);
   cairo_translate(cr, cx + 7, a.y0 + 6);
   cairo_scale(cr, 6, 3.5);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  FillAndOutline(cr, 0x4E3B2C);
+  FillAndOutline(cr, kHatBrown);
 }
 
 void Sideboard(cairo_t* cr, const VisibleArea& a) {
   FloorShadow(cr, 38, 97, 37, 2.5);
   RoundedRect(cr, 0.6, 64, 74.8, 32.5, 2);
-  FillAndOutline(cr, kWood, 1.3, 0x3C2A1C);
+  FillAndOutline(cr, kWood, 1.3, kDarkWoodEdge);
   for (int d = 0; d < 3; ++d) {
     RoundedRect(cr, 4 + d * 23.5, 68, 20.5, 24, 1.5);
-    FillAndOutline(cr, 0xAE7D52, 0.9, kWoodDark);
+    FillAndOutline(cr, kSideboardDoor, 0.9, kWoodDark);
     cairo_arc(cr, 14.2 + d * 23.5, 80, 1.3, 0, 2 * kPi);
-    SetColour(cr, 0xD8B64E);
+    SetColour(cr, kBrassKnob);
     cairo_fill(cr);
   }
   // A globe and a stack of ledgers on top.
   cairo_arc(cr, 20, a.y0 + 17, 13, 0, 2 * kPi);
-  FillAndOutline(cr, 0x5FA3D0);
+  FillAndOutline(cr, kGlobeSea);
   cairo_move_to(cr, 12, a.y0 + 12);
   cairo_curve_to(cr, 18, a.y0 + 8, 24, a.y0 + 16, 28, a.y0 + 12);
   cairo_curve_to(cr, 26, a.y0 + 22, 16, a.y0 + 20, 12, a.y0 + 12);
-  SetColour(cr, 0x7CB36A);
+  SetColour(cr, kGlobeLand);
   cairo_fill(cr);
   cairo_move_to(cr, 20, a.y0 + 30);
   cairo_line_to(cr, 20, 64);
@@ -272,7 +273,7 @@ void Sideboard(cairo_t* cr, const VisibleArea& a) {
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
     RoundedRect(cr, 44 + i, 57 - i * 6, 24 - 2 * i, 6, 1);
-    FillAndOutline(cr, i == 1 ? 0x3D6C9E : 0x8E3B34, 0.9);
+    FillAndOutline(cr, i == 1 ? kDeepBlue : kLedgerRed, 0.9);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
 #include "tools/artgen/room_composer.h"
+#include "tools/artgen/room_palette.h"
 
 namespace {
 
@@ -77,20 +78,20 @@ void Name(cairo_t* cr, double width) {
   const double y = 250;
   cairo_move_to(cr, x + 6, y + 7);
   cairo_text_path(cr, kTitle);
-  SetColour(cr, 0x000000, 0.45);
+  SetColour(cr, kBlack, 0.45);
   cairo_fill(cr);
   cairo_move_to(cr, x, y);
   cairo_text_path(cr, kTitle);
   cairo_pattern_t* gold = cairo_pattern_create_linear(0, y - 90, 0, y + 10);
-  cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.93, 0.62);
-  cairo_pattern_add_color_stop_rgb(gold, 0.55, 0.95, 0.72, 0.22);
-  cairo_pattern_add_color_stop_rgb(gold, 1, 0.78, 0.45, 0.12);
+  AddStop(gold, 0, kTitleGoldLight);
+  AddStop(gold, 0.55, kTitleGold);
+  AddStop(gold, 1, kTitleGoldDark);
   cairo_set_source(cr, gold);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(gold);
   cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColour(cr, 0x4A1C10);
+  SetColour(cr, kTitleNameEdge);
   cairo_stroke(cr);
 }
 
@@ -111,8 +112,8 @@ void DrawTitlePicture(const Canvas& canvas) {
   // A soft darkening towards the edges lifts the middle where the name stands.
   cairo_pattern_t* vignette = cairo_pattern_create_radial(width / 2, height * 0.45, height * 0.25,
                                                           width / 2, height * 0.45, width * 0.75);
-  cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.45);
+  AddStop(vignette, 0, kBlack, 0);
+  AddStop(vignette, 1, kBlack, 0.45);
   cairo_set_source(cr, vignette);
   cairo_paint(cr);
   cairo_pattern_destroy(vignette);
@@ -123,21 +124,21 @@ void DrawTitlePicture(const Canvas& canvas) {
   // The loading caption stands in the top left corner and two labels in the bottom strip,
   // all in white: both edges get a calm, dark band.
   cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, 70);
-  cairo_pattern_add_color_stop_rgba(top, 0, 0.12, 0.08, 0.06, 0.88);
-  cairo_pattern_add_color_stop_rgba(top, 0.5, 0.12, 0.08, 0.06, 0.8);
-  cairo_pattern_add_color_stop_rgba(top, 1, 0.12, 0.08, 0.06, 0);
+  AddStop(top, 0, kTitleShade, 0.88);
+  AddStop(top, 0.5, kTitleShade, 0.8);
+  AddStop(top, 1, kTitleShade, 0);
   cairo_rectangle(cr, 0, 0, width, 70);
   cairo_set_source(cr, top);
   cairo_fill(cr);
   cairo_pattern_destroy(top);
 
   cairo_pattern_t* band = cairo_pattern_create_linear(0, height - 70, 0, height - 40);
-  cairo_pattern_add_color_stop_rgba(band, 0, 0.12, 0.08, 0.06, 0);
-  cairo_pattern_add_color_stop_rgba(band, 1, 0.12, 0.08, 0.06, 1);
+  AddStop(band, 0, kTitleShade, 0);
+  AddStop(band, 1, kTitleShade, 1);
   cairo_rectangle(cr, 0, height - 70, width, 30);
   cairo_set_source(cr, band);
   cairo_fill(cr);
   cairo_pattern_destroy(band);
   FillPixels(cr, 0, static_cast<int>(height) - 40, static_cast<int>(width) - 1,
-             static_cast<int>(height) - 1, 0x1F140F);
+             static_cast<int>(height) - 1, kTitleBand);
 }

@@ -5,77 +5,66 @@
 
 #include "tools/artgen/paint.h"
 #include "tools/artgen/room_art.h"
+#include "tools/artgen/room_palette.h"
 #include "tools/artgen/wall_geometry.h"
 
 namespace {
-
-constexpr uint32_t kCap = 0xB39572;
-constexpr uint32_t kCapLight = 0xCDB390;
-constexpr uint32_t kCapEdge = 0x8A6E50;
-constexpr uint32_t kFaceTop = 0xF4EAD3;
-constexpr uint32_t kFaceBottom = 0xE6D6B6;
-constexpr uint32_t kFaceUnderCap = 0xCDBB98;
-constexpr uint32_t kSkirting = 0x8C6646;
-constexpr uint32_t kSkirtingLight = 0xA57D58;
-constexpr uint32_t kBaseLine = 0x4E3A2A;
-constexpr uint32_t kFaceEdge = 0x9C8664;
-
-// The front face, rows kFaceTop..kBaseRow, over columns x0..x1.
+// The front face, rows kWallFaceTop..kWallBaseRow, over columns x0..x1.
 void Face(cairo_t* cr, int x0, int x1) {
-  FillPixels(cr, x0, kWallFaceTop, x1, kWallFaceTop, kFaceUnderCap);
+  FillPixels(cr, x0, kWallFaceTop, x1, kWallFaceTop, kPlasterUnderCap);
   const int gradientRows = kSkirtingTop - kWallFaceTop - 1;
   for (int y = kWallFaceTop + 1; y < kSkirtingTop; ++y) {
     FillPixels(cr, x0, y, x1, y,
-               Mix(kFaceTop, kFaceBottom, (y - kWallFaceTop - 1.0) / gradientRows));
+               Mix(kPlasterTop, kPlasterBottom, (y - kWallFaceTop - 1.0) / gradientRows));
   }
-  FillPixels(cr, x0, kSkirtingTop, x1, kSkirtingTop, kSkirtingLight);
-  FillPixels(cr, x0, kSkirtingTop + 1, x1, kWallBaseRow - 1, kSkirting);
+  FillPixels(cr, x0, kSkirtingTop, x1, kSkirtingTop, kSkirtingWoodLight);
+  FillPixels(cr, x0, kSkirtingTop + 1, x1, kWallBaseRow - 1, kSkirtingWood);
   FillPixels(cr, x0, kWallBaseRow, x1, kWallBaseRow, kBaseLine);
 }
 
-// The cap of a wall running left to right, rows kCapTop..kFaceTop-1.
+// The cap of a wall running left to right, rows kWallCapTop..kWallFaceTop-1.
 void HorizontalCap(cairo_t* cr, int x0, int x1) {
-  FillPixels(cr, x0, kWallCapTop, x1, kWallCapTop, kCapEdge);
-  FillPixels(cr, x0, kWallCapTop + 1, x1, kWallCapTop + 1, kCapLight);
-  FillPixels(cr, x0, kWallCapTop + 2, x1, kWallFaceTop - 1, kCap);
+  FillPixels(cr, x0, kWallCapTop, x1, kWallCapTop, kCapStoneEdge);
+  FillPixels(cr, x0, kWallCapTop + 1, x1, kWallCapTop + 1, kCapStoneLight);
+  FillPixels(cr, x0, kWallCapTop + 2, x1, kWallFaceTop - 1, kCapStone);
 }
 
 // The cap of a wall running top to bottom: the strip kStripLeft..kStripRight.
 void VerticalCap(cairo_t* cr, int y0, int y1) {
-  FillPixels(cr, kWallStripLeft, y0, kWallStripLeft, y1, kCapEdge);
-  FillPixels(cr, kWallStripLeft + 1, y0, kWallStripLeft + 1, y1, kCapLight);
-  FillPixels(cr, kWallStripLeft + 2, y0, kWallStripRight - 1, y1, kCap);
-  FillPixels(cr, kWallStripRight, y0, kWallStripRight, y1, kCapEdge);
+  FillPixels(cr, kWallStripLeft, y0, kWallStripLeft, y1, kCapStoneEdge);
+  FillPixels(cr, kWallStripLeft + 1, y0, kWallStripLeft + 1, y1, kCapStoneLight);
+  FillPixels(cr, kWallStripLeft + 2, y0, kWallStripRight - 1, y1, kCapStone);
+  FillPixels(cr, kWallStripRight, y0, kWallStripRight, y1, kCapStoneEdge);
 }
 
 // The outline at the end of a wall: cap edge beside the cap, a darker line beside the face.
 void EndLine(cairo_t* cr, int x) {
-  FillPixels(cr, x, kWallCapTop, x, kWallFaceTop - 1, kCapEdge);
-  FillPixels(cr, x, kWallFaceTop, x, kWallBaseRow, kFaceEdge);
+  FillPixels(cr, x, kWallCapTop, x, kWallFaceTop - 1, kCapStoneEdge);
+  FillPixels(cr, x, kWallFaceTop, x, kWallBaseRow, kPlasterEdge);
   FillPixels(cr, x, kWallBaseRow, x, kWallBaseRow, kBaseLine);
 }
 
 void WallMain(cairo_t* cr) {
   // Wallpaper: soft sage stripes with a thin pin line, repeating every 20 pixels.
-  FillPixels(cr, 0, 0, 99, 99, 0xB8C2A4);
+  FillPixels(cr, 0, 0, 99, 99, kWallpaper);
   for (int x = 0; x < 100; x += 20) {
-    FillPixels(cr, x, 0, x + 9, 77, 0xC4CDB1);
-    FillPixels(cr, x + 14, 0, x + 14, 77, 0xA9B494);
+    FillPixels(cr, x, 0, x + 9, 77, kWallpaperStripe);
+    FillPixels(cr, x + 14, 0, x + 14, 77, kWallpaperPinLine);
   }
   // Chair rail, wainscot panels and skirting.
-  FillPixels(cr, 0, 76, 99, 76, 0x6E4D33);
-  FillPixels(cr, 0, 77, 99, 78, 0xB38258);
-  FillPixels(cr, 0, 79, 99, 79, 0x7A5538);
-  FillPixels(cr, 0, 80, 99, 95, 0x9A6B45);
+  FillPixels(cr, 0, 76, 99, 76, kChairRailTop);
+  FillPixels(cr, 0, 77, 99, 78, kChairRail);
+  FillPixels(cr, 0, 79, 99, 79, kChairRailBottom);
+  FillPixels(cr, 0, 80, 99, 95, kWainscot);
   for (int x = 0; x < 100; x += 50) {
-    FillPixels(cr, x + 5, 83, x + 44, 92, 0x8D613E);
-    FillPixels(cr, x + 5, 83, x + 44, 83, 0x744F33);
-    FillPixels(cr, x + 5, 83, x + 5, 92, 0x744F33);
-    FillPixels(cr, x + 6, 92, x + 44, 92, 0xAE8058);
-    FillPixels(cr, x + 44, 84, x + 44, 92, 0xAE8058);
+    FillPixels(cr, x + 5, 83, x + 44, 92, kWainscotPanel);
+    FillPixels(cr, x + 5, 83, x + 44, 83, kWainscotPanelShadow);
+    FillPixels(cr, x + 5, 83, x + 5, 92, kWainscotPanelShadow);
+    FillPixels(cr, x + 6, 92, x + 44, 92, kWainscotPanelLight);
+    FillPixels(cr, x + 44, 84, x + 44, 92, kWainscotPanelLight);
   }
-  FillPixels(cr, 0, 96, 99, 97, 0x5F412B);
-  FillPixels(cr, 0, 98, 99, 99, 0x4A3322);
+  FillPixels(cr, 0, 96, 99, 97, kWainscotSkirting);
+  FillPixels(cr, 0, 98, 99, 99, kWainscotSkirtingDark);
 }
 
 }  // namespace
@@ -98,7 +87,7 @@ bool DrawWallPicture(const Canvas& canvas, const CatalogueEntry& entry) {
     VerticalCap(cr, 0, kWallBaseRow);
   } else if (name == "wall_right_angle_up") {
     VerticalCap(cr, kWallCapTop, kWallBaseRow);
-    FillPixels(cr, kWallStripLeft, kWallCapTop, kWallStripRight, kWallCapTop, kCapEdge);
+    FillPixels(cr, kWallStripLeft, kWallCapTop, kWallStripRight, kWallCapTop, kCapStoneEdge);
   } else if (name == "wall_right_angle_bottom") {
     VerticalCap(cr, kWallCapTop, kWallFaceTop - 1);
     Face(cr, kWallStripLeft, kWallStripRight);

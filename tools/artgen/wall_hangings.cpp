@@ -4,21 +4,22 @@
 
 #include "tools/artgen/furniture_kit.h"
 #include "tools/artgen/paint.h"
+#include "tools/artgen/room_palette.h"
 
 namespace furniture {
 namespace {
 
-void Frame(cairo_t* cr, double w, double h, uint32_t frame, uint32_t inside) {
+void Frame(cairo_t* cr, double w, double h, const Colour& frame, const Colour& inside) {
   RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 1.6, 1.5);
   FillAndOutline(cr, frame, 1.2);
   cairo_rectangle(cr, 4, 4, w - 8, h - 8);
-  FillAndOutline(cr, inside, 0.8, Mix(frame, 0x000000, 0.4));
+  FillAndOutline(cr, inside, 0.8, Mix(frame, kBlack, 0.4));
 }
 
 }  // namespace
 
 void Landscape(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, kFrame, 0xA8D4EE);
+  Frame(cr, w, h, kFrameWood, kLandscapeSky);
   cairo_rectangle(cr, 4.5, 4.5, w - 9, h - 9);
   cairo_clip(cr);
   cairo_move_to(cr, 4, h * 0.7);
@@ -29,15 +30,15 @@ void Landscape(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w, h);
   cairo_line_to(cr, 4, h);
   cairo_close_path(cr);
-  SetColour(cr, 0x6BA368);
+  SetColour(cr, kLandscapeHills);
   cairo_fill(cr);
   cairo_arc(cr, w * 0.78, h * 0.22, 3, 0, 2 * kPi);
-  SetColour(cr, 0xF6D55C);
+  SetColour(cr, kLandscapeSun);
   cairo_fill(cr);
 }
 
 void Chart(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, 0x5A5F66, 0xFAFAF5);
+  Frame(cr, w, h, kSlateGrey, kChartPaper);
   cairo_move_to(cr, 7, h - 7);
   const int points = 7;
   for (int i = 1; i <= points; ++i) {
@@ -46,58 +47,58 @@ void Chart(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, x, std::max(y, 6.0));
   }
   cairo_set_line_width(cr, 1.6);
-  SetColour(cr, 0x2E9E4F);
+  SetColour(cr, kChartGreen);
   cairo_stroke(cr);
   cairo_move_to(cr, 6, 6);
   cairo_line_to(cr, 6, h - 6);
   cairo_line_to(cr, w - 6, h - 6);
   cairo_set_line_width(cr, 0.8);
-  SetColour(cr, 0x555555);
+  SetColour(cr, kChartAxes);
   cairo_stroke(cr);
 }
 
 void Certificate(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, 0x2F2F33, 0xFBF4DF);
+  Frame(cr, w, h, kBlackFrame, kCertificatePaper);
   RoundedRect(cr, 7, 7, w - 14, h - 14, 1);
   cairo_set_line_width(cr, 0.8);
-  SetColour(cr, 0xC9A44C);
+  SetColour(cr, kGilt);
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, w * 0.25, 12 + i * 5.5);
     cairo_line_to(cr, w * 0.75 - (i == 2 ? 8 : 0), 12 + i * 5.5);
   }
-  SetColour(cr, 0x6A6A72);
+  SetColour(cr, kCertificateText);
   cairo_stroke(cr);
   cairo_arc(cr, w - 13, h - 12, 4, 0, 2 * kPi);
-  FillAndOutline(cr, 0xC8443A, 0.8);
+  FillAndOutline(cr, kSignalRed, 0.8);
 }
 
 void Sign(cairo_t* cr, double w, double h) {
   RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 1.6, 3);
-  FillAndOutline(cr, 0x2E6E4E, 1.2);
+  FillAndOutline(cr, kSignGreen, 1.2);
   cairo_move_to(cr, 6, h / 2);
   cairo_line_to(cr, w - 12, h / 2);
   cairo_move_to(cr, w - 16, h / 2 - 4);
   cairo_line_to(cr, w - 11, h / 2);
   cairo_line_to(cr, w - 16, h / 2 + 4);
   cairo_set_line_width(cr, 2);
-  SetColour(cr, 0xFFFFFF);
+  SetColour(cr, kBrightWhite);
   cairo_stroke(cr);
 }
 
 void RoundClock(cairo_t* cr, double w, double h) {
   const double r = std::min(w, h) / 2 - 1;
   cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
-  FillAndOutline(cr, 0x3B3F46, 1.2);
+  FillAndOutline(cr, kWallClockRim, 1.2);
   cairo_arc(cr, w / 2, h / 2, r - 3, 0, 2 * kPi);
-  FillAndOutline(cr, 0xFBF8F0, 0.8);
+  FillAndOutline(cr, kWallClockFace, 0.8);
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 6;
     cairo_move_to(cr, w / 2 + (r - 6) * std::cos(a), h / 2 + (r - 6) * std::sin(a));
     cairo_line_to(cr, w / 2 + (r - 4.5) * std::cos(a), h / 2 + (r - 4.5) * std::sin(a));
   }
   cairo_set_line_width(cr, 1.2);
-  SetColour(cr, 0x333333);
+  SetColour(cr, kWallClockHands);
   cairo_stroke(cr);
   cairo_move_to(cr, w / 2, h / 2);
   cairo_line_to(cr, w / 2 + 6, h / 2 - 7);
@@ -112,7 +113,7 @@ void Shelf(cairo_t* cr, double w, double h) {
   RoundedRect(cr, 0.8, h - 6, w - 1.6, 5, 1);
   FillAndOutline(cr, kWood);
   double x = 5;
-  const uint32_t spines[] = {0xB8433A, 0x3D6C9E, 0xD7A93D, 0x4F8A5B};
+  const Colour spines[] = {kBookRed, kDeepBlue, kOchre, kBookGreen};
   for (int i = 0; i < 6; ++i) {
     const double bh = h - 9 - (i % 3) * 2;
     cairo_rectangle(cr, x, h - 6 - bh, 4, bh);
@@ -129,13 +130,13 @@ void Shelf(cairo_t* cr, double w, double h) {
 }
 
 void Portrait(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, 0xB58B3C, 0xD9C6A8);
+  Frame(cr, w, h, kPortraitFrame, kPortraitBackdrop);
   cairo_arc(cr, w / 2, h * 0.42, w * 0.18, 0, 2 * kPi);
-  FillAndOutline(cr, 0xE8C7A4, 0.8);
+  FillAndOutline(cr, kPortraitSkin, 0.8);
   cairo_move_to(cr, w * 0.22, h - 4.5);
   cairo_curve_to(cr, w * 0.25, h * 0.6, w * 0.75, h * 0.6, w * 0.78, h - 4.5);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0x3A3F4A, 0.8);
+  FillAndOutline(cr, kPortraitSuit, 0.8);
 }
 
 void Mirror(cairo_t* cr, double w, double h) {
@@ -144,59 +145,59 @@ void Mirror(cairo_t* cr, double w, double h) {
   cairo_scale(cr, w / 2 - 1, h / 2 - 1);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  FillAndOutline(cr, 0xC9A44C, 1.2);
+  FillAndOutline(cr, kGilt, 1.2);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_scale(cr, w / 2 - 4.5, h / 2 - 4.5);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColour(cr, 0xCFE3EA);
+  SetColour(cr, kMirrorGlass);
   cairo_fill(cr);
   cairo_move_to(cr, w * 0.3, h * 0.55);
   cairo_line_to(cr, w * 0.5, h * 0.25);
   cairo_move_to(cr, w * 0.4, h * 0.7);
   cairo_line_to(cr, w * 0.62, h * 0.36);
   cairo_set_line_width(cr, 2);
-  SetColour(cr, 0xFFFFFF, 0.7);
+  SetColour(cr, kBrightWhite, 0.7);
   cairo_stroke(cr);
 }
 
 void Calendar(cairo_t* cr, double w, double h) {
   RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 1.6, 1.5);
-  FillAndOutline(cr, 0xFAFAF7, 1.2);
+  FillAndOutline(cr, kCalendarPaper, 1.2);
   cairo_rectangle(cr, 1.4, 1.4, w - 2.8, 10);
-  SetColour(cr, 0xC8443A);
+  SetColour(cr, kSignalRed);
   cairo_fill(cr);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 5; ++c) {
       cairo_rectangle(cr, 5 + c * (w - 10) / 5, 15 + r * (h - 19) / 4, 3.5, 3.5);
     }
   }
-  SetColour(cr, 0x8A8A92);
+  SetColour(cr, kCalendarGrid);
   cairo_fill(cr);
   cairo_arc(cr, 5 + 2 * (w - 10) / 5 + 1.8, 15 + (h - 19) / 4 + 1.8, 3.5, 0, 2 * kPi);
   cairo_set_line_width(cr, 1);
-  SetColour(cr, 0xC8443A);
+  SetColour(cr, kSignalRed);
   cairo_stroke(cr);
 }
 
 void Abstract(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, 0x2F2F33, 0xF4F1E8);
+  Frame(cr, w, h, kBlackFrame, kCanvasWhite);
   cairo_arc(cr, w * 0.35, h * 0.45, h * 0.2, 0, 2 * kPi);
-  SetColour(cr, 0xE07A3F);
+  SetColour(cr, kAbstractOrange);
   cairo_fill(cr);
   cairo_rectangle(cr, w * 0.5, h * 0.3, w * 0.25, h * 0.45);
-  SetColour(cr, 0x3D6C9E);
+  SetColour(cr, kDeepBlue);
   cairo_fill(cr);
   cairo_move_to(cr, w * 0.2, h * 0.78);
   cairo_line_to(cr, w * 0.8, h * 0.7);
   cairo_set_line_width(cr, 2);
-  SetColour(cr, 0xD7A93D);
+  SetColour(cr, kOchre);
   cairo_stroke(cr);
 }
 
 void WorldMap(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, kFrame, 0x9CCBE8);
+  Frame(cr, w, h, kFrameWood, kMapSea);
   const double blobs[][4] = {{0.25, 0.4, 0.13, 0.18}, {0.3, 0.7, 0.07, 0.14},
                              {0.55, 0.35, 0.1, 0.12}, {0.58, 0.62, 0.08, 0.15},
                              {0.76, 0.4, 0.14, 0.14}, {0.82, 0.72, 0.06, 0.08}};
@@ -207,7 +208,7 @@ void WorldMap(cairo_t* cr, double w, double h) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
   }
-  SetColour(cr, 0x8DBA72);
+  SetColour(cr, kMapLand);
   cairo_fill(cr);
 }
 
@@ -216,67 +217,67 @@ void Dartboard(cairo_t* cr, double w, double h) {
   for (int ring = 0; ring < 4; ++ring) {
     cairo_arc(cr, w / 2, h / 2, r * (1 - ring * 0.24), 0, 2 * kPi);
     if (ring == 0)
-      FillAndOutline(cr, 0x2B2B2B, 1.2);
+      FillAndOutline(cr, kDartboardRim, 1.2);
     else {
-      SetColour(cr, ring % 2 ? 0xF1E6C8 : 0xC8443A);
+      SetColour(cr, ring % 2 ? kDartboardCream : kSignalRed);
       cairo_fill(cr);
     }
   }
   cairo_arc(cr, w / 2, h / 2, 2, 0, 2 * kPi);
-  SetColour(cr, 0x2E8B57);
+  SetColour(cr, kDartboardBull);
   cairo_fill(cr);
 }
 
 void Noticeboard(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, kFrame, 0xC89B63);
-  const uint32_t notes[] = {0xF7E37A, 0xFFFFFF, 0xA9D8F0, 0xF4B3C2, 0xFFFFFF};
+  Frame(cr, w, h, kFrameWood, kCork);
+  const Colour notes[] = {kStickyYellow, kBrightWhite, kNoteBlue, kNotePink, kBrightWhite};
   for (int i = 0; i < 5; ++i) {
     const double x = 7 + i * (w - 20) / 5;
     const double y = 7 + (i % 2) * 8;
     cairo_rectangle(cr, x, y, 11, 12);
-    FillAndOutline(cr, notes[i], 0.7, 0x7A6A50);
+    FillAndOutline(cr, notes[i], 0.7, kNoteEdge);
     cairo_arc(cr, x + 5.5, y + 1.5, 1.2, 0, 2 * kPi);
-    SetColour(cr, 0xC8443A);
+    SetColour(cr, kSignalRed);
     cairo_fill(cr);
   }
 }
 
 void Whiteboard(cairo_t* cr, double w, double h) {
   RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 4, 1.5);
-  FillAndOutline(cr, 0xFDFDFB, 1.2, 0x5A5F66);
+  FillAndOutline(cr, kWhiteboard, 1.2, kSlateGrey);
   cairo_move_to(cr, 8, 10);
   cairo_line_to(cr, 30, 10);
   cairo_move_to(cr, 8, 16);
   cairo_line_to(cr, 24, 16);
   cairo_set_line_width(cr, 1.4);
-  SetColour(cr, 0x3D6C9E);
+  SetColour(cr, kDeepBlue);
   cairo_stroke(cr);
   cairo_rectangle(cr, 40, 8, 10, 16);
   cairo_rectangle(cr, 52, 14, 10, 10);
   cairo_rectangle(cr, 64, 5, 8, 19);
-  SetColour(cr, 0xC8443A);
+  SetColour(cr, kSignalRed);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   RoundedRect(cr, w * 0.2, h - 4, w * 0.6, 3, 1);
-  FillAndOutline(cr, 0x9AA4AE, 0.8);
+  FillAndOutline(cr, kSteel, 0.8);
 }
 
 void BoatPicture(cairo_t* cr, double w, double h) {
-  Frame(cr, w, h, 0x3D6C9E, 0xCDE7F4);
+  Frame(cr, w, h, kDeepBlue, kBoatSky);
   cairo_rectangle(cr, 4.5, h * 0.62, w - 9, h * 0.38 - 4.5);
-  SetColour(cr, 0x3F86B8);
+  SetColour(cr, kBoatSea);
   cairo_fill(cr);
   cairo_move_to(cr, w * 0.3, h * 0.62);
   cairo_line_to(cr, w * 0.7, h * 0.62);
   cairo_line_to(cr, w * 0.62, h * 0.72);
   cairo_line_to(cr, w * 0.38, h * 0.72);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0x8E5A3A, 0.8);
+  FillAndOutline(cr, kBoatHull, 0.8);
   cairo_move_to(cr, w * 0.5, h * 0.58);
   cairo_line_to(cr, w * 0.5, h * 0.2);
   cairo_line_to(cr, w * 0.68, h * 0.56);
   cairo_close_path(cr);
-  FillAndOutline(cr, 0xFFFFFF, 0.8);
+  FillAndOutline(cr, kBrightWhite, 0.8);
 }
 
 }  // namespace furniture

@@ -7,17 +7,13 @@
 namespace character_art {
 namespace {
 
-void SetRgba(cairo_t* cr, const Rgb& c, double alpha) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
 // Fills the current path with an ink outline under a coloured fill.
-void InkAndFill(cairo_t* cr, const Rgb& fill, double alpha, double outline = 1.4) {
+void InkAndFill(cairo_t* cr, const Colour& fill, double alpha, double outline = 1.4) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, outline);
-  SetRgba(cr, kInkWarm, alpha);
+  SetColour(cr, kInkWarm, alpha);
   cairo_stroke_preserve(cr);
-  SetRgba(cr, fill, alpha);
+  SetColour(cr, fill, alpha);
   cairo_fill(cr);
 }
 
@@ -44,9 +40,9 @@ void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
   cairo_close_path(cr);
   cairo_set_line_width(cr, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_source_rgba(cr, 0.85, 0.6, 0.1, 0.8 * alpha);
+  SetColour(cr, kTwinkleEdge, 0.8 * alpha);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 1.0, 0.98, 0.75, alpha);
+  SetColour(cr, kTwinkle, alpha);
   cairo_fill(cr);
 }
 
@@ -66,10 +62,10 @@ void DrawSpeedLines(cairo_t* cr, Point from, double dx, double dy, double alpha)
     cairo_line_to(cr, x0 + dx * shrink, y0 + dy * shrink);
   }
   cairo_set_line_width(cr, 2.6);
-  SetRgba(cr, kInkWarm, 0.35 * alpha);
+  SetColour(cr, kInkWarm, 0.35 * alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 1.4);
-  SetRgba(cr, kWhite, 0.95 * alpha);
+  SetColour(cr, kWhite, 0.95 * alpha);
   cairo_stroke(cr);
 }
 
@@ -82,9 +78,9 @@ void DrawSweatDrop(cairo_t* cr, Point c, double size, double alpha) {
   cairo_arc(cr, c.x, c.y + 0.25 * size, size, 0, kPi);
   cairo_curve_to(cr, c.x - size, c.y, c.x - 0.6 * size, c.y - 0.6 * size, c.x, c.y - 1.6 * size);
   cairo_close_path(cr);
-  InkAndFill(cr, {0.62, 0.86, 1.0}, alpha, 1.2);
+  InkAndFill(cr, kHeroSweat, alpha, 1.2);
   cairo_arc(cr, c.x - 0.35 * size, c.y + 0.05 * size, 0.3 * size, 0, 2 * kPi);
-  SetRgba(cr, kWhite, alpha);
+  SetColour(cr, kWhite, alpha);
   cairo_fill(cr);
 }
 
@@ -98,10 +94,10 @@ void DrawBurst(cairo_t* cr, Point c, double radius, double alpha) {
     cairo_line_to(cr, c.x + reach * std::cos(a), c.y + reach * std::sin(a));
   }
   cairo_set_line_width(cr, 2.8);
-  SetRgba(cr, kInkWarm, 0.85 * alpha);
+  SetColour(cr, kInkWarm, 0.85 * alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 1.3);
-  SetRgba(cr, kWhite, alpha);
+  SetColour(cr, kWhite, alpha);
   cairo_stroke(cr);
 }
 
@@ -113,13 +109,13 @@ void DrawQuestionMark(cairo_t* cr, Point c, double size, double alpha) {
   cairo_line_to(cr, c.x, c.y + 0.25 * size);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 0.34 * size + 1.6);
-  SetRgba(cr, kInkWarm, alpha);
+  SetColour(cr, kInkWarm, alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 0.34 * size);
-  cairo_set_source_rgba(cr, 1.0, 0.86, 0.3, alpha);
+  SetColour(cr, kMarkYellow, alpha);
   cairo_stroke(cr);
   cairo_arc(cr, c.x, c.y + 0.68 * size, 0.2 * size, 0, 2 * kPi);
-  InkAndFill(cr, {1.0, 0.86, 0.3}, alpha, 1.4);
+  InkAndFill(cr, kMarkYellow, alpha, 1.4);
 }
 
 void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
@@ -130,9 +126,9 @@ void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
   cairo_line_to(cr, c.x + 0.1 * size, c.y + 0.3 * size);
   cairo_line_to(cr, c.x - 0.1 * size, c.y + 0.3 * size);
   cairo_close_path(cr);
-  InkAndFill(cr, {1.0, 0.35, 0.25}, alpha);
+  InkAndFill(cr, kExclamationRed, alpha);
   cairo_arc(cr, c.x, c.y + 0.68 * size, 0.19 * size, 0, 2 * kPi);
-  InkAndFill(cr, {1.0, 0.35, 0.25}, alpha);
+  InkAndFill(cr, kExclamationRed, alpha);
 }
 
 }  // namespace character_art

@@ -103,7 +103,7 @@ void DrawBankerTorsoDetails(cairo_t* cr, const Figure& f) {
   LineTo(cr, at(-1.7, 40.5));
   LineTo(cr, at(-0.9, 47.2));
   cairo_close_path(cr);
-  cairo_set_source_rgb(cr, kTie.r, kTie.g, kTie.b);
+  SetColour(cr, kTie);
   cairo_fill_preserve(cr);
   SetColour(cr, kTieShade);
   cairo_set_line_width(cr, 0.8);
@@ -175,7 +175,7 @@ void DrawBankerHeadDetails(cairo_t* cr, const Figure& f) {
     cairo_scale(cr, rx, 2.7);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    cairo_set_source_rgba(cr, 0.85, 0.93, 1.0, 0.35);
+    SetColour(cr, kLensGlass, 0.35);
     cairo_fill_preserve(cr);
     SetColour(cr, kGlassesFrame);
     cairo_set_line_width(cr, 0.9);

@@ -10,7 +10,7 @@
 namespace character_art::idle_ink {
 
 // Fills the current path and outlines it in the figure's ink.
-inline void Ink(cairo_t* cr, const Rgb& fill, double width = 1.1) {
+inline void Ink(cairo_t* cr, const Colour& fill, double width = 1.1) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);
   SetColour(cr, kInkNavy);
@@ -19,7 +19,7 @@ inline void Ink(cairo_t* cr, const Rgb& fill, double width = 1.1) {
   cairo_stroke(cr);
 }
 
-inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& color,
+inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& color,
                  double width) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);

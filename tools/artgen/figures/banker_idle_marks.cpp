@@ -14,10 +14,10 @@ using idle_ink::Ink;
 // reads on the suit as well as on the floor.
 void StrokeMark(cairo_t* cr, double alpha, double width) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_source_rgba(cr, 1, 1, 0.95, 0.9 * alpha);
+  SetColour(cr, kSoftWhite, 0.9 * alpha);
   cairo_set_line_width(cr, width + 1.4);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 0.15, 0.15, 0.2, alpha);
+  SetColour(cr, kMarkInk, alpha);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
@@ -61,9 +61,9 @@ void DrawSparkle(cairo_t* cr, Point at, double size) {
   cairo_curve_to(cr, -0.2 * size, 0.2 * size, -0.2 * size, 0.2 * size, -size, 0);
   cairo_curve_to(cr, -0.2 * size, -0.2 * size, -0.2 * size, -0.2 * size, 0, -size);
   cairo_close_path(cr);
-  cairo_set_source_rgb(cr, 1.0, 0.96, 0.6);
+  SetColour(cr, kSparkle);
   cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.85, 0.6, 0.1);
+  SetColour(cr, kTwinkleEdge);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -78,7 +78,7 @@ void DrawWhitePuff(cairo_t* cr, Point at, double radius, double alpha) {
     cairo_arc(cr, at.x + 0.6 * radius * std::cos(a), at.y + 0.5 * radius * std::sin(a),
               0.6 * radius, 0, 2 * kPi);
   }
-  cairo_set_source_rgba(cr, 0.96, 0.96, 0.98, alpha);
+  SetColour(cr, kPuffWhite, alpha);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -91,17 +91,16 @@ void DrawSmallQuestionMark(cairo_t* cr, Point at, double alpha) {
   cairo_arc(cr, 0, -3, 2.6, kPi * 1.05, kPi * 2.35);
   cairo_line_to(cr, 0, 1.2);
   for (int pass = 0; pass < 2; ++pass) {
-    cairo_set_source_rgba(cr, pass == 0 ? 1 : 0.18, pass == 0 ? 1 : 0.25, pass == 0 ? 1 : 0.6,
-                          alpha);
+    SetColour(cr, pass == 0 ? kWhite : kQuestionBlue, alpha);
     cairo_set_line_width(cr, pass == 0 ? 3.2 : 1.6);
     cairo_stroke_preserve(cr);
   }
   cairo_new_path(cr);
   cairo_arc(cr, 0, 4.2, 1.3, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+  SetColour(cr, kWhite, alpha);
   cairo_fill_preserve(cr);
   cairo_arc(cr, 0, 4.2, 0.9, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0.18, 0.25, 0.6, alpha);
+  SetColour(cr, kQuestionBlue, alpha);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -117,9 +116,9 @@ void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha) {
   cairo_close_path(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 4.2, 1.3, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, kAlarmRed.r, kAlarmRed.g, kAlarmRed.b, alpha);
+  SetColour(cr, kAlarmRed, alpha);
   cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+  SetColour(cr, kWhite, alpha);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -133,7 +132,7 @@ void DrawSmallSweatDrop(cairo_t* cr, Point at) {
   cairo_arc(cr, 0, 1, 2, 0, kPi);
   cairo_curve_to(cr, -2, 0, -1.2, -1, 0, -3.2);
   cairo_close_path(cr);
-  Ink(cr, {0.6, 0.85, 1.0}, 0.8);
+  Ink(cr, kBankerSweat, 0.8);
   cairo_restore(cr);
 }
 
@@ -150,9 +149,9 @@ void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
     cairo_arc(cr, at.x + spread * reach * std::cos(a), at.y + 0.8 * spread * reach * std::sin(a),
               1.1, 0, 2 * kPi);
   }
-  cairo_set_source_rgba(cr, 0.7, 0.88, 1.0, alpha);
+  SetColour(cr, kSpray, alpha);
   cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0.2, 0.35, 0.55, 0.8 * alpha);
+  SetColour(cr, kSprayEdge, 0.8 * alpha);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
   cairo_restore(cr);

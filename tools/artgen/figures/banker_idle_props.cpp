@@ -17,7 +17,7 @@ void Place(cairo_t* cr, Point at, double angle) {
   cairo_rotate(cr, angle);
 }
 
-void Dot(cairo_t* cr, double x, double y, double r, const Rgb& color) {
+void Dot(cairo_t* cr, double x, double y, double r, const Colour& color) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
   SetColour(cr, color);
   cairo_fill(cr);
@@ -85,9 +85,9 @@ void DrawPhone(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   RoundedRect(cr, -3, -5.25, 6, 10.5, 1.4);  // centred on the origin
-  Ink(cr, {0.78, 0.8, 0.86}, 1.1);
+  Ink(cr, kPhoneCase, 1.1);
   cairo_rectangle(cr, -2.2, -3.8, 4.4, 6.6);
-  SetColour(cr, {0.35, 0.7, 0.98});
+  SetColour(cr, kPhoneScreen);
   cairo_fill(cr);
   Line(cr, -1.4, -2.8, 0.8, -2.8, kWhite, 0.7);
   cairo_restore(cr);
@@ -97,17 +97,16 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   cairo_save(cr);
   Place(cr, at, angle);
   // The handle on the left, where the hand grips it.
-  const Rgb red{0.86, 0.24, 0.2};
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
   SetColour(cr, kInkNavy);
   cairo_set_line_width(cr, 2.8);
   cairo_stroke(cr);
   cairo_arc(cr, -5, 0.2, 2.5, kPi / 2, 3 * kPi / 2);
-  SetColour(cr, red);
+  SetColour(cr, kMugRed);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   RoundedRect(cr, -4.75, -5.25, 9.5, 10.5, 1.6);
-  Ink(cr, red, 1.1);
+  Ink(cr, kMugRed, 1.1);
   cairo_rectangle(cr, -4.2, -1.2, 8.4, 2.4);
   SetColour(cr, kWhite);
   cairo_fill(cr);
@@ -116,7 +115,7 @@ void DrawMug(cairo_t* cr, Point at, double angle) {
   cairo_scale(cr, 4.1, 1.2);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  SetColour(cr, {0.42, 0.25, 0.14});
+  SetColour(cr, kCoffee);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -130,7 +129,7 @@ void DrawSteam(cairo_t* cr, Point from, double phase, double strength) {
     const double wobble = 1.4 * std::sin(2 * kPi * (phase + 0.5 * i));
     cairo_move_to(cr, x, from.y);
     cairo_curve_to(cr, x + wobble, from.y - 3, x - wobble, from.y - 5, x + wobble, from.y - 8);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * strength);
+    SetColour(cr, kWhite, 0.85 * strength);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
@@ -177,7 +176,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     // Masthead, a photograph and columns.
     Line(cr, -halfWidth + 2, top + 2.8, halfWidth - 2, top + 2.8, kInkNavy, 2.2);
     cairo_rectangle(cr, 2, top + 6, halfWidth - 4, 8);
-    SetColour(cr, {0.66, 0.7, 0.78});
+    SetColour(cr, kNewsPhoto);
     cairo_fill(cr);
     for (int row = 0; row < 5; ++row) {
       Line(cr, -halfWidth + 2, top + 7 + 3 * row, -2, top + 7 + 3 * row, kPrint, 1.0);
@@ -193,7 +192,7 @@ void DrawNewspaper(cairo_t* cr, Point at, double open, double turn, bool innerPa
     cairo_line_to(cr, edge, -top - lift);
     cairo_line_to(cr, 0, -top);
     cairo_close_path(cr);
-    Ink(cr, {0.9, 0.89, 0.84}, 1.1);
+    Ink(cr, kNewsprint, 1.1);
   }
   cairo_restore(cr);
 }
@@ -202,17 +201,17 @@ void DrawCalculator(cairo_t* cr, Point at, double angle, double keyed) {
   cairo_save(cr);
   Place(cr, at, angle);
   RoundedRect(cr, -5, -6.5, 10, 13, 1.4);
-  Ink(cr, {0.93, 0.9, 0.8}, 1.1);
+  Ink(cr, kCalculatorBody, 1.1);
   cairo_rectangle(cr, -3.8, -5, 7.6, 3.4);
-  SetColour(cr, {0.45, 0.55, 0.42});
+  SetColour(cr, kCalculatorDisplay);
   cairo_fill(cr);
   const double digits = std::clamp(keyed, 0.0, 1.0) * 6.2;
-  if (digits > 0.2) Line(cr, 3.1 - digits, -3.3, 3.1, -3.3, {0.85, 1.0, 0.8}, 1.3);
+  if (digits > 0.2) Line(cr, 3.1 - digits, -3.3, 3.1, -3.3, kCalculatorDigits, 1.3);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const bool equals = row == 2 && col == 2;
       cairo_rectangle(cr, -3.8 + 2.7 * col, 0.2 + 2.0 * row, 2.0, 1.4);
-      SetColour(cr, equals ? Rgb{0.95, 0.5, 0.12} : Rgb{0.4, 0.42, 0.48});
+      SetColour(cr, equals ? kCalculatorEqualsKey : kCalculatorKey);
       cairo_fill(cr);
     }
   }
@@ -224,7 +223,7 @@ void DrawChartCard(cairo_t* cr, Point at, double progress) {
   cairo_translate(cr, at.x, at.y);
   cairo_rectangle(cr, -10, -8, 20, 16);
   Ink(cr, kPaper, 1.2);
-  for (int i = 1; i < 4; ++i) Line(cr, -8, -8 + 4 * i, 8, -8 + 4 * i, {0.82, 0.82, 0.84}, 0.6);
+  for (int i = 1; i < 4; ++i) Line(cr, -8, -8 + 4 * i, 8, -8 + 4 * i, kChartGrid, 0.6);
   Line(cr, -8, -6, -8, 6, kPrint, 0.8);
   Line(cr, -8, 6, 8.5, 6, kPrint, 0.8);
   const Point line[] = {{-7, 4}, {-4, 2}, {-1.5, 3}, {2, -1}, {4, 0}, {7.5, -5.5}};
@@ -261,9 +260,9 @@ void DrawStamp(cairo_t* cr, Point at, double angle) {
   cairo_rectangle(cr, -5, 3, 10, 3.4);
   Ink(cr, kAlarmRed, 1.1);
   cairo_rectangle(cr, -1.8, -6, 3.6, 9.2);
-  Ink(cr, {0.58, 0.38, 0.2}, 1.1);
+  Ink(cr, kStampHandle, 1.1);
   cairo_arc(cr, 0, -7, 2.8, 0, 2 * kPi);
-  Ink(cr, {0.66, 0.43, 0.24}, 1.1);
+  Ink(cr, kStampKnob, 1.1);
   cairo_restore(cr);
 }
 
@@ -278,7 +277,7 @@ void DrawDocument(cairo_t* cr, Point at, double angle, double stamped) {
     cairo_translate(cr, 0.5, 3.6);
     cairo_rotate(cr, -0.25);
     cairo_rectangle(cr, -4, -2, 8, 4);
-    cairo_set_source_rgba(cr, kAlarmRed.r, kAlarmRed.g, kAlarmRed.b, stamped);
+    SetColour(cr, kAlarmRed, stamped);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
     cairo_move_to(cr, -2.5, 0.5);
@@ -295,7 +294,8 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
   Place(cr, at, angle);
   for (double side : {-1.0, 1.0}) {
     cairo_arc(cr, side * 3.6, 0, 2.9, 0, 2 * kPi);
-    cairo_set_source_rgb(cr, 0.78 + 0.22 * shine, 0.9 + 0.1 * shine, 1.0);
+    // The lens whitens as it catches the light.
+    SetColour(cr, {kLensBlue.r + 0.22 * shine, kLensBlue.g + 0.1 * shine, kLensBlue.b});
     cairo_fill_preserve(cr);
     SetColour(cr, kInkNavy);
     cairo_set_line_width(cr, 1.2);
@@ -303,7 +303,7 @@ void DrawSmallGlasses(cairo_t* cr, Point at, double angle, double shine) {
   }
   Line(cr, -0.8, -0.4, 0.8, -0.4, kInkNavy, 1.1);
   if (shine > 0) {
-    cairo_set_source_rgba(cr, 1, 1, 1, shine);
+    SetColour(cr, kWhite, shine);
     cairo_set_line_width(cr, 0.9);
     cairo_move_to(cr, -4.6, -0.2);
     cairo_line_to(cr, -3.4, -1.5);
@@ -320,7 +320,7 @@ void DrawCloth(cairo_t* cr, Point at, double angle) {
   cairo_line_to(cr, 3.2, 3.6);
   cairo_curve_to(cr, 1, 2.4, -1.5, 4.8, -3.8, 3.4);
   cairo_close_path(cr);
-  Ink(cr, {0.92, 0.95, 1.0}, 0.9);
+  Ink(cr, kPolishingCloth, 0.9);
   cairo_restore(cr);
 }
 
@@ -338,7 +338,7 @@ void DrawTie(cairo_t* cr, Point knot, Point tip) {
   cairo_move_to(cr, points[0].x, points[0].y);
   for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
   cairo_close_path(cr);
-  Ink(cr, {0.16, 0.34, 0.78}, 1.0);
+  Ink(cr, kTie, 1.0);
   cairo_restore(cr);
 }
 
@@ -347,7 +347,7 @@ void DrawComb(cairo_t* cr, Point at, double angle) {
   Place(cr, at, angle);
   for (int i = 0; i < 6; ++i) Line(cr, -4.2 + 1.6 * i, 0, -4.2 + 1.6 * i, 3.2, kInkNavy, 0.9);
   cairo_rectangle(cr, -5, -1.6, 10, 2.4);
-  Ink(cr, {0.25, 0.45, 0.85}, 0.9);
+  Ink(cr, kComb, 0.9);
   cairo_restore(cr);
 }
 

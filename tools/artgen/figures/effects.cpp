@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kCoins = 10;
 
-void AddStop(cairo_pattern_t* p, double at, const Rgb& c, double alpha) {
-  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
-}
-
 double BeamHalfWidth(double strength) {
   return 5 + 15 * strength;
 }
@@ -27,7 +23,7 @@ void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_pattern_t* shaft = cairo_pattern_create_linear(x - half, 0, x + half, 0);
   AddStop(shaft, 0, kBeamLight, 0);
   AddStop(shaft, 0.25, kBeamLight, 0.6 * s.effectStrength);
-  AddStop(shaft, 0.5, {1, 1, 0.95}, s.effectStrength);
+  AddStop(shaft, 0.5, kSoftWhite, s.effectStrength);
   AddStop(shaft, 0.75, kBeamLight, 0.6 * s.effectStrength);
   AddStop(shaft, 1, kBeamLight, 0);
   cairo_set_source(cr, shaft);
@@ -39,7 +35,7 @@ void DrawBeam(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_translate(cr, x, look.floorY - 1);
   cairo_scale(cr, 1, 0.28);
   cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, half * 1.4);
-  AddStop(pool, 0, {1, 1, 1}, 0.85 * s.effectStrength);
+  AddStop(pool, 0, kWhite, 0.85 * s.effectStrength);
   AddStop(pool, 0.6, kBeamLight, 0.45 * s.effectStrength);
   AddStop(pool, 1, kBeamLight, 0);
   cairo_set_source(cr, pool);
@@ -67,7 +63,7 @@ void DrawBeamVeil(cairo_t* cr, const Staging& s, const Look& look) {
   cairo_translate(cr, x, RevealTop(s, look));
   cairo_scale(cr, 1, 0.22);
   cairo_pattern_t* ring = cairo_pattern_create_radial(0, 0, 0, 0, 0, 16);
-  AddStop(ring, 0, {1, 1, 1}, 1);
+  AddStop(ring, 0, kWhite, 1);
   AddStop(ring, 0.55, kBeamLight, 0.8);
   AddStop(ring, 1, kBeamLight, 0);
   cairo_set_source(cr, ring);
@@ -86,19 +82,19 @@ void DrawCoin(cairo_t* cr, double x, double y, double spin, double alpha) {
   cairo_arc(cr, 0, 0, 3.3, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 1.1);
-  cairo_set_source_rgba(cr, 0.42, 0.27, 0.05, alpha);
+  SetColour(cr, kCoinRim, alpha);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 0.86, 0.6, 0.12, alpha);
+  SetColour(cr, kCoinFace, alpha);
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, x - 0.5 * face, y - 0.5);
   cairo_scale(cr, face, 1);
   cairo_arc(cr, 0, 0, 2.2, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_set_source_rgba(cr, 1.0, 0.86, 0.35, alpha);
+  SetColour(cr, kCoinLight, alpha);
   cairo_fill(cr);
   cairo_arc(cr, x - 1.1 * face, y - 1.2, 0.7, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 1, 1, 0.9, alpha);
+  SetColour(cr, kCoinGlint, alpha);
   cairo_fill(cr);
 }
 
@@ -137,10 +133,10 @@ double RevealTop(const Staging& s, const Look& look) {
 
 void WashFigure(cairo_t* cr, const Staging& s) {
   if (s.glow <= 0) return;
-  const Rgb& light = s.effect == Effect::kCoins ? kGoldLight : kBeamLight;
+  const Colour& light = s.effect == Effect::kCoins ? kGoldLight : kBeamLight;
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(cr, light.r, light.g, light.b, std::min(1.0, s.glow));
+  SetColour(cr, light, std::min(1.0, s.glow));
   cairo_paint(cr);
   cairo_restore(cr);
 }

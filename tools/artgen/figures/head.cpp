@@ -147,7 +147,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     cairo_fill(cr);
     if (pose.eyesClosed < 0.5) {
       cairo_arc(cr, eye.x - 0.45, eye.y - 0.8, 0.55, 0, 2 * kPi);
-      cairo_set_source_rgb(cr, 1, 1, 1);
+      SetColour(cr, kWhite);
       cairo_fill(cr);
     }
     // Brow
@@ -173,7 +173,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     const Point mouth = f.Project(f.HeadPoint(Normalized(mouthDir) * r));
     const Point side = f.Project(f.HeadPoint(Normalized({0.25, -0.48, 0.84}) * r));
     const double half = std::max(0.8, std::abs(side.x - mouth.x));
-    SetColour(cr, {0.45, 0.18, 0.15});
+    SetColour(cr, kMouth);
     if (pose.mouthOpen > 0.05) {
       cairo_save(cr);
       cairo_translate(cr, mouth.x, mouth.y + 0.5);

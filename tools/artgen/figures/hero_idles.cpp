@@ -5,6 +5,7 @@
 #include <span>
 
 #include "tools/artgen/figures/acting_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/shot.h"
 #include "tools/artgen/figures/timing.h"
 
@@ -342,9 +343,9 @@ Shot ConfidentNod(double beat) {
     cairo_new_path(cr);
     cairo_arc(cr, hand.x, hand.y, 3.3, 0, 2 * kPi);
     cairo_set_line_width(cr, 2.4);
-    cairo_set_source_rgb(cr, 0.16, 0.12, 0.12);
+    SetColour(cr, kInkWarm);
     cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, skin.base.r, skin.base.g, skin.base.b);
+    SetColour(cr, skin.base);
     cairo_fill(cr);
   });
   return shot;

@@ -11,9 +11,15 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/preview_sheet.h"
 
 namespace {
+
+using character_art::kPreviewCell;
+using character_art::kPreviewFloor;
+using character_art::kPreviewLabel;
+using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 6;
@@ -85,21 +91,21 @@ int main(int argc, char** argv) {
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cellW * scale, 2 * cellH * scale);
   cairo_t* cr = cairo_create(sheet);
   cairo_scale(cr, scale, scale);
-  cairo_set_source_rgb(cr, 0.78, 0.66, 0.5);
+  SetColour(cr, kPreviewFloor);
   cairo_paint(cr);
   for (int row = 0; row < 2; ++row) {
     const Pairing& p = pairs[row];
     for (int frame = from; frame <= last; ++frame) {
       cairo_save(cr);
       cairo_translate(cr, (frame - from) * cellW, row * cellH);
-      cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
+      SetColour(cr, kPreviewLabel);
       cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
       cairo_set_font_size(cr, 8);
       cairo_move_to(cr, 2, 8);
       cairo_show_text(cr, std::to_string(frame).c_str());
       cairo_translate(cr, 0, kLabel);
       cairo_rectangle(cr, 0, 0, kFrame + std::abs(p.bankerDx), kFrame + std::abs(p.bankerDy));
-      cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);
+      SetColour(cr, kPreviewCell);
       cairo_fill(cr);
       cairo_push_group(cr);
       DrawPair(cr, p, frame);

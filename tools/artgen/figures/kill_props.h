@@ -35,10 +35,10 @@ void DrawEnergyBall(cairo_t* cr, const Point& center, double radius, double phas
 void DrawFlash(cairo_t* cr, const Point& center, double radius, double alpha);
 
 // Paints over everything drawn so far in the current group, keeping its shape: soot.
-void TintDrawn(cairo_t* cr, const Rgb& color, double amount);
+void TintDrawn(cairo_t* cr, const Colour& color, double amount);
 // Gives everything drawn so far in the current group another colour, keeping its
 // shading: a figure turning to gold.
-void RecolourDrawn(cairo_t* cr, const Rgb& color, double amount);
+void RecolourDrawn(cairo_t* cr, const Colour& color, double amount);
 // A grey heap of ash and loose grains blown along by the wind.
 void DrawAshHeap(cairo_t* cr, const Point& base, double width, double height, double alpha);
 void DrawAshGrain(cairo_t* cr, const Point& center, double size, double alpha);

@@ -1,5 +1,6 @@
 // The ash a scorched figure crumbles into.
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -16,10 +17,10 @@ void DrawAshHeap(cairo_t* cr, const Point& base, double width, double height, do
     cairo_close_path(cr);
   };
   heap(1);
-  cairo_set_source_rgb(cr, 0.2, 0.19, 0.19);
+  SetColour(cr, kAshDark);
   cairo_fill(cr);
   heap(0);
-  cairo_set_source_rgb(cr, 0.45, 0.44, 0.43);
+  SetColour(cr, kAsh);
   cairo_fill(cr);
   // A lighter top where the light falls.
   cairo_save(cr);
@@ -27,7 +28,7 @@ void DrawAshHeap(cairo_t* cr, const Point& base, double width, double height, do
   cairo_clip(cr);
   cairo_translate(cr, -1.2, -1.2);
   cairo_arc(cr, base.x - width * 0.12, base.y - 0.55 * height, 0.3 * width, 0, 2 * kPi);
-  cairo_set_source_rgb(cr, 0.62, 0.61, 0.6);
+  SetColour(cr, kAshLight);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pop_group_to_source(cr);
@@ -37,10 +38,10 @@ void DrawAshHeap(cairo_t* cr, const Point& base, double width, double height, do
 void DrawAshGrain(cairo_t* cr, const Point& c, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   cairo_arc(cr, c.x, c.y, size + 0.5, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0.2, 0.19, 0.19, alpha);
+  SetColour(cr, kAshDark, alpha);
   cairo_fill(cr);
   cairo_arc(cr, c.x, c.y, size, 0, 2 * kPi);
-  cairo_set_source_rgba(cr, 0.52, 0.51, 0.5, alpha);
+  SetColour(cr, kAshGrain, alpha);
   cairo_fill(cr);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -18,16 +19,16 @@ void DrawCoinShape(cairo_t* cr, const Point& c, double rx, double ry, double alp
   };
   cairo_push_group(cr);
   ellipse(c.x, c.y, rx + 0.9, ry + 0.9);
-  cairo_set_source_rgb(cr, 0.42, 0.27, 0.04);
+  SetColour(cr, kLooseCoinRim);
   cairo_fill(cr);
   ellipse(c.x, c.y, rx, ry);
-  cairo_set_source_rgb(cr, 0.85, 0.6, 0.12);
+  SetColour(cr, kLooseCoinFace);
   cairo_fill(cr);
   ellipse(c.x - 0.4 * rx * 0.3, c.y - 0.4 * ry * 0.3, 0.7 * rx, 0.7 * ry);
-  cairo_set_source_rgb(cr, 0.99, 0.83, 0.3);
+  SetColour(cr, kLooseCoinLight);
   cairo_fill(cr);
   ellipse(c.x - 0.35 * rx, c.y - 0.35 * ry, 0.22 * rx + 0.3, 0.22 * ry + 0.3);
-  cairo_set_source_rgb(cr, 1, 0.97, 0.8);
+  SetColour(cr, kWarmWhite);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);

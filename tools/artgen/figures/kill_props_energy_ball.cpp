@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -11,20 +12,20 @@ void DrawEnergyBall(cairo_t* cr, const Point& c, double radius, double phase, do
   cairo_push_group(cr);
   // Glow, body, core.
   cairo_pattern_t* glow = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 2.1 * radius);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 0.55, 0.85, 1, 0.8);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 0.3, 0.6, 1, 0);
+  AddStop(glow, 0, kEnergyGlow, 0.8);
+  AddStop(glow, 1, kEnergyGlowEdge, 0);
   cairo_set_source(cr, glow);
   cairo_arc(cr, c.x, c.y, 2.1 * radius, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
   cairo_arc(cr, c.x, c.y, radius + 0.8, 0, 2 * kPi);
-  cairo_set_source_rgb(cr, 0.1, 0.3, 0.75);
+  SetColour(cr, kEnergyBlue);
   cairo_fill(cr);
   cairo_pattern_t* body =
       cairo_pattern_create_radial(c.x - 0.3 * radius, c.y - 0.3 * radius, 0, c.x, c.y, radius);
-  cairo_pattern_add_color_stop_rgb(body, 0, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(body, 0.45, 0.65, 0.92, 1);
-  cairo_pattern_add_color_stop_rgb(body, 1, 0.25, 0.6, 1);
+  AddStop(body, 0, kWhite);
+  AddStop(body, 0.45, kEnergyBody);
+  AddStop(body, 1, kEnergyBodyEdge);
   cairo_set_source(cr, body);
   cairo_arc(cr, c.x, c.y, radius, 0, 2 * kPi);
   cairo_fill(cr);
@@ -44,7 +45,7 @@ void DrawEnergyBall(cairo_t* cr, const Point& c, double radius, double phase, do
     cairo_line_to(cr, c.x + r2 * ux + 1.2 * uy, c.y + r2 * uy - 1.2 * ux);
   }
   cairo_set_line_width(cr, 1.2);
-  cairo_set_source_rgb(cr, 0.85, 0.97, 1);
+  SetColour(cr, kEnergySpark);
   cairo_stroke(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -64,12 +65,12 @@ void DrawFlash(cairo_t* cr, const Point& c, double radius, double alpha) {
                   c.y + 0.25 * radius * std::sin(a + 0.22));
   }
   cairo_close_path(cr);
-  cairo_set_source_rgb(cr, 0.8, 0.93, 1);
+  SetColour(cr, kEnergyFlash);
   cairo_fill(cr);
   cairo_pattern_t* core = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 0.6 * radius);
-  cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(core, 0.6, 1, 1, 0.95, 0.95);
-  cairo_pattern_add_color_stop_rgba(core, 1, 0.85, 0.95, 1, 0);
+  AddStop(core, 0, kWhite, 1);
+  AddStop(core, 0.6, kSoftWhite, 0.95);
+  AddStop(core, 1, kEnergyCoreEdge, 0);
   cairo_set_source(cr, core);
   cairo_arc(cr, c.x, c.y, 0.6 * radius, 0, 2 * kPi);
   cairo_fill(cr);

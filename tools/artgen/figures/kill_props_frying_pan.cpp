@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -23,12 +24,12 @@ void DrawFryingPan(cairo_t* cr, const Point& grip, double angle, double open) {
   cairo_move_to(cr, -3, 0);
   cairo_line_to(cr, kHandle + 1, 0);
   cairo_set_line_width(cr, 4.6);
-  cairo_set_source_rgb(cr, 0.1, 0.08, 0.07);
+  SetColour(cr, kPanHandleEdge);
   cairo_stroke(cr);
   cairo_move_to(cr, -2.4, 0);
   cairo_line_to(cr, kHandle - 1, 0);
   cairo_set_line_width(cr, 2.2);
-  cairo_set_source_rgb(cr, 0.55, 0.33, 0.16);
+  SetColour(cr, kPanHandleWood);
   cairo_stroke(cr);
   // The pan: rim, dark inside, a steel glint from the top left.
   const double cx = kHandle + kPanRadius;
@@ -41,13 +42,13 @@ void DrawFryingPan(cairo_t* cr, const Point& grip, double angle, double open) {
   };
   // Seen edge-on the pan narrows across its handle.
   disc(kPanRadius + 1.2, face);
-  cairo_set_source_rgb(cr, 0.06, 0.06, 0.07);
+  SetColour(cr, kPanEdge);
   cairo_fill(cr);
   disc(kPanRadius, face);
-  cairo_set_source_rgb(cr, 0.32, 0.33, 0.36);
+  SetColour(cr, kPanIron);
   cairo_fill(cr);
   disc(kPanRadius - 1.8, face);
-  cairo_set_source_rgb(cr, 0.17, 0.17, 0.19);
+  SetColour(cr, kPanInside);
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, cx, 0);
@@ -56,7 +57,7 @@ void DrawFryingPan(cairo_t* cr, const Point& grip, double angle, double open) {
   cairo_arc(cr, 0, 0, kPanRadius - 3.5, 3.5, 4.6);
   cairo_restore(cr);
   cairo_set_line_width(cr, 1.6);
-  cairo_set_source_rgba(cr, 0.85, 0.88, 0.95, 0.8);
+  SetColour(cr, kSteelGlint, 0.8);
   cairo_stroke(cr);
   cairo_restore(cr);
 }

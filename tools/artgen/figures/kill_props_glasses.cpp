@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -29,7 +30,7 @@ void DrawGlasses(cairo_t* cr, const Point& center, double angle, double open, do
     cairo_arc(cr, side * 4.2, 0, 3.3, 0, 2 * kPi);
   }
   cairo_restore(cr);
-  cairo_set_source_rgba(cr, 0.85, 0.93, 1.0, 0.75);
+  SetColour(cr, kLensGlass, 0.75);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   EnterProp(cr, center, angle, squeeze);
@@ -41,7 +42,7 @@ void DrawGlasses(cairo_t* cr, const Point& center, double angle, double open, do
   cairo_line_to(cr, 10.5, -1.5);
   cairo_restore(cr);
   cairo_set_line_width(cr, 1.5);
-  cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
+  SetColour(cr, kGlassesFrame);
   cairo_stroke(cr);
   // A glint on each lens.
   cairo_save(cr);
@@ -51,7 +52,7 @@ void DrawGlasses(cairo_t* cr, const Point& center, double angle, double open, do
     cairo_arc(cr, side * 4.2 - 1.2, -1.2, 0.9, 0, 2 * kPi);
   }
   cairo_restore(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  SetColour(cr, kWhite);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -65,16 +66,16 @@ void DrawBanknote(cairo_t* cr, const Point& center, double angle, double open, d
   EnterProp(cr, center, angle, squeeze);
   cairo_rectangle(cr, -6.5, -3.5, 13, 7);
   cairo_restore(cr);
-  cairo_set_source_rgb(cr, 0.16, 0.36, 0.16);
+  SetColour(cr, kPocketNoteEdge);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.62, 0.85, 0.55);
+  SetColour(cr, kPocketNote);
   cairo_fill(cr);
   cairo_save(cr);
   EnterProp(cr, center, angle, squeeze);
   cairo_arc(cr, 0, 0, 2, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_set_source_rgb(cr, 0.3, 0.58, 0.3);
+  SetColour(cr, kPocketNoteMark);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);

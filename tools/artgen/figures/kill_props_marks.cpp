@@ -30,10 +30,10 @@ void DrawDustPuff(cairo_t* cr, const Point& c, double radius, double alpha) {
   cairo_push_group(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   lobes(1.0);
-  cairo_set_source_rgb(cr, 0.55, 0.5, 0.47);
+  SetColour(cr, kDustEdge);
   cairo_fill(cr);
   lobes(0);
-  cairo_set_source_rgb(cr, 0.93, 0.91, 0.87);
+  SetColour(cr, kDust);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -48,10 +48,10 @@ void DrawGlint(cairo_t* cr, const Point& c, double size, double alpha) {
   cairo_curve_to(cr, c.x - w * 0.3, c.y + w, c.x - w, c.y + w * 0.3, c.x - size, c.y);
   cairo_curve_to(cr, c.x - w, c.y - w * 0.3, c.x - w * 0.3, c.y - w, c.x, c.y - size);
   cairo_close_path(cr);
-  cairo_set_source_rgba(cr, 0.75, 0.55, 0.1, 0.8 * alpha);
+  SetColour(cr, kGlintEdge, 0.8 * alpha);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 1, 0.98, 0.8, alpha);
+  SetColour(cr, kGlint, alpha);
   cairo_fill(cr);
 }
 
@@ -60,9 +60,9 @@ void DrawImpactStar(cairo_t* cr, const Point& c, double radius, double alpha) {
   StarPath(cr, c, 8, radius, 0.45 * radius, 0.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 1.5);
-  cairo_set_source_rgba(cr, 0.85, 0.45, 0.05, alpha);
+  SetColour(cr, kImpactEdge, alpha);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 1, 0.93, 0.45, alpha);
+  SetColour(cr, kImpactStar, alpha);
   cairo_fill(cr);
 }
 
@@ -75,10 +75,10 @@ void DrawRingingArcs(cairo_t* cr, const Point& c, double radius, double alpha) {
       cairo_new_path(cr);
       cairo_arc(cr, c.x, c.y, r, side - 0.55, side + 0.55);
       cairo_set_line_width(cr, 3.2);
-      cairo_set_source_rgba(cr, kInkGrey.r, kInkGrey.g, kInkGrey.b, 0.55 * alpha);
+      SetColour(cr, kInkGrey, 0.55 * alpha);
       cairo_stroke_preserve(cr);
       cairo_set_line_width(cr, 1.5);
-      cairo_set_source_rgba(cr, 1, 0.96, 0.7, alpha);
+      SetColour(cr, kGoldShine, alpha);
       cairo_stroke(cr);
     }
   }
@@ -101,7 +101,7 @@ void DrawTrailLines(cairo_t* cr, const Point& head, double dx, double dy, double
     cairo_line_to(cr, x0 - ux * l, y0 - uy * l);
   }
   cairo_set_line_width(cr, 1.4);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * alpha);
+  SetColour(cr, kWhite, 0.85 * alpha);
   cairo_stroke(cr);
 }
 

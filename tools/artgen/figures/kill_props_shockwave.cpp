@@ -1,5 +1,6 @@
 // A ring of pushed air: an ellipse seen across its travel, pale with a dark rim.
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -14,10 +15,10 @@ void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool alongX,
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 4.2);
-  cairo_set_source_rgba(cr, 0.25, 0.45, 0.6, 0.45 * alpha);
+  SetColour(cr, kShockRim, 0.45 * alpha);
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 2.2);
-  cairo_set_source_rgba(cr, 0.9, 0.98, 1, alpha);
+  SetColour(cr, kShockAir, alpha);
   cairo_stroke(cr);
 }
 

@@ -1,20 +1,21 @@
 #include <algorithm>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 
-void TintDrawn(cairo_t* cr, const Rgb& color, double amount) {
+void TintDrawn(cairo_t* cr, const Colour& color, double amount) {
   if (amount <= 0) return;
   // Only where something is drawn already: the shape stays, its colours change.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(cr, color.r, color.g, color.b, std::min(1.0, amount));
+  SetColour(cr, color, std::min(1.0, amount));
   cairo_paint(cr);
   cairo_restore(cr);
 }
 
-void RecolourDrawn(cairo_t* cr, const Rgb& color, double amount) {
+void RecolourDrawn(cairo_t* cr, const Colour& color, double amount) {
   if (amount <= 0) return;
   cairo_surface_t* drawn = cairo_get_group_target(cr);
   cairo_save(cr);
@@ -26,7 +27,7 @@ void RecolourDrawn(cairo_t* cr, const Rgb& color, double amount) {
   cairo_paint(cr);
   TintDrawn(cr, color, 0.35 * amount);
   cairo_set_operator(cr, CAIRO_OPERATOR_HSL_COLOR);
-  cairo_set_source_rgba(cr, color.r, color.g, color.b, std::min(1.0, amount));
+  SetColour(cr, color, std::min(1.0, amount));
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
   cairo_set_source_surface(cr, drawn, 0, 0);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_props.h"
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -16,12 +17,12 @@ void DrawWhiteFlag(cairo_t* cr, const Point& grip, double angle, double wave) {
   cairo_move_to(cr, -2, 0);
   cairo_line_to(cr, kStick, 0);
   cairo_set_line_width(cr, 2.4);
-  cairo_set_source_rgb(cr, 0.2, 0.14, 0.08);
+  SetColour(cr, kFlagStickEdge);
   cairo_stroke(cr);
   cairo_move_to(cr, -1.6, 0);
   cairo_line_to(cr, kStick - 0.4, 0);
   cairo_set_line_width(cr, 1.0);
-  cairo_set_source_rgb(cr, 0.72, 0.5, 0.28);
+  SetColour(cr, kFlagStick);
   cairo_stroke(cr);
   const double ripple = 1.6 * std::sin(wave);
   cairo_move_to(cr, kStick, 0);
@@ -31,9 +32,9 @@ void DrawWhiteFlag(cairo_t* cr, const Point& grip, double angle, double wave) {
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 1.3);
-  cairo_set_source_rgb(cr, 0.35, 0.35, 0.38);
+  SetColour(cr, kFlagEdge);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.99, 0.99, 0.97);
+  SetColour(cr, kFlagCloth);
   cairo_fill(cr);
   cairo_restore(cr);
 }

@@ -140,11 +140,11 @@ void DrawScorchedEyes(cairo_t* cr, const Figure& f, bool shut) {
     cairo_scale(cr, 1.9, shut ? 0.35 : 2.3);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    cairo_set_source_rgb(cr, 0.98, 0.98, 0.95);
+    SetColour(cr, kScorchedEyeWhite);
     cairo_fill(cr);
     if (!shut) {
       cairo_arc(cr, eye.x, eye.y + 0.4, 0.9, 0, 2 * kPi);
-      cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+      SetColour(cr, kScorchedPupil);
       cairo_fill(cr);
     }
   }
@@ -204,7 +204,7 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
     const bool shut = frame == 19 || frame == 24 || frame == 25;
     shot.extras.push_back({true, true, [=](cairo_t* cr, const Figure& f) {
                              if (white) {
-                               TintDrawn(cr, {1, 1, 0.96}, 0.85);
+                               TintDrawn(cr, kFlashWhite, 0.85);
                                return;
                              }
                              TintDrawn(cr, kSoot, 0.9);

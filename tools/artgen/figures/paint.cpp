@@ -63,8 +63,12 @@ Outline HullOfCircles(const std::vector<Circle>& circles) {
   return HullOfPoints(std::move(points));
 }
 
-void SetColour(cairo_t* cr, const Rgb& color) {
-  cairo_set_source_rgb(cr, color.r, color.g, color.b);
+void SetColour(cairo_t* cr, const Colour& color, double alpha) {
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
+}
+
+void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha) {
+  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
 }
 
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
@@ -72,7 +76,7 @@ void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
 }
 
 void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material& material,
-               const Rgb& outlineColor) {
+               const Colour& outlineColor) {
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

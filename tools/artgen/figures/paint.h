@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -11,18 +12,24 @@ namespace character_art {
 
 inline constexpr double kPi = std::numbers::pi;
 
-struct Rgb {
+// The one colour type of the art generator: channels 0..1.
+struct Colour {
   double r = 0;
   double g = 0;
   double b = 0;
 };
 
+// A colour written as 0xRRGGBB, each channel a whole 8-bit step.
+constexpr Colour Hex(uint32_t rgb) {
+  return {((rgb >> 16U) & 0xFFU) / 255.0, ((rgb >> 8U) & 0xFFU) / 255.0, (rgb & 0xFFU) / 255.0};
+}
+
 // One fill tone, the tone of the side turned from the light (bottom right) and the rim
 // catching the light (top left).
 struct Material {
-  Rgb base;
-  Rgb shade;
-  Rgb highlight;
+  Colour base;
+  Colour shade;
+  Colour highlight;
 };
 
 struct Point {
@@ -43,12 +50,14 @@ Outline HullOfCircles(const std::vector<Circle>& circles);
 // Counter-clockwise convex hull of a point set.
 Outline HullOfPoints(std::vector<Point> points);
 
-void SetColour(cairo_t* cr, const Rgb& color);
+void SetColour(cairo_t* cr, const Colour& color, double alpha = 1.0);
+// Adds a colour stop at offset `at` (0..1) to a gradient.
+void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha = 1.0);
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines);
 
 // Draws the union of the outlines as one cartoon part: outline, shade, base, highlight.
 void PaintPart(cairo_t* cr, const std::vector<Outline>& outlines, const Material& material,
-               const Rgb& outlineColor);
+               const Colour& outlineColor);
 
 // A rounded rectangle as a closed path; the corner radius is cut to fit the sides.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

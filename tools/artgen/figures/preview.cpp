@@ -11,9 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/preview_sheet.h"
 
 namespace {
+
+using character_art::kPreviewArea;
+using character_art::kPreviewCell;
+using character_art::kPreviewFloor;
+using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 4;
@@ -58,7 +64,7 @@ void MarkVisibleArea(cairo_t* cr, std::string_view family) {
   const double top = hero ? 6 : 7;
   const double right = hero ? 75 : 66;
   cairo_rectangle(cr, left, top, right + 1 - left, 88 - top);
-  cairo_set_source_rgb(cr, 0.9, 0.81, 0.68);
+  SetColour(cr, kPreviewArea);
   cairo_fill(cr);
 }
 
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
   cairo_surface_t* sheet =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell, rowsCount * cell);
   cairo_t* cr = cairo_create(sheet);
-  cairo_set_source_rgb(cr, 0.78, 0.66, 0.5);
+  SetColour(cr, kPreviewFloor);
   cairo_paint(cr);
   for (int r = 0; r < rowsCount; ++r) {
     const Row& row = rows[r];
@@ -101,7 +107,7 @@ int main(int argc, char** argv) {
       cairo_translate(cr, static_cast<double>(c) * cell, r * cell);
       cairo_scale(cr, scale, scale);
       cairo_rectangle(cr, 0, 0, kFrame, kFrame);
-      cairo_set_source_rgb(cr, 0.86, 0.75, 0.6);
+      SetColour(cr, kPreviewCell);
       cairo_fill(cr);
       MarkVisibleArea(cr, row[c].family);
       PaintCharacterFrame(cr, row[c].family, row[c].frame, row[c].count, 0, 0);

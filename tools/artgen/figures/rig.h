@@ -99,7 +99,7 @@ struct Look {
   double headHeight = 65;  // centre of the skull
   double headRadius = 12;
   double hairline = 52;  // degrees the forehead reaches up from the middle of the face
-  Rgb outline;
+  Colour outline;
   Material skin;
   Material hair;
   Material torsoCloth;

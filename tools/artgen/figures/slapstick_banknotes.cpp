@@ -1,6 +1,7 @@
 // A banknote fluttering through the air.
 #include <cmath>
 
+#include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/timing.h"
 
@@ -15,24 +16,24 @@ void DrawFlutteringBanknote(cairo_t* cr, Point center, double angle, double flut
   // The dark edge is drawn last round the outside, so that only it meets the
   // background with partly covered pixels.
   cairo_rectangle(cr, -6, -3.5, 12, 7);
-  cairo_set_source_rgb(cr, 0.55, 0.78, 0.5);
+  SetColour(cr, kSlapstickNote);
   cairo_fill(cr);
   // The face of the note: a pale oval and a dark figure mark.
   cairo_save(cr);
   cairo_scale(cr, 1.5, 1);
   cairo_arc(cr, 0, 0, 1.9, 0, 2 * kPi);
   cairo_restore(cr);
-  cairo_set_source_rgb(cr, 0.85, 0.95, 0.8);
+  SetColour(cr, kSlapstickNoteFace);
   cairo_fill(cr);
   cairo_rectangle(cr, -5, -2.5, 1.4, 1.4);
   cairo_rectangle(cr, 3.6, 1.1, 1.4, 1.4);
-  cairo_set_source_rgb(cr, 0.25, 0.45, 0.25);
+  SetColour(cr, kSlapstickNoteMark);
   cairo_fill(cr);
   cairo_rectangle(cr, -6, -3.5, 12, 7);
   cairo_restore(cr);
   // Stroked in frame pixels, so that the edge keeps its width however thin the note.
   cairo_save(cr);
-  cairo_set_source_rgb(cr, 0.16, 0.3, 0.16);
+  SetColour(cr, kSlapstickNoteEdge);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   cairo_restore(cr);

@@ -13,13 +13,13 @@ void DrawImpactBurst(cairo_t* cr, Point at, double size, double alpha) {
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   StarPath(cr, at, 8, size, 0.55 * size, 0.2);
-  cairo_set_source_rgba(cr, kInkBrown.r, kInkBrown.g, kInkBrown.b, alpha);
+  SetColour(cr, kInkBrown, alpha);
   cairo_set_line_width(cr, 2);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 1.0, 0.78, 0.15, alpha);
+  SetColour(cr, kBurst, alpha);
   cairo_fill(cr);
   StarPath(cr, at, 8, 0.62 * size, 0.34 * size, 0.4);
-  cairo_set_source_rgba(cr, 1.0, 0.97, 0.8, alpha);
+  SetColour(cr, kWarmWhite, alpha);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -45,7 +45,7 @@ void DrawSmokePuff(cairo_t* cr, Point center, double size, double alpha) {
       }
     }
     if (pass == 0) {
-      cairo_set_source_rgb(cr, 0.45, 0.42, 0.42);
+      SetColour(cr, kSmokeEdge);
       cairo_fill_preserve(cr);
       cairo_new_path(cr);
       for (int i = 0; i <= kLobes; ++i) {
@@ -56,10 +56,10 @@ void DrawSmokePuff(cairo_t* cr, Point center, double size, double alpha) {
         cairo_arc(cr, center.x + ring * std::cos(a), center.y + 0.75 * ring * std::sin(a), r, 0,
                   2 * kPi);
       }
-      cairo_set_source_rgb(cr, 0.8, 0.78, 0.78);
+      SetColour(cr, kSmokeShade);
       cairo_fill(cr);
     } else {
-      cairo_set_source_rgb(cr, 0.96, 0.95, 0.93);
+      SetColour(cr, kSmoke);
       cairo_fill(cr);
     }
   }
@@ -78,10 +78,10 @@ void DrawDizzyStars(cairo_t* cr, Point center, double radius, double phase, doub
     const Point at{center.x + radius * std::cos(a), center.y + 0.35 * radius * std::sin(a)};
     const double size = 3.4 + 0.8 * std::sin(a);
     StarPath(cr, at, 5, size, 0.45 * size, a - kPi / 2);
-    cairo_set_source_rgba(cr, kInkBrown.r, kInkBrown.g, kInkBrown.b, alpha);
+    SetColour(cr, kInkBrown, alpha);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
-    cairo_set_source_rgba(cr, 1.0, 0.86, 0.2, alpha);
+    SetColour(cr, kDizzyStar, alpha);
     cairo_fill(cr);
   }
   cairo_restore(cr);
@@ -102,7 +102,7 @@ void DrawSwoosh(cairo_t* cr, Point center, double radius, double from, double to
     } else {
       cairo_arc_negative(cr, center.x, center.y, r, a0 + 0.15 * i * (a1 - a0), a1);
     }
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha * (0.9 - 0.25 * i));
+    SetColour(cr, kWhite, alpha * (0.9 - 0.25 * i));
     cairo_set_line_width(cr, 2.2 - 0.5 * i);
     cairo_stroke(cr);
   }
@@ -129,7 +129,7 @@ void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double al
     const double sweep = (kPi - 0.2) * (0.55 + 0.45 * std::sin(start) * std::sin(start));
     cairo_arc(cr, 0, 0, 1, a0 + std::fmod(start, 0.5), a0 + std::fmod(start, 0.5) + sweep);
     cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha * (nearHalf ? 0.85 : 0.55));
+    SetColour(cr, kWhite, alpha * (nearHalf ? 0.85 : 0.55));
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   }
