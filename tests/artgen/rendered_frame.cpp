@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+
 #include "tools/artgen/figures/character_art.h"
 
 std::vector<uint32_t> RenderFrame(const std::string& family, int frame, int count) {
@@ -15,7 +17,8 @@ std::vector<uint32_t> RenderFrame(const std::string& family, int frame, int coun
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < kFrameSize; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < kFrameSize; ++x) pixels[static_cast<size_t>(y) * kFrameSize + x] = row[x];
   }
   cairo_surface_destroy(surface);
