@@ -5,9 +5,10 @@
 #include <functional>
 
 // Calls work(i) once for every i in [0, count), on the calling thread and on as many
-// more threads as there are further cores (on Windows, the calling thread alone), and
-// returns when all calls have returned.
+// more threads as there are further cores, and returns when all calls have returned.
 // The calls may run in any order and at the same time; work must not throw.
+// The further threads are kept for later calls; while one call runs, another (from a
+// second thread, or from inside work) runs on its own thread alone.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);
 
 // Caps the threads ParallelFor uses, the calling one included (1: the caller alone);
