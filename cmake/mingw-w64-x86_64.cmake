@@ -20,6 +20,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # zlib as a static library, never the DLL's import library.
 set(ZLIB_USE_STATIC_LIBS ON)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Sections start on page boundaries in the file as in memory, so that the loader can map the
+# embedded pictures from the file page by page as they are read; Wine otherwise copies the
+# whole image into memory at start.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+  "-static -static-libgcc -static-libstdc++ -Wl,--file-alignment,4096")
 # A release .scr goes out without its symbol table.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
