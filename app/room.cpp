@@ -195,14 +195,14 @@ void SetFloorMatrix() {
   FillPassages();
   PaintFloor(background);
   PaintBackWall(background);
-  {
-    // Drawn in full here, the foreground is kept only as its covering pixels.
-    Bitmap foreground(gSceneWidth, gSceneHeight, KeyColor);
-    PaintWallPieces(background, foreground);
-    HangWallObjects(foreground);
-    StandWallObjects(background, foreground);
-    gForegroundLayer = KeyedLayer(foreground, KeyColor);
-  }
+  // The foreground is drawn in full in the frame buffer, which the finished background
+  // replaces below, and kept only as its covering pixels: no scene-sized layer is added.
+  Bitmap& foreground = gFrameBuffer;
+  FillRect(foreground, foreground.Bounds(), KeyColor);
+  PaintWallPieces(background, foreground);
+  HangWallObjects(foreground);
+  StandWallObjects(background, foreground);
+  gForegroundLayer = KeyedLayer(foreground, KeyColor);
   DrawKeyedRect(background, 0, 0, gForegroundLayer, gForegroundLayer.Bounds());
   DrawBitmap(gFrameBuffer, 0, 0, background);
   ForgetShownCharacters();

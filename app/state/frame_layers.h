@@ -9,7 +9,7 @@
 
 extern Bitmap gBackgroundLayer;  // the complete static room, plaque digits included
 // What covers the characters, KeyColor elsewhere; only its covering pixels are kept. The
-// room builder makes it from a full picture it then drops.
+// room builder makes it from a full picture it draws in the frame buffer.
 extern KeyedLayer gForegroundLayer;
 extern Bitmap gFrameBuffer;  // the frame being composed
 // 1 when a banker standing on this cell has drawn its shadow during this tick.
