@@ -191,21 +191,19 @@ void StandWallObjects(Bitmap& background, Bitmap& foreground) {
 
 void SetFloorMatrix() {
   Bitmap& background = gBackgroundLayer;
-  Bitmap& foreground = gForegroundLayer;
   PlaceWalls();
   FillPassages();
   PaintFloor(background);
-  foreground.SetTransparent(false);
-  FillRect(foreground, {0, 0, gSceneWidth, gSceneHeight}, KeyColor);
   PaintBackWall(background);
+  // The foreground is drawn in full in the frame buffer, which the finished background
+  // replaces below, and kept only as its covering pixels: no scene-sized layer is added.
+  Bitmap& foreground = gFrameBuffer;
+  FillRect(foreground, foreground.Bounds(), KeyColor);
   PaintWallPieces(background, foreground);
   HangWallObjects(foreground);
   StandWallObjects(background, foreground);
-  foreground.SetTransparentColor(KeyColor);
-  foreground.SetTransparent(true);
-  gForegroundRuns = KeyedRuns(foreground, KeyColor);
-  DrawBitmap(background, 0, 0, foreground);
+  gForegroundLayer = KeyedLayer(foreground, KeyColor);
+  DrawKeyedRect(background, 0, 0, gForegroundLayer, gForegroundLayer.Bounds());
   DrawBitmap(gFrameBuffer, 0, 0, background);
   ForgetShownCharacters();
-  foreground.SetTransparent(false);
 }

@@ -90,9 +90,9 @@ void BM_SpriteBoxPerTick(benchmark::State& state) {
   CreateFrameLayers();
   CreateActions();
   FillActionTable();
-  FillRect(gForegroundLayer, gForegroundLayer.Bounds(), KeyColor);
-  FillRect(gForegroundLayer, Rect{0, 330, 1200, 345}, Rgb(220, 210, 190));  // a wall band
-  gForegroundRuns = KeyedRuns(gForegroundLayer, KeyColor);
+  Bitmap foreground(gSceneWidth, gSceneHeight, KeyColor);
+  FillRect(foreground, Rect{0, 330, 1200, 345}, Rgb(220, 210, 190));  // a wall band
+  gForegroundLayer = KeyedLayer(foreground, KeyColor);
   Picture frame(88, 88, 0);
   for (int y = 8; y < 88; ++y) {
     for (int x = 24; x < 64; ++x) frame.Set(x, y, Argb(x == 24 || x == 63 ? 128 : 255, 90, 60, 30));

@@ -60,5 +60,5 @@ void MyClassHero::DrawFrameAndOccluder(uint8_t aKind) const {
   // The foreground over the box's lower rows; its empty (key-coloured) pixels let the
   // character show. Parts of the box outside the scene draw nothing.
   const Rect underBox{left, top + PatchTop, left + SpriteSize, top + SpriteSize + BoxExtra};
-  DrawKeyedRect(gFrameBuffer, left, top + PatchTop, gForegroundLayer, underBox, gForegroundRuns);
+  DrawKeyedRect(gFrameBuffer, left, top + PatchTop, gForegroundLayer, underBox);
 }

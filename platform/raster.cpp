@@ -270,26 +270,21 @@ void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rec
   CopyKeyedArea(target, x, y, source, sourceRect, key);
 }
 
-void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   const KeyedRuns& runs) {
-  if (runs.Width() != source.Width() || runs.Height() != source.Height()) {
-    CopyKeyedArea(target, x, y, source, sourceRect, runs.Key());
-    return;
-  }
+void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect) {
   Area area;
   if (!ClipArea(x, y, sourceRect, source, target, area)) return;
   const int clipEnd = area.x.src + area.x.length;
   for (int row = 0; row < area.y.length; ++row) {
-    const std::span<const KeyedRuns::Run> rowRuns = runs.Row(area.y.src + row);
+    const std::span<const KeyedLayer::Run> runs = source.Runs(area.y.src + row);
     // The first run that ends inside the clipped columns.
-    auto run = std::partition_point(rowRuns.begin(), rowRuns.end(),
-                                    [&](const KeyedRuns::Run& r) { return r.end <= area.x.src; });
-    const uint32_t* src = source.Row(area.y.src + row);
+    auto run = std::partition_point(runs.begin(), runs.end(),
+                                    [&](const KeyedLayer::Run& r) { return r.end <= area.x.src; });
     uint32_t* dst = target.Row(area.y.dst + row) + area.x.dst - area.x.src;
-    for (; run != rowRuns.end() && run->begin < clipEnd; ++run) {
+    for (; run != runs.end() && run->begin < clipEnd; ++run) {
       const int from = std::max(run->begin, area.x.src);
       const int to = std::min(run->end, clipEnd);
-      std::memmove(dst + from, src + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+      std::memcpy(dst + from, source.RunPixels(*run) + (from - run->begin),
+                  static_cast<size_t>(to - from) * sizeof(uint32_t));
     }
   }
 }

@@ -3,7 +3,7 @@
 // writes outside a pixel grid.
 #pragma once
 
-#include "platform/keyed_runs.h"
+#include "platform/keyed_layer.h"
 #include "platform/picture.h"
 #include "platform/sprite_picture.h"
 
@@ -24,10 +24,9 @@ void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source);
 void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
                    uint32_t key);
 
-// DrawKeyedRect with the runs built from the source and their key: the same result,
-// touching only the runs. Runs built from a grid of another size are not used.
-void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   const KeyedRuns& runs);
+// DrawKeyedRect of the picture the keyed layer was built from, with its key: the same
+// result, touching only the runs.
+void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect);
 
 // Copies the source rectangle into the target rectangle, resampling when the sizes
 // differ. A picture is blended by its alpha; a layer is copied opaquely (its transparency

@@ -5,22 +5,19 @@
 #include "app/state/room_grid.h"
 
 Bitmap gBackgroundLayer;
-Bitmap gForegroundLayer;
-KeyedRuns gForegroundRuns;
+KeyedLayer gForegroundLayer;
 Bitmap gFrameBuffer;
 uint8_t gShadowMark[CellTableX][CellTableY];
 
 void CreateFrameLayers() {
   gBackgroundLayer = Bitmap(gSceneWidth, gSceneHeight);
   gFrameBuffer = Bitmap(gSceneWidth, gSceneHeight);
-  gForegroundLayer = Bitmap(gSceneWidth, gSceneHeight);
-  gForegroundRuns = KeyedRuns();
+  gForegroundLayer = KeyedLayer();
 }
 
 void ResetFrameLayers() {
   std::memset(gShadowMark, 0, sizeof gShadowMark);
   gBackgroundLayer = Bitmap();
-  gForegroundLayer = Bitmap();
-  gForegroundRuns = KeyedRuns();
+  gForegroundLayer = KeyedLayer();
   gFrameBuffer = Bitmap();
 }

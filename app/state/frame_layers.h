@@ -4,19 +4,19 @@
 #include <cstdint>
 
 #include "app/state/room_grid.h"
-#include "platform/keyed_runs.h"
+#include "platform/keyed_layer.h"
 #include "platform/picture.h"
 
 extern Bitmap gBackgroundLayer;  // the complete static room, plaque digits included
-extern Bitmap gForegroundLayer;  // what covers the characters; KeyColor elsewhere
-// Where gForegroundLayer is not KeyColor; built with it by the room builder, and to be
-// built again by anything else that changes it.
-extern KeyedRuns gForegroundRuns;
+// What covers the characters, KeyColor elsewhere; only its covering pixels are kept. The
+// room builder makes it from a full picture it draws in the frame buffer.
+extern KeyedLayer gForegroundLayer;
 extern Bitmap gFrameBuffer;  // the frame being composed
 // 1 when a banker standing on this cell has drawn its shadow during this tick.
 extern uint8_t gShadowMark[CellTableX][CellTableY];
 
-// Creates the three scene-sized layers and the occluder patch for the current room size.
+// Creates the background layer and the frame buffer for the current room size; the
+// foreground stays empty until the room is built.
 void CreateFrameLayers();
 
 // No layers and no shadow marks, as at program start.

@@ -376,8 +376,9 @@ class RoomPainting : public ::testing::Test {
 TEST_F(RoomPainting, LayersHoldTheRoomAndTheFrameBufferStartsAsTheBackground) {
   for (uint64_t seed : {3U, 11U, 29U}) {
     BuildRoom({12, 8}, seed);
-    // The foreground is back to opaque with green as its empty colour.
-    EXPECT_FALSE(gForegroundLayer.Transparent());
+    // The foreground's empty colour is green, and it covers the whole scene.
+    EXPECT_EQ(gForegroundLayer.Key(), KeyColor);
+    EXPECT_EQ(gForegroundLayer.Bounds(), (Rect{0, 0, gSceneWidth, gSceneHeight}));
     bool bottomWallSeen = false;
     for (int y = 1; y <= gCellsY; ++y) {
       for (int x = 1; x <= gCellsX; ++x) {

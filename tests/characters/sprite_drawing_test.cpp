@@ -37,17 +37,18 @@ class SpriteDrawingTest : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     CreateFrameLayers();
+    Bitmap foreground(gSceneWidth, gSceneHeight);
     for (int y = 0; y < gSceneHeight; ++y) {
       for (int x = 0; x < gSceneWidth; ++x) {
         gBackgroundLayer.Set(x, y, BackgroundAt(x, y));
         // A wall band across the scene, a wall column down it, one soft edge pixel.
         const bool wall = (y >= 330 && y <= 360) || (x >= 240 && x <= 250) ||
                           (y >= 760 && x >= 1150) || (y < 20 && x < 30);
-        gForegroundLayer.Set(x, y, wall ? Wall : KeyColor);
+        foreground.Set(x, y, wall ? Wall : KeyColor);
       }
     }
-    gForegroundLayer.Set(260, 350, NearlyGreen);
-    gForegroundRuns = KeyedRuns(gForegroundLayer, KeyColor);
+    foreground.Set(260, 350, NearlyGreen);
+    gForegroundLayer = KeyedLayer(foreground, KeyColor);
     FillRect(gFrameBuffer, gFrameBuffer.Bounds(), Junk);
     gImageShadowHero = SpritePicture(Picture(40, 40, Shadow));
     gAction[0]->Frames[clKindAbay][1] = FramePicture(AbayColour);

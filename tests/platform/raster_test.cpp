@@ -236,7 +236,7 @@ TEST(RasterKey, EveryKeyPatternOfARow) {
   Bitmap byRuns = target;
   DrawKeyedRect(target, 1, 0, layer, layer.Bounds(), KeyColor);
   EXPECT_EQ(Pixels(target), Pixels(expected));
-  DrawKeyedRect(byRuns, 1, 0, layer, layer.Bounds(), KeyedRuns(layer, KeyColor));
+  DrawKeyedRect(byRuns, 1, 0, KeyedLayer(layer, KeyColor), layer.Bounds());
   EXPECT_EQ(Pixels(byRuns), Pixels(expected)) << "by runs";
 }
 
@@ -277,8 +277,7 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
   Bitmap keyed = layer;
   keyed.SetTransparent(true);
   const SpritePicture sprite(picture);
-  const KeyedRuns runs(layer, KeyColor);
-  const KeyedRuns staleRuns(Bitmap(7, 4, Rgb(1, 1, 1)), KeyColor);
+  const KeyedLayer runs(layer, KeyColor);
   Bitmap start(6, 4);
   FillRandom(start, rng, [](uint32_t r) { return r | 0xFF000000U; });
 
@@ -339,12 +338,8 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
       DrawKeyedRect(t, p.x, p.y, layer, p.source, KeyColor);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "DrawKeyedRect";
       t = start;
-      DrawKeyedRect(t, p.x, p.y, layer, p.source, runs);
+      DrawKeyedRect(t, p.x, p.y, runs, p.source);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "by runs";
-      // Runs of another grid's size are not trusted: the key decides.
-      t = start;
-      DrawKeyedRect(t, p.x, p.y, layer, p.source, staleRuns);
-      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "by stale runs";
     }
     if (rectFits) {
       Bitmap t = start;
@@ -353,6 +348,71 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
       t = start;
       CopyRect(t, targetRect, keyed, p.source);  // a layer is copied opaquely, key or not
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, keyed, opaque))) << "CopyRect layer";
+    }
+  }
+}
+
+// A keyed layer keeps exactly the pixels its picture draws keyed: the same frame at every
+// placement, whatever the shape of its runs.
+TEST(RasterKey, KeyedLayerDrawsAsItsPictureKeyed) {
+  constexpr int kWidth = 7, kHeight = 5;
+  const uint32_t drawn = Rgb(90, 40, 10);
+  const uint32_t seeThroughKey = KeyColor & 0x00FFFFFFU;  // the key by colour, alpha 0
+  struct Shape {
+    const char* name;
+    std::function<uint32_t(int x, int y)> pixel;
+  };
+  const Shape shapes[] = {
+      {"all key", [](int, int) { return KeyColor; }},
+      {"all drawn", [&](int x, int y) { return drawn + static_cast<uint32_t>(x + 8 * y); }},
+      {"rows full and empty", [&](int x, int y) { return y % 2 == 0 ? KeyColor : drawn + x; }},
+      {"key with other alpha",
+       [&](int x, int y) { return (x + y) % 2 == 0 ? seeThroughKey : drawn; }},
+      {"corners only",
+       [&](int x, int y) {
+         return (x == 0 || x == kWidth - 1) && (y == 0 || y == kHeight - 1) ? drawn + x : KeyColor;
+       }},
+      {"runs in every row",
+       [&](int x, int y) { return x == y || x == y + 2 || x == 6 - y ? KeyColor : drawn + y; }},
+  };
+  Bitmap start(6, 4);
+  for (int y = 0; y < start.Height(); ++y) {
+    for (int x = 0; x < start.Width(); ++x)
+      start.Set(x, y, Rgb(1, static_cast<uint8_t>(x), static_cast<uint8_t>(y)));
+  }
+  std::vector<Placement> placements;
+  // Every edge and corner of the target cut, or not, by the whole layer and by part of it.
+  for (int x : {-7, -6, -3, -1, 0, 1, 3, 5, 6}) {
+    for (int y : {-5, -4, -2, 0, 1, 3, 4}) {
+      placements.push_back({x, y, {0, 0, kWidth, kHeight}});
+      placements.push_back({x, y, {2, 1, 6, 4}});
+    }
+  }
+  placements.push_back({0, 0, {-2, -2, 3, 3}});  // source rectangle reaching past the layer
+  placements.push_back({-1, 0, {-3, -1, 9, 7}});
+  placements.push_back({INT_MIN, INT_MIN, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}});
+  placements.push_back({0, 0, {3, 3, 3, 5}});  // empty
+  for (const Shape& shape : shapes) {
+    Bitmap picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) picture.Set(x, y, shape.pixel(x, y));
+    }
+    const KeyedLayer layer(picture, KeyColor);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool key = (picture.At(x, y) & 0x00FFFFFFU) == (KeyColor & 0x00FFFFFFU);
+        ASSERT_EQ(layer.At(x, y), key ? KeyColor : picture.At(x, y))
+            << shape.name << " at " << x << "," << y;
+      }
+    }
+    for (const Placement& p : placements) {
+      Bitmap byPicture = start;
+      DrawKeyedRect(byPicture, p.x, p.y, picture, p.source, KeyColor);
+      Bitmap byLayer = start;
+      DrawKeyedRect(byLayer, p.x, p.y, layer, p.source);
+      EXPECT_EQ(Pixels(byLayer), Pixels(byPicture))
+          << shape.name << " at " << p.x << "," << p.y << " source " << p.source.left << ","
+          << p.source.top << "," << p.source.right << "," << p.source.bottom;
     }
   }
 }
