@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/area_merge.h"
@@ -17,6 +16,19 @@ constexpr const wchar_t* kWindowClass = L"QuenbryGateSaver";
 constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
+constexpr int kBandRows = 64;
+
+BITMAPINFO TopDownInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // rows top to bottom, like a Bitmap
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
 }
@@ -123,10 +135,10 @@ Win32Shell::~Win32Shell() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (HWND cover : covers_) DestroyWindow(cover);
   if (canvas_ != nullptr) {
-    SelectObject(canvas_, initialBitmap_);
+    if (band_ != nullptr) SelectObject(canvas_, initialBitmap_);
     DeleteDC(canvas_);
   }
-  if (surface_ != nullptr) DeleteObject(surface_);
+  if (band_ != nullptr) DeleteObject(band_);
   for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
@@ -146,24 +158,10 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   // No class cursor and no background brush: the cursor is hidden and nothing is erased.
   if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx");
 
-  surfaceSize_ = Screen();
-  scale_ = ChoosePresentationScale({.output = surfaceSize_, .desktopScale = DeclaredScale()});
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = surfaceSize_.width;
-  info.bmiHeader.biHeight = -surfaceSize_.height;  // rows top to bottom, like a Bitmap
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  surface_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (surface_ == nullptr) Fail("CreateDIBSection");
-  surfacePixels_ = static_cast<uint32_t*>(bits);
-  std::memset(surfacePixels_, 0,
-              static_cast<size_t>(surfaceSize_.width) * surfaceSize_.height * sizeof(uint32_t));
+  windowSize_ = Screen();
+  scale_ = ChoosePresentationScale({.output = windowSize_, .desktopScale = DeclaredScale()});
   canvas_ = CreateCompatibleDC(nullptr);
   if (canvas_ == nullptr) Fail("CreateCompatibleDC");
-  initialBitmap_ = static_cast<HBITMAP>(SelectObject(canvas_, surface_));
   SetBkMode(canvas_, TRANSPARENT);
   for (ShownLabel& shown : labels_) shown.area = LabelArea(shown.label);
 
@@ -172,7 +170,7 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   OpenCovers();
   window_ =
       CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption, WS_POPUP, 0,
-                      0, surfaceSize_.width, surfaceSize_.height, nullptr, nullptr, instance, this);
+                      0, windowSize_.width, windowSize_.height, nullptr, nullptr, instance, this);
   if (window_ == nullptr) Fail("CreateWindowEx");
   for (size_t i = 0; i < timers_.size(); ++i) {
     if (timers_[i].enabled) StartTimer(static_cast<TimerId>(i));
@@ -207,8 +205,8 @@ void Win32Shell::OpenCovers() {
   }
 }
 
-// Each changed part of the scene goes, scaled, straight from the caller's bitmap into the
-// window's pixels, and only those parts are drawn on the screen.
+// Only the changed parts of the scene are drawn again on the screen, read, scaled, from the
+// caller's bitmap.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
   const bool samePlace =
@@ -218,7 +216,7 @@ void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const
   sceneTop_ = top;
   if (!samePlace) {
     scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
-    Compose({Rect{0, 0, surfaceSize_.width, surfaceSize_.height}});
+    Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
     return;
   }
   std::vector<Rect> areas;
@@ -281,8 +279,8 @@ HFONT Win32Shell::Font(bool bold, int pixelHeight) {
   return font;
 }
 
-void Win32Shell::Compose(std::vector<Rect> areas) {
-  const Rect bounds{0, 0, surfaceSize_.width, surfaceSize_.height};
+void Win32Shell::Compose(std::vector<Rect> areas, HDC paint) {
+  const Rect bounds{0, 0, windowSize_.width, windowSize_.height};
   for (Rect& area : areas) area = Intersection(area, bounds);
   std::erase_if(areas, [](const Rect& r) { return r.Empty(); });
   if (areas.empty()) return;
@@ -300,48 +298,83 @@ void Win32Shell::Compose(std::vector<Rect> areas) {
     }
   }
 
-  GdiFlush();  // GDI may still be writing to the pixels
-  for (const Rect& area : areas) RestoreScene(area);
-  HRGN clip = CreateRectRgn(0, 0, 0, 0);
-  for (const Rect& area : areas) {
-    HRGN piece = CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CombineRgn(clip, clip, piece, RGN_OR);
-    DeleteObject(piece);
-  }
-  SelectClipRgn(canvas_, clip);
-  for (const ShownLabel& shown : labels_) {
-    if (!shown.area.Empty()) DrawLabel(shown.label, shown.area);
-  }
-  SelectClipRgn(canvas_, nullptr);
-  DeleteObject(clip);
-  GdiFlush();
-  CopyToWindow(areas);
+  HDC screen = paint != nullptr ? paint : GetDC(window_);
+  for (const Rect& area : areas) CopyToWindow(screen, area);
+  if (paint == nullptr) ReleaseDC(window_, screen);
 }
 
-void Win32Shell::RestoreScene(const Rect& area) {
+void Win32Shell::RestoreScene(const Rect& area, uint32_t* out, ptrdiff_t stride) {
   const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + scaler_.Width(),
                    sceneTop_ + scaler_.Height()};
   const Rect inside = scene_ != nullptr ? Intersection(area, scene) : Rect{};
-  uint32_t* const pixels = surfacePixels_;
-  const ptrdiff_t stride = surfaceSize_.width;
   if (inside != area) {
-    for (int y = area.top; y < area.bottom; ++y) {
-      std::fill(pixels + y * stride + area.left, pixels + y * stride + area.right, 0U);
-    }
+    for (int y = 0; y < area.Height(); ++y) std::fill_n(out + y * stride, area.Width(), 0U);
   }
   if (inside.Empty()) return;
   const Rect part{inside.left - sceneLeft_, inside.top - sceneTop_, inside.right - sceneLeft_,
                   inside.bottom - sceneTop_};
-  scaler_.Draw(*scene_, part, pixels + inside.top * stride + inside.left, stride);
+  scaler_.Draw(*scene_, part, out + (inside.top - area.top) * stride + (inside.left - area.left),
+               stride);
 }
 
-void Win32Shell::CopyToWindow(const std::vector<Rect>& areas) {
-  HDC screen = GetDC(window_);
-  for (const Rect& area : areas) {
-    BitBlt(screen, area.left, area.top, area.Width(), area.Height(), canvas_, area.left, area.top,
-           SRCCOPY);
+// An area without labels, inside a scene shown at its own size, needs no composing; any
+// other is put together a band of rows at a time and then copied.
+void Win32Shell::CopyToWindow(HDC screen, const Rect& area) {
+  const auto touches = [&](const Rect& part) {
+    return std::any_of(labels_.begin(), labels_.end(), [&](const ShownLabel& shown) {
+      return !Intersection(shown.area, part).Empty();
+    });
+  };
+  const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + scaler_.Width(),
+                   sceneTop_ + scaler_.Height()};
+  if (scene_ != nullptr && scaler_.Width() == scene_->Width() &&
+      scaler_.Height() == scene_->Height() && Intersection(area, scene) == area && !touches(area)) {
+    CopySceneToWindow(screen, area);
+    return;
   }
-  ReleaseDC(window_, screen);
+  GrowBand(area.Width());
+  for (int top = area.top; top < area.bottom; top += kBandRows) {
+    const Rect strip{area.left, top, area.right, std::min(area.bottom, top + kBandRows)};
+    GdiFlush();  // GDI may still be reading the band or writing to it
+    RestoreScene(strip, bandPixels_, bandWidth_);
+    if (touches(strip)) {
+      // Window coordinates on the band; text past the strip's edges is never copied.
+      SetViewportOrgEx(canvas_, -strip.left, -strip.top, nullptr);
+      for (const ShownLabel& shown : labels_) {
+        if (!Intersection(shown.area, strip).Empty()) DrawLabel(shown.label, shown.area);
+      }
+      SetViewportOrgEx(canvas_, 0, 0, nullptr);
+    }
+    BitBlt(screen, strip.left, strip.top, strip.Width(), strip.Height(), canvas_, 0, 0, SRCCOPY);
+  }
+}
+
+void Win32Shell::CopySceneToWindow(HDC screen, const Rect& area) {
+  const int left = area.left - sceneLeft_;
+  const int top = area.top - sceneTop_;
+  // The rows of the area alone make the bitmap given, so its first row is the first
+  // copied whichever way the rows are counted.
+  const BITMAPINFO info = TopDownInfo(scene_->Width(), area.Height());
+  SetDIBitsToDevice(screen, area.left, area.top, static_cast<DWORD>(area.Width()),
+                    static_cast<DWORD>(area.Height()), left, 0, 0, static_cast<UINT>(area.Height()),
+                    scene_->Row(top), &info, DIB_RGB_COLORS);
+}
+
+void Win32Shell::GrowBand(int width) {
+  if (width <= bandWidth_) return;
+  const BITMAPINFO info = TopDownInfo(width, kBandRows);
+  void* bits = nullptr;
+  HBITMAP grown = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (grown == nullptr) Fail("CreateDIBSection");
+  const HGDIOBJ previous = SelectObject(canvas_, grown);
+  if (band_ == nullptr) {
+    initialBitmap_ = static_cast<HBITMAP>(previous);
+  } else {
+    DeleteObject(band_);
+  }
+  band_ = grown;
+  bandPixels_ = static_cast<uint32_t*>(bits);
+  bandWidth_ = width;
 }
 
 void Win32Shell::ShowMessage(const std::string& text, const std::string& caption) {
@@ -397,8 +430,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(window_, &paint);
       const RECT& r = paint.rcPaint;
-      BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, canvas_, r.left, r.top,
-             SRCCOPY);
+      Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
       EndPaint(window_, &paint);
       return true;
     }

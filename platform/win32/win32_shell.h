@@ -1,8 +1,9 @@
 // The Windows backend: one borderless topmost popup over the primary monitor, drawn with
-// GDI from a DIB section that holds the screen as it should look, and a black one over
-// every other monitor; window timers; labels in Arial.
+// GDI straight from the caller's scene, and a black one over every other monitor; window
+// timers; labels in Arial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,18 +60,27 @@ class Win32Shell : public Shell {
 
   Rect LabelArea(const Label& label);
   void DrawLabel(const Label& label, const Rect& area);
-  // Puts scene and labels back over the given window areas, then onto the screen.
-  void Compose(std::vector<Rect> areas);
-  void RestoreScene(const Rect& area);
-  void CopyToWindow(const std::vector<Rect>& areas);
+  // Puts scene and labels over the given window areas on the screen, drawing on `paint`
+  // when answering WM_PAINT and on the window's own DC otherwise.
+  void Compose(std::vector<Rect> areas, HDC__* paint = nullptr);
+  // Writes the scene, scaled, and black around it, for one window area.
+  void RestoreScene(const Rect& area, uint32_t* out, ptrdiff_t stride);
+  void CopyToWindow(HDC__* screen, const Rect& area);
+  // Scene rows straight from the caller's bitmap, for an area inside the scene at scale 1.
+  void CopySceneToWindow(HDC__* screen, const Rect& area);
+  // Makes the band at least `width` pixels wide.
+  void GrowBand(int width);
   HFONT__* Font(bool bold, int pixelHeight);
 
   HWND__* window_ = nullptr;
-  HDC__* canvas_ = nullptr;       // memory DC with the DIB section selected
-  HBITMAP__* surface_ = nullptr;  // the DIB section: the whole window, 32 bits, top-down
+  HDC__* canvas_ = nullptr;  // memory DC for measuring labels, with the band selected
+  // A strip of an area where scene and labels are put together before going to the
+  // screen, so text never shows without its background: 32 bits, top-down.
+  HBITMAP__* band_ = nullptr;
   HBITMAP__* initialBitmap_ = nullptr;
-  uint32_t* surfacePixels_ = nullptr;
-  ScreenSize surfaceSize_;
+  uint32_t* bandPixels_ = nullptr;
+  int bandWidth_ = 0;
+  ScreenSize windowSize_;
   ShellEvents events_;
   std::vector<Timer> timers_;
   std::vector<ShownLabel> labels_;
