@@ -26,6 +26,21 @@ void FreeLargePages(void* memory, size_t /*bytes*/) noexcept {
   std::free(memory);
 }
 
+#elif defined(_WIN32)
+#include <windows.h>
+
+// Straight from the system rather than the heap, which may keep freed blocks of this size
+// committed: a freed layer or title picture is then given back whole.
+void* AllocateLargePages(size_t bytes) {
+  void* memory = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
+}
+
+void FreeLargePages(void* memory, size_t /*bytes*/) noexcept {
+  VirtualFree(memory, 0, MEM_RELEASE);
+}
+
 #else
 
 // No large pages asked for: the heap serves.
