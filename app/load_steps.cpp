@@ -64,7 +64,7 @@ LoadStepEnd StartLoadStep() {
       LoadRoomImages();
       LoadFontImages();
       break;
-    case 6:
+    case GameStartLoadStep:
       StartGame();
       return LoadStepEnd::StartGame;
     default:

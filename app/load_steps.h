@@ -5,10 +5,12 @@
 #include <string_view>
 
 extern uint8_t gLoadStep;  // the step now running, 1..6; 0 before the first
+// The last step: it builds the room and starts the game.
+inline constexpr uint8_t GameStartLoadStep = 6;
 
 enum class LoadStepEnd {
   NextStep,   // enable the title timer again
-  StartGame,  // hide the labels and enable the game timer
+  StartGame,  // enable the game timer; the form has hidden the labels before the step
   Invalid,    // no such step: show StartLoadStepError, leave the title timer off
 };
 inline constexpr std::string_view StartLoadStepError = "StartLoadStep error!";

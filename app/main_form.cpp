@@ -88,17 +88,18 @@ void TMainForm::FormCreate() {
   frontLeft_ = static_cast<int>((screen.width - Scaled(gSceneWidth)) / 2.0);
   frontTop_ = static_cast<int>((screen.height - Scaled(gSceneHeight)) / 2.0);
 
-  titleScreen_ = Bitmap(gSceneWidth, gSceneHeight);
+  // The title is stretched into the frame buffer, where it stays until the last load step
+  // builds the room there: it is held once, in memory the game needs anyway.
+  CreateFrameLayers();
   {
     // The title picture is needed only until it is stretched onto the title screen.
     Picture title;
     TheImageStore().LoadPicture(title, "title_start_1");
-    CopyRect(titleScreen_, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+    CopyRect(gFrameBuffer, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
   }
-  const Rect whole = titleScreen_.Bounds();
-  shell_.Present(titleScreen_, frontLeft_, frontTop_, {&whole, 1});
-  // Only the load's last step draws into the layers: the title need not wait for them.
-  CreateFrameLayers();
+  const Rect whole = gFrameBuffer.Bounds();
+  shell_.Present(gFrameBuffer, frontLeft_, frontTop_, {&whole, 1});
+  titleShown_ = true;
 }
 
 int TMainForm::Scaled(int length) const {
@@ -179,15 +180,19 @@ void TMainForm::AppendLoadDots() {
 void TMainForm::TitleControlTimer() {
   shell_.SetTimerEnabled(titleControl_, false);
   AppendLoadDots();
+  // The last step builds the room in the frame buffer, which holds the title: the labels go
+  // just before it, while what lies under them can still be restored.
+  if (gLoadStep + 1 == GameStartLoadStep) {
+    loadLabel_.visible = versionLabel_.visible = webLabel_.visible = false;
+    ShowLabels();
+  }
   try {
     switch (StartLoadStep()) {
       case LoadStepEnd::NextStep:
         shell_.SetTimerEnabled(titleControl_, true);
         break;
       case LoadStepEnd::StartGame:
-        loadLabel_.visible = versionLabel_.visible = webLabel_.visible = false;
         loadFinished_ = true;
-        ShowLabels();
         shell_.SetTimerEnabled(gameControl_, true);
         break;
       case LoadStepEnd::Invalid:
@@ -204,13 +209,13 @@ void TMainForm::TitleControlTimer() {
   }
 }
 
-// The window's own surface is the front screen: the changed parts go to it straight from
-// the frame buffer, and the title picture is no longer needed.
+// The window's own surface is the front screen: the first frame replaces the title whole,
+// later ones send only their changed parts, straight from the frame buffer.
 void TMainForm::ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> changed) {
-  if (!titleScreen_.Empty()) {
+  if (titleShown_) {
     const Rect whole = frameBuffer.Bounds();
     shell_.Present(frameBuffer, frontLeft_, frontTop_, {&whole, 1});
-    titleScreen_ = Bitmap();
+    titleShown_ = false;
     return;
   }
   shell_.Present(frameBuffer, frontLeft_, frontTop_, changed);

@@ -69,8 +69,8 @@ class TMainForm : public TickOutput {
   SaverMode mode_ = SaverMode::Run;
   Shell::TimerId gameControl_ = 0;
   Shell::TimerId titleControl_ = 0;
-  // The title picture at scene size, shown until the first frame.
-  Bitmap titleScreen_;
+  // The title is on the screen; the frame buffer holds it until the last load step.
+  bool titleShown_ = false;
   double scale_ = 1.0;
   int frontLeft_ = 0;
   int frontTop_ = 0;

@@ -8,6 +8,7 @@
 
 #include "app/clock.h"
 #include "app/game_reset.h"
+#include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
@@ -146,6 +147,10 @@ TEST_F(MainForm, ShowsTheTitleThenGrowsTheLoadCaptionAndStartsTheGame) {
   EXPECT_EQ(captions.front(), "Load....");
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shell.Labels()[i].visible) << i;
   EXPECT_EQ(shell.TickCount(), 30U);  // six steps, 5 ms apart
+  // The room is built where the title was kept, but the screen shows the title until the
+  // first frame replaces it.
+  EXPECT_EQ(shell.ScreenImage().At(360, 939), kTitleColor);
+  EXPECT_NE(gFrameBuffer.At(0, 799), kTitleColor);
 
   // The first game tick copies a frame over the title.
   const int presentsBefore = shell.PresentCount();
