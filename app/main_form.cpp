@@ -90,7 +90,7 @@ void TMainForm::FormCreate() {
 
   // The title is stretched into the frame buffer, where it stays until the last load step
   // builds the room there: it is held once, in memory the game needs anyway.
-  CreateFrameLayers();
+  CreateFrameBuffer();
   {
     // The title picture is needed only until it is stretched onto the title screen.
     Picture title;
@@ -100,6 +100,8 @@ void TMainForm::FormCreate() {
   const Rect whole = gFrameBuffer.Bounds();
   shell_.Present(gFrameBuffer, frontLeft_, frontTop_, {&whole, 1});
   titleShown_ = true;
+  // Only the last load step draws into the room layers: the title need not wait for them.
+  CreateRoomLayers();
 }
 
 int TMainForm::Scaled(int length) const {

@@ -9,10 +9,18 @@ KeyedLayer gForegroundLayer;
 Bitmap gFrameBuffer;
 uint8_t gShadowMark[CellTableX][CellTableY];
 
-void CreateFrameLayers() {
-  gBackgroundLayer = Bitmap(gSceneWidth, gSceneHeight);
+void CreateFrameBuffer() {
   gFrameBuffer = Bitmap(gSceneWidth, gSceneHeight);
+}
+
+void CreateRoomLayers() {
+  gBackgroundLayer = Bitmap(gSceneWidth, gSceneHeight);
   gForegroundLayer = KeyedLayer();
+}
+
+void CreateFrameLayers() {
+  CreateFrameBuffer();
+  CreateRoomLayers();
 }
 
 void ResetFrameLayers() {

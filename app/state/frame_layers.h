@@ -15,8 +15,12 @@ extern Bitmap gFrameBuffer;  // the frame being composed
 // 1 when a banker standing on this cell has drawn its shadow during this tick.
 extern uint8_t gShadowMark[CellTableX][CellTableY];
 
-// Creates the background layer and the frame buffer for the current room size; the
-// foreground stays empty until the room is built.
+// Creates the frame buffer for the current room size.
+void CreateFrameBuffer();
+// Creates the background layer for the current room size; the foreground stays empty
+// until the room is built.
+void CreateRoomLayers();
+// Both of the above.
 void CreateFrameLayers();
 
 // No layers and no shadow marks, as at program start.

@@ -41,6 +41,26 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
+// Paints black what of `area` lies outside `keep` (a part of it, possibly empty), so that
+// the pixels about to be drawn over are not written twice.
+void FillAround(SDL_Surface* surface, const SDL_Rect& area, const SDL_Rect& keep) {
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  if (keep.w <= 0 || keep.h <= 0) {
+    SDL_FillRect(surface, &area, black);
+    return;
+  }
+  const int right = area.x + area.w;
+  const int bottom = area.y + area.h;
+  const SDL_Rect around[] = {
+      {area.x, area.y, area.w, keep.y - area.y},                      // above
+      {area.x, keep.y + keep.h, area.w, bottom - (keep.y + keep.h)},  // below
+      {area.x, keep.y, keep.x - area.x, keep.h},                      // left
+      {keep.x + keep.w, keep.y, right - (keep.x + keep.w), keep.h}};  // right
+  for (const SDL_Rect& part : around) {
+    if (part.w > 0 && part.h > 0) SDL_FillRect(surface, &part, black);
+  }
+}
+
 }  // namespace
 
 SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
@@ -225,19 +245,75 @@ void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) 
 void SdlShell::Repaint() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (scene_ != nullptr) {
-    const SDL_Rect whole = Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()},
-                                     {0, 0, surface->w, surface->h});
-    if (whole.w > 0 && whole.h > 0) DrawScene(surface, whole);
-  }
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  const SDL_Rect whole =
+      scene_ != nullptr
+          ? Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()}, bounds)
+          : SDL_Rect{0, 0, 0, 0};
+  FillAround(surface, bounds, whole);
+  if (whole.w > 0 && whole.h > 0) DrawScene(surface, whole);
   DrawLabels(surface, nullptr);
   SDL_UpdateWindowSurface(window_);
 }
 
+std::vector<SDL_Rect> SdlShell::LabelAreas() const {
+  std::vector<SDL_Rect> areas;
+  for (size_t i = 0; i < labels_->Count(); ++i) {
+    if (const SDL_Surface* text = labels_->SurfaceAt(i)) {
+      areas.push_back({labels_->LabelAt(i).left, labels_->LabelAt(i).top, text->w, text->h});
+    }
+  }
+  return areas;
+}
+
+void SdlShell::RepaintAreas(std::vector<SDL_Rect> areas) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) Fail("SDL_GetWindowSurface");
+  // A label touching an area is drawn again whole, over its own restored background: text
+  // blended over itself would grow bolder at its smoothed edges.
+  const std::vector<SDL_Rect> labelAreas = LabelAreas();
+  std::vector<bool> taken(labelAreas.size(), false);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (size_t i = 0; i < labelAreas.size(); ++i) {
+      if (taken[i] || std::none_of(areas.begin(), areas.end(), [&](const SDL_Rect& r) {
+            return Intersect(r, labelAreas[i]).w > 0;
+          })) {
+        continue;
+      }
+      taken[i] = grown = true;
+      areas.push_back(labelAreas[i]);
+    }
+  }
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  const SDL_Rect scene =
+      Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()}, bounds);
+  std::vector<SDL_Rect> visible;
+  for (const SDL_Rect& area : areas) {
+    const SDL_Rect clipped = Intersect(area, bounds);
+    if (clipped.w <= 0 || clipped.h <= 0) continue;
+    const SDL_Rect inside = Intersect(clipped, scene);
+    FillAround(surface, clipped, inside);
+    if (inside.w > 0 && inside.h > 0) DrawScene(surface, inside);
+    visible.push_back(clipped);
+  }
+  if (visible.empty()) return;
+  DrawLabels(surface, &visible);
+  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
+}
+
 void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
+  std::vector<SDL_Rect> areas = LabelAreas();
   labels_->Update(labels);
-  if (window_ != nullptr) Repaint();
+  if (window_ == nullptr) return;
+  if (scene_ == nullptr) {
+    Repaint();
+    return;
+  }
+  // Only where a label was or is now: a caption growing during the load must not cost a
+  // whole-screen repaint each time.
+  for (const SDL_Rect& area : LabelAreas()) areas.push_back(area);
+  RepaintAreas(std::move(areas));
 }
 
 void SdlShell::ShowMessage(const std::string& text, const std::string& caption) {

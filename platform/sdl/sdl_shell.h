@@ -53,6 +53,11 @@ class SdlShell : public Shell {
   void HandleEvent(const union SDL_Event& event);
   void FireDueTimers();
   void Repaint();
+  // Restores the given window areas from the scene (black outside it) and draws the labels
+  // over them again, then sends only those areas to the X server.
+  void RepaintAreas(std::vector<struct SDL_Rect> areas);
+  // Where the visible labels lie in the window.
+  std::vector<struct SDL_Rect> LabelAreas() const;
   // Draws the visible labels; given the rectangles that changed, only the labels over
   // them, whose areas are then added to the list.
   void DrawLabels(SDL_Surface* surface, std::vector<struct SDL_Rect>* changed);
