@@ -326,14 +326,11 @@ void SdlShell::ShowMessage(const std::string& text, const std::string& caption) 
 }
 
 Shell::TimerId SdlShell::AddTimer(int intervalMs, std::function<void()> handler) {
-  timers_.push_back(Timer{std::max(intervalMs, 1), std::move(handler)});
-  return static_cast<TimerId>(timers_.size() - 1);
+  return timers_.Add(intervalMs, std::move(handler));
 }
 
 void SdlShell::SetTimerEnabled(TimerId timer, bool enabled) {
-  Timer& t = timers_.at(static_cast<size_t>(timer));
-  if (enabled && !t.enabled) t.dueMs = TickCount() + static_cast<uint64_t>(t.intervalMs);
-  t.enabled = enabled;
+  timers_.SetEnabled(timer, enabled, TickCount());
 }
 
 uint64_t SdlShell::TickCount() const {
@@ -345,21 +342,6 @@ TimeOfDay SdlShell::LocalTime() const {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-void SdlShell::FireDueTimers() {
-  for (Timer& t : timers_) {
-    if (terminated_) return;
-    const uint64_t now = TickCount();
-    if (!t.enabled || now < t.dueMs) continue;
-    // Keep the cadence without drift. A firing that came late is not made up by a quick
-    // one: when the next due time is less than half an interval away (after a stall,
-    // already past), the cadence starts again from now, skipping what was missed.
-    const auto interval = static_cast<uint64_t>(t.intervalMs);
-    t.dueMs += interval;
-    if (t.dueMs < now + interval / 2) t.dueMs = now + interval;
-    t.handler();
-  }
 }
 
 void SdlShell::HandleEvent(const SDL_Event& event) {
@@ -424,16 +406,12 @@ void SdlShell::Run() {
   // manager hands it the focus (a host's window never gets it from us).
   if (events_.activate) events_.activate();
   while (!terminated_) {
-    uint64_t wait = 1000;
-    const uint64_t now = TickCount();
-    for (const Timer& t : timers_) {
-      if (t.enabled) wait = std::min(wait, t.dueMs > now ? t.dueMs - now : 0);
-    }
+    const uint64_t wait = timers_.WaitMs(TickCount(), 1000);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
       HandleEvent(event);
       while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
     }
-    if (!terminated_) FireDueTimers();
+    timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
   }
 }

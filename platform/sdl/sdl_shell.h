@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_covers.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/shell.h"
+#include "platform/timer_schedule.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -44,14 +45,7 @@ class SdlShell : public Shell {
   TimeOfDay LocalTime() const override;
 
  private:
-  struct Timer {
-    int intervalMs;
-    std::function<void()> handler;
-    bool enabled = false;
-    uint64_t dueMs = 0;
-  };
   void HandleEvent(const union SDL_Event& event);
-  void FireDueTimers();
   void Repaint();
   // Restores the given window areas from the scene (black outside it) and draws the labels
   // over them again, then sends only those areas to the X server.
@@ -68,7 +62,7 @@ class SdlShell : public Shell {
   SdlWindowOptions options_;
   SDL_Window* window_ = nullptr;
   ShellEvents events_;
-  std::vector<Timer> timers_;
+  TimerSchedule timers_;
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<LabelSurfaces> labels_;
   double scale_ = 1.0;

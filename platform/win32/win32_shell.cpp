@@ -17,6 +17,8 @@ constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 constexpr int kBandRows = 64;
+// CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
+constexpr DWORD kHighResolutionTimer = 0x2;
 
 BITMAPINFO TopDownInfo(int width, int height) {
   BITMAPINFO info{};
@@ -140,6 +142,7 @@ Win32Shell::~Win32Shell() {
   }
   if (band_ != nullptr) DeleteObject(band_);
   for (auto& [key, font] : fonts_) DeleteObject(font);
+  if (waitTimer_ != nullptr) CloseHandle(waitTimer_);
 }
 
 ScreenSize Win32Shell::Screen() const {
@@ -172,9 +175,6 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
       CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption, WS_POPUP, 0,
                       0, windowSize_.width, windowSize_.height, nullptr, nullptr, instance, this);
   if (window_ == nullptr) Fail("CreateWindowEx");
-  for (size_t i = 0; i < timers_.size(); ++i) {
-    if (timers_[i].enabled) StartTimer(static_cast<TimerId>(i));
-  }
   ShowCursor(FALSE);
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
@@ -382,34 +382,19 @@ void Win32Shell::ShowMessage(const std::string& text, const std::string& caption
 }
 
 Shell::TimerId Win32Shell::AddTimer(int intervalMs, std::function<void()> handler) {
-  timers_.push_back(Timer{std::max(intervalMs, 1), std::move(handler)});
-  return static_cast<TimerId>(timers_.size() - 1);
+  return timers_.Add(intervalMs, std::move(handler));
 }
 
 void Win32Shell::SetTimerEnabled(TimerId timer, bool enabled) {
-  Timer& t = timers_.at(static_cast<size_t>(timer));
-  if (t.enabled == enabled) return;
-  t.enabled = enabled;
-  if (window_ == nullptr) return;  // started with the window
-  if (enabled) {
-    StartTimer(timer);
-  } else {
-    // Also removes a firing already waiting in the queue.
-    KillTimer(window_, static_cast<UINT_PTR>(timer) + 1);
-  }
+  timers_.SetEnabled(timer, enabled, PreciseMs());
 }
 
-void Win32Shell::StartTimer(TimerId timer) {
-  const Timer& t = timers_.at(static_cast<size_t>(timer));
-  if (SetTimer(window_, static_cast<UINT_PTR>(timer) + 1, static_cast<UINT>(t.intervalMs),
-               nullptr) == 0) {
-    Fail("SetTimer");
-  }
-}
-
-void Win32Shell::FireTimer(TimerId timer) {
-  if (timer < 0 || static_cast<size_t>(timer) >= timers_.size()) return;
-  if (timers_[static_cast<size_t>(timer)].enabled) timers_[static_cast<size_t>(timer)].handler();
+uint64_t Win32Shell::PreciseMs() const {
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&now);
+  return static_cast<uint64_t>(now.QuadPart / (frequency.QuadPart / 1000));
 }
 
 bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam,
@@ -438,9 +423,6 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       SetCursor(nullptr);
       result = TRUE;
       return true;
-    case WM_TIMER:
-      FireTimer(static_cast<TimerId>(wParam) - 1);
-      return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (events_.keyDown) events_.keyDown(static_cast<int>(wParam));
@@ -467,10 +449,30 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
 void Win32Shell::Run() {
   // The window is shown by now: that is its first activation.
   if (events_.activate) events_.activate();
+  // Waits with a timeout end on the system tick, 15.6 ms, too late for the 5 ms load timer;
+  // a high-resolution waitable timer ends them on time where the system has one.
+  if (waitTimer_ == nullptr) {
+    waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
+  }
+  if (waitTimer_ == nullptr) waitTimer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+  if (waitTimer_ == nullptr) Fail("CreateWaitableTimer");
   MSG message;
-  while (!terminated_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  while (!terminated_) {
+    const uint64_t wait = timers_.WaitMs(PreciseMs(), 1000);
+    LARGE_INTEGER due;
+    due.QuadPart = -static_cast<LONGLONG>(wait) * 10000;  // relative, in 100 ns units
+    SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE);
+    // Input that arrived before the wait counts too, not only what arrives during it.
+    MsgWaitForMultipleObjectsEx(1, &waitTimer_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        terminated_ = true;
+        break;
+      }
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
   }
 }
 

@@ -1,6 +1,6 @@
 // The Windows backend: one borderless topmost popup over the primary monitor, drawn with
-// GDI straight from the caller's scene, and a black one over every other monitor; window
-// timers; labels in Arial.
+// GDI straight from the caller's scene, and a black one over every other monitor; timers
+// kept by the message loop itself; labels in Arial.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "platform/scene_scaler.h"
 #include "platform/shell.h"
+#include "platform/timer_schedule.h"
 
 struct HWND__;
 struct HDC__;
@@ -41,11 +42,6 @@ class Win32Shell : public Shell {
   friend struct Win32WindowProcedure;
   friend struct Win32CoverProcedure;
 
-  struct Timer {
-    int intervalMs;
-    std::function<void()> handler;
-    bool enabled = false;
-  };
   struct ShownLabel {
     Label label;
     Rect area;  // in window coordinates; empty when the label is hidden or has no text
@@ -55,8 +51,8 @@ class Win32Shell : public Shell {
   bool HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
   // Black windows over the monitors other than the primary; input in them is the saver's.
   void OpenCovers();
-  void StartTimer(TimerId timer);
-  void FireTimer(TimerId timer);
+  // Milliseconds from a steady clock finer than the system tick.
+  uint64_t PreciseMs() const;
 
   Rect LabelArea(const Label& label);
   void DrawLabel(const Label& label, const Rect& area);
@@ -82,7 +78,8 @@ class Win32Shell : public Shell {
   int bandWidth_ = 0;
   ScreenSize windowSize_;
   ShellEvents events_;
-  std::vector<Timer> timers_;
+  TimerSchedule timers_;
+  void* waitTimer_ = nullptr;  // ends the message loop's waits when a timer is due
   std::vector<ShownLabel> labels_;
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
   std::vector<HWND__*> covers_;
