@@ -75,8 +75,8 @@ TEST_F(ParallelForTest, HelpersWorkAlongsideTheCaller) {
 // index once instead of waiting on the one call in progress forever.
 TEST_F(ParallelForTest, NestedAndSimultaneousCallsFinish) {
   Tally outer(6);
-  std::vector<std::unique_ptr<Tally>> inner;
-  for (int i = 0; i < 6; ++i) inner.push_back(std::make_unique<Tally>(50));
+  std::vector<std::unique_ptr<Tally>> inner(6);
+  for (auto& tally : inner) tally = std::make_unique<Tally>(50);
   ParallelFor(6, [&](size_t i) {
     outer.Record(i);
     ParallelFor(50, [&](size_t j) { inner[i]->Record(j); });
@@ -84,10 +84,11 @@ TEST_F(ParallelForTest, NestedAndSimultaneousCallsFinish) {
   ExpectEachIndexOnce(outer, "outer");
   for (const auto& tally : inner) ExpectEachIndexOnce(*tally, "inner");
 
-  std::vector<std::unique_ptr<Tally>> perCaller;
-  for (int i = 0; i < 4; ++i) perCaller.push_back(std::make_unique<Tally>(300));
+  std::vector<std::unique_ptr<Tally>> perCaller(4);
+  for (auto& tally : perCaller) tally = std::make_unique<Tally>(300);
   {
     std::vector<std::jthread> callers;
+    callers.reserve(perCaller.size());
     for (auto& tally : perCaller) {
       callers.emplace_back([&tally] {
         for (int call = 0; call < 20; ++call) {
