@@ -41,18 +41,6 @@ bool ExitedCleanly(const std::optional<int>& status) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
-// Runs a program to its end; its standard output, or nullopt if it failed.
-std::optional<std::string> OutputOf(const std::string& command) {
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
-  std::string output;
-  char buffer[4096];
-  size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-  if (pclose(pipe) != 0) return std::nullopt;
-  return output;
-}
-
 std::string Quoted(const std::string& text) {
   return "'" + text + "'";
 }
@@ -117,9 +105,12 @@ class WineSaver : public ::testing::Test {
     return std::make_unique<ChildProcess>(argv, std::vector<std::string>{});
   }
 
-  // The visible windows as a Windows program sees them.
+  // The visible windows as a Windows program sees them; nullopt if the probe fails or is
+  // not done in time, so that a stuck Wine start fails the test instead of hanging it.
   static std::optional<std::string> Probe() {
-    return OutputOf(Quoted(QG_WINE) + " " + Quoted(kProbe) + " 2>/dev/null");
+    ChildProcess probe({QG_WINE, kProbe}, {}, ChildProcess::Output::Capture);
+    if (!ExitedCleanly(probe.WaitForExit(kStartTimeout))) return std::nullopt;
+    return probe.Stdout();
   }
 
   // The probe's line about the window once it is shown, or "".
@@ -179,6 +170,10 @@ TEST_F(WineSaver, ConfigurationShowsTheMessageAndEndsWhenItIsClosed) {
 
 TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
   auto saver = StartSaver({"/s"});
+  // The screen is watched from the start: the load caption shows only while the pictures
+  // load, which may be over before a Wine probe of the window comes back.
+  const std::optional<Screenshot> title = ExpectTitle(X(), kStartTimeout);
+  ASSERT_TRUE(title);
   const std::string window = WaitForWindowLine(*saver, kWindowName);
   ASSERT_NE(window, "") << "no saver window";
   // A borderless popup, topmost, over the whole screen.
@@ -198,8 +193,6 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
   EXPECT_EQ(right, kScreenWidth);
   EXPECT_EQ(bottom, kScreenHeight);
 
-  const std::optional<Screenshot> title = ExpectTitle(X(), kStartTimeout);
-  ASSERT_TRUE(title);
   ASSERT_TRUE(WaitUntil([] { return !HasWhiteText(X().Capture(X().Root()), kLoadLabel); },
                         kLoadTimeout, 20ms))
       << "the load caption never went away";
