@@ -1,4 +1,3 @@
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <map>
@@ -61,17 +60,10 @@ struct Outcome {
 
 // Decodes the named pictures on every core and turns each into a Result by `make`;
 // a missing name or undecodable picture gives the store's or the decoder's error.
-// Decoded files whose pages are handed back together: the larger steps would otherwise hold
-// the pages of all their files at once.
-constexpr size_t kFilesPerPageDrop = 256;
-
 template <typename Result, typename Make>
 std::vector<Outcome<Result>> DecodeAll(const std::vector<std::string>& names, Make make) {
   std::vector<Outcome<Result>> outcomes(names.size());
-  std::atomic<size_t> decoded{0};
   ParallelFor(names.size(), [&](size_t i) {
-    // Pages another thread is reading from are read again from the program file.
-    if (++decoded % kFilesPerPageDrop == 0) TheImageStore().DropFileBackedPages();
     try {
       // Reused: a thread decodes many pictures of one size into the same pixels.
       thread_local Picture picture;
