@@ -81,9 +81,11 @@ SpritePicture::SpritePicture(const Picture& picture)
     : width_(picture.Width()), height_(picture.Height()) {
   if (width_ > kMaxWidth) throw std::length_error("sprite picture wider than 32767 pixels");
   if (picture.Empty()) return;
-  std::vector<RowStart> rowStarts;
-  rowStarts.reserve(static_cast<size_t>(height_) + 1);
-  std::vector<Stretch> stretches;
+  // Reused: a load cuts thousands of pictures on each thread.
+  thread_local std::vector<RowStart> rowStarts;
+  thread_local std::vector<Stretch> stretches;
+  rowStarts.clear();
+  stretches.clear();
   uint32_t pixelCount = 0;
   for (int y = 0; y < height_; ++y) {
     rowStarts.push_back({static_cast<uint32_t>(stretches.size()), pixelCount});
