@@ -200,25 +200,16 @@ void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const R
     Repaint();
     return;
   }
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) Fail("SDL_GetWindowSurface");
   std::vector<Rect> reached;
   for (const Rect& area : changed) {
     const Rect reach = scaler_.Reach(area);
     reached.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
   }
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  std::vector<SDL_Rect> visible;
+  std::vector<SDL_Rect> areas;
   for (const Rect& area : MergeOverlappingAreas(reached)) {
-    const SDL_Rect clipped = Intersect({area.left, area.top, area.Width(), area.Height()}, bounds);
-    if (clipped.w <= 0 || clipped.h <= 0) continue;
-    DrawScene(surface, clipped);
-    visible.push_back(clipped);
+    areas.push_back({area.left, area.top, area.Width(), area.Height()});
   }
-  if (visible.empty()) return;
-  // Labels lie over the scene: put back any that a changed area touched.
-  DrawLabels(surface, &visible);
-  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
+  RepaintAreas(std::move(areas));
 }
 
 void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) {
