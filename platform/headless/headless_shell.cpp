@@ -1,5 +1,8 @@
 #include "platform/headless/headless_shell.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/presentation_scale.h"
 #include "platform/raster.h"
 
@@ -45,31 +48,26 @@ void HeadlessShell::ShowMessage(const std::string& text, const std::string& /*ca
 }
 
 Shell::TimerId HeadlessShell::AddTimer(int intervalMs, std::function<void()> handler) {
-  timers_.push_back(Timer{intervalMs > 0 ? intervalMs : 1, std::move(handler)});
-  return static_cast<TimerId>(timers_.size() - 1);
+  return timers_.Add(intervalMs, [this, handler = std::move(handler)] {
+    handler();
+    if (stop_ && stop_()) stopped_ = true;
+  });
 }
 
 void HeadlessShell::SetTimerEnabled(TimerId timer, bool enabled) {
-  Timer& t = timers_.at(static_cast<size_t>(timer));
-  // Enabling restarts the interval, as toolkit timers do; enabling an enabled timer
-  // leaves it alone.
-  if (enabled && !t.enabled) t.dueMs = nowMs_ + static_cast<uint64_t>(t.intervalMs);
-  t.enabled = enabled;
+  timers_.SetEnabled(timer, enabled, nowMs_);
 }
 
 bool HeadlessShell::RunUntil(const std::function<bool()>& stop) {
-  while (!terminated_) {
-    Timer* next = nullptr;
-    for (Timer& t : timers_) {
-      if (t.enabled && (next == nullptr || t.dueMs < next->dueMs)) next = &t;
-    }
-    if (next == nullptr) return false;
-    nowMs_ = next->dueMs;
-    next->dueMs += static_cast<uint64_t>(next->intervalMs);
-    next->handler();
-    if (stop && stop()) return true;
+  stop_ = stop;
+  stopped_ = false;
+  // Virtual time jumps straight to the next timer that is due.
+  while (!terminated_ && !stopped_ && timers_.AnyEnabled()) {
+    nowMs_ += timers_.WaitMs(nowMs_, UINT64_MAX);
+    timers_.FireDue([this] { return nowMs_; }, [this] { return terminated_ || stopped_; });
   }
-  return true;
+  stop_ = nullptr;
+  return terminated_ || stopped_;
 }
 
 void HeadlessShell::Run() {

@@ -10,6 +10,7 @@
 
 #include "platform/scene_scaler.h"
 #include "platform/shell.h"
+#include "platform/timer_schedule.h"
 
 class HeadlessShell : public Shell {
  public:
@@ -53,13 +54,6 @@ class HeadlessShell : public Shell {
   void CloseWindow();
 
  private:
-  struct Timer {
-    int intervalMs;
-    std::function<void()> handler;
-    bool enabled = false;
-    uint64_t dueMs = 0;
-  };
-
   ScreenSize screen_;
   TimeOfDay startTime_;
   double scale_;
@@ -69,7 +63,9 @@ class HeadlessShell : public Shell {
   int shownLeft_ = 0;
   int shownTop_ = 0;
   ShellEvents events_;
-  std::vector<Timer> timers_;
+  TimerSchedule timers_;
+  std::function<bool()> stop_;  // RunUntil's question, asked after every firing
+  bool stopped_ = false;        // ... and its answer
   std::vector<Label> labels_;
   std::vector<std::string> shownMessages_;
   uint64_t nowMs_ = 0;
