@@ -9,8 +9,8 @@
 HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime, std::optional<double> scale)
     : screen_(screen),
       startTime_(startTime),
-      scale_(scale.value_or(ChoosePresentationScale({.output = screen}))),
-      screenImage_(screen.width, screen.height) {}
+      screenImage_(screen.width, screen.height),
+      presented_(scale.value_or(ChoosePresentationScale({.output = screen}))) {}
 
 void HeadlessShell::OpenWindow(const ShellEvents& events) {
   events_ = events;
@@ -19,21 +19,17 @@ void HeadlessShell::OpenWindow(const ShellEvents& events) {
 
 // Like a window: only what changed is scaled again, unless the scene is new.
 void HeadlessShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  std::vector<Rect> reached;
-  if (!scaler_.Fits(scene) || left != shownLeft_ || top != shownTop_) {
-    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
-    shownScene_ = Bitmap(scaler_.Width(), scaler_.Height());
-    shownLeft_ = left;
-    shownTop_ = top;
-    reached.push_back(shownScene_.Bounds());
+  std::vector<Rect> areas;
+  if (presented_.Take(scene, left, top)) {
+    areas = presented_.Reached(changed);
   } else {
-    for (const Rect& area : changed) reached.push_back(scaler_.Reach(area));
+    areas = {presented_.Area()};
+    shownScene_ = Bitmap(areas[0].Width(), areas[0].Height());
   }
-  for (const Rect& area : reached) {
-    if (area.Empty()) continue;
-    scaler_.Draw(scene, area, shownScene_.Row(area.top) + area.left, shownScene_.Width());
-    CopyRect(screenImage_, {left + area.left, top + area.top, left + area.right, top + area.bottom},
-             shownScene_, area);
+  for (const Rect& area : areas) {
+    const Rect part{area.left - left, area.top - top, area.right - left, area.bottom - top};
+    presented_.Restore(area, shownScene_.Row(part.top) + part.left, shownScene_.Width());
+    CopyRect(screenImage_, area, shownScene_, part);
   }
   ++presentCount_;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene_scaler.h"
+#include "platform/presented_scene.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
 
@@ -20,7 +20,7 @@ class HeadlessShell : public Shell {
                          std::optional<double> scale = std::nullopt);
 
   ScreenSize Screen() const override { return screen_; }
-  double PresentationScale() const override { return scale_; }
+  double PresentationScale() const override { return presented_.Scale(); }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -56,12 +56,9 @@ class HeadlessShell : public Shell {
  private:
   ScreenSize screen_;
   TimeOfDay startTime_;
-  double scale_;
   Bitmap screenImage_;
-  SceneScaler scaler_;
-  Bitmap shownScene_;
-  int shownLeft_ = 0;
-  int shownTop_ = 0;
+  PresentedScene presented_;
+  Bitmap shownScene_;  // the scene at the presentation scale
   ShellEvents events_;
   TimerSchedule timers_;
   std::function<bool()> stop_;  // RunUntil's question, asked after every firing
