@@ -76,16 +76,6 @@ void CopyArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& so
   }
 }
 
-void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   uint32_t key) {
-  Area area;
-  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
-  for (int row = 0; row < area.y.length; ++row) {
-    pixel_runs::CopyKeyedRow(target.Row(area.y.dst + row) + area.x.dst,
-                             source.Row(area.y.src + row) + area.x.src, area.x.length, key);
-  }
-}
-
 // A sprite picture's segments inside the clipped area: opaque ones copied, the rest
 // drawn by BlendRun or a run with the same results.
 template <void (*BlendSegment)(uint32_t*, const uint32_t*, int)>
@@ -258,16 +248,7 @@ void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture) {
 }
 
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source) {
-  if (source.Transparent()) {
-    CopyKeyedArea(target, x, y, source, source.Bounds(), source.TransparentColor());
-  } else {
-    CopyArea(target, x, y, source, source.Bounds());
-  }
-}
-
-void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   uint32_t key) {
-  CopyKeyedArea(target, x, y, source, sourceRect, key);
+  CopyArea(target, x, y, source, source.Bounds());
 }
 
 void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect) {
