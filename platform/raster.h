@@ -23,9 +23,9 @@ void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source);
 void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect);
 
 // Copies the source rectangle into the target rectangle, resampling when the sizes
-// differ. A picture is blended by its alpha; a layer is copied opaquely (its transparency
-// is ignored). Rectangles of equal size give an exact copy. Otherwise each target pixel
-// averages the source area it covers; the mapping between the two rectangles is fixed
+// differ. A picture is blended by its alpha; a layer is copied opaquely. Rectangles of
+// equal size give an exact copy. Otherwise each target pixel averages the source area it
+// covers (BoxFilter); the mapping between the two rectangles is fixed
 // by their full extents, and target pixels whose covered area is centred outside the
 // source grid are left unchanged (a source rectangle reaching past the grid shrinks the
 // drawn part in proportion). Empty or inverted rectangles draw nothing, and so does a
