@@ -11,7 +11,7 @@
 #include "platform/image_store.h"
 #include "platform/random.h"
 
-uint8_t gLoadStep = 0;
+uint8_t gLoadStep{};  // zero ({}) here and in ResetLoadSequence
 
 namespace {
 
@@ -77,5 +77,5 @@ LoadStepEnd StartLoadStep() {
 }
 
 void ResetLoadSequence() {
-  gLoadStep = 0;
+  gLoadStep = {};
 }
