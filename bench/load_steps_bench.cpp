@@ -85,7 +85,7 @@ void LoadSteps(benchmark::State& state) {
   LoadedFiles();
   SetParallelThreadLimit(static_cast<unsigned>(state.range(0)));
   for (auto _ : state) LoadStepsTwoToFive();
-  SetParallelThreadLimit(0);
+  SetParallelThreadLimit(kOneThreadPerCore);
 }
 
 }  // namespace

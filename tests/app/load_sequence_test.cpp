@@ -23,13 +23,9 @@ namespace {
 class LoadSequence : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   static void Prepare(const std::vector<std::string>& leaveOut) {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut);
     SizeRoomToScreen(1920, 1080);
     CreateFrameLayers();

@@ -131,14 +131,12 @@ void UseBodyFrames() {
 
 class Repaint : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { ResetWithArt(); }
+  void TearDown() override { ResetGame(); }
+  // The game as at program start, each frame name's own colour registered.
+  static void ResetWithArt() {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::PerName);
-  }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
   }
   CheckedScreen screen;
 };
@@ -154,7 +152,7 @@ TEST_F(Repaint, EveryTickEndsOnTheRoomWithEveryCharacterPaintedAfresh) {
   const GameCase cases[] = {{3, 1200, 800}, {11, 1000, 700}, {2026, 1100, 800}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    ResetGame();
+    ResetWithArt();
     test_art::LoadGame(c.seed, c.width, c.height);
     UseBodyFrames();
     RunningClock();

@@ -18,13 +18,9 @@ using test_art::NameColor;
 class SpriteLoading : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   static void Prepare(const std::vector<std::string>& leaveOut) {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut, test_art::FrameMarks::PerName);
     CreateActions();
     FillActionTable();
@@ -187,7 +183,7 @@ Loaded LoadStepsTwoToFive(unsigned threads) {
   LoadIdleFrames();
   LoadRoomImages();
   LoadFontImages();
-  SetParallelThreadLimit(0);
+  SetParallelThreadLimit(kOneThreadPerCore);
 
   Loaded loaded;
   std::map<const SpritePicture*, size_t> firstSlot;

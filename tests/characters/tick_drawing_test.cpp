@@ -25,7 +25,6 @@ class TickDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(8, 1200, 800);
     const auto abay = std::make_shared<const SpritePicture>(Picture(88, 88, kAbayColour));
@@ -39,10 +38,7 @@ class TickDrawingTest : public ::testing::Test {
     for (uint8_t slot = 1; slot <= BankerSlots; ++slot) gBankers[slot]->BankerActive = 0;
   }
 
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
 
   // Puts a character between cells by hand; the tick erases first, so the box is clean.
   template <typename Character>
