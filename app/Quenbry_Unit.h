@@ -9,7 +9,6 @@
 #include "app/load_steps.h"
 #include "app/main_form.h"
 #include "app/room.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"

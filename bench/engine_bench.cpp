@@ -13,7 +13,6 @@
 #include "app/game_reset.h"
 #include "app/load_steps.h"
 #include "app/room.h"
-#include "app/state/character_registry.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
 #include "app/state/room_grid.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/state/room_grid.h"
 #include "characters/Quenbry_Hero.h"
@@ -33,6 +34,9 @@ class MyClassAbay : public MyClassHero {
   // within reach above or to the left, and starts the matching attack.
   void CheckKill();
 };
+
+// The protagonist, created by the first load step and kept for the whole run.
+extern std::unique_ptr<MyClassAbay> gAbay;
 
 // ---- Route search -------------------------------------------------------------------
 // Capacity of gPath; a route in a room of at most 96 cells has at most 95 steps.

@@ -2,7 +2,6 @@
 // runs in one process.
 #include <cstring>
 
-#include "app/state/character_registry.h"
 #include "app/state/room_grid.h"
 #include "characters/abay/Quenbry_Abay.h"
 

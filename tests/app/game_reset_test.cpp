@@ -10,7 +10,6 @@
 
 #include "app/character_repaint.h"
 #include "app/load_steps.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"

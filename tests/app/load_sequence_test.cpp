@@ -6,7 +6,6 @@
 #include "app/clock.h"
 #include "app/game_reset.h"
 #include "app/load_steps.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/game_reset.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"

@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "app/state/tick_flags.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "tests/support/character_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include <memory>
 
 #include "app/game_reset.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/tick.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "tests/support/character_fixture.h"
 #include "tests/support/synthetic_art.h"
