@@ -106,20 +106,15 @@ class MyClassHero {
   uint32_t HeroAction = 0;
 
  protected:
-  // The protagonist's stepping, once per game tick: AdvanceAction, then NextAction. They
-  // write the protagonist's published copies, so only MyClassAbay exposes them; the
-  // bankers have their own routines of the same names.
+  // The protagonist's stepping, once per game tick: AdvanceAction, then (with its decision,
+  // in MyClassAbay) NextAction. They write the protagonist's published copies, so only
+  // MyClassAbay exposes them; the bankers have their own routines of the same names.
   void StartAction(uint32_t aAction);
   void UpdateHeroX();
   void UpdateHeroY();
   void AdvanceAction();
   void MoveStep();
   void AbayStart();
-  // These two are defined with the protagonist (characters/abay/), since its decision
-  // follows the route search: the start of the next action, and the decision when its
-  // action has ended and nothing is queued.
-  void NextAction();
-  void AbayBehavior();
   // The protagonist's box operations on gFrameBuffer.
   void DrawShadow() const;
   void DrawSprite() const;
