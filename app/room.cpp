@@ -88,12 +88,6 @@ void PaintBackWall(Bitmap& background) {
               gImageFontKills);
 }
 
-room_placement::Wall WallAt(int x, int y) {
-  using room_placement::Wall;
-  const uint32_t wall = gCellWall[x][y];
-  return wall == clWallRight ? Wall::kRight : wall == clWallBottom ? Wall::kBottom : Wall::kNone;
-}
-
 const Picture& WallPiecePicture(room_placement::WallPiece piece) {
   using enum room_placement::WallPiece;
   switch (piece) {
@@ -130,7 +124,7 @@ void PaintWallPieces(Bitmap& background, Bitmap& foreground) {
     for (int x = 1; x <= gCellsX; ++x) {
       const int px = (x - 1) * CellSize + WallShiftX;
       const int py = (y - 1) * CellSize + WallShiftY;
-      const room_placement::WallCell cell{WallAt(x, y), WallAt(x + 1, y), WallAt(x, y + 1),
+      const room_placement::WallCell cell{gCellWall[x][y], gCellWall[x + 1][y], gCellWall[x][y + 1],
                                           x < gCellsX, y < gCellsY};
       for (const room_placement::PlacedPiece& placed : room_placement::WallPieces(cell)) {
         Bitmap& layer = room_placement::InForeground(placed.piece) ? foreground : background;

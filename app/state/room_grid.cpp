@@ -18,7 +18,7 @@ uint16_t gSceneHeight = StartSceneHeight;
 uint16_t gMouseStartX{};
 uint16_t gMouseStartY{};
 
-uint32_t gCellWall[CellTableX][CellTableY]{};
+room_placement::Wall gCellWall[CellTableX][CellTableY]{};
 uint8_t gCellPassage[CellTableX][CellTableY][5]{};
 
 void SizeRoomToScreen(int screenWidth, int screenHeight) {

@@ -192,7 +192,7 @@ struct EdgeCase {
   uint32_t stay;
   uint8_t x, y;
   uint8_t wallX, wallY;
-  uint32_t wall;
+  room_placement::Wall wall;
   bool stepsOn;
 };
 
