@@ -41,10 +41,6 @@ extern uint32_t gAbayAction;
 // The copies above as at program start.
 void ResetHeroState();
 
-// Whether a step from cell (aX, aY) in direction aDirection is allowed by gCellPassage.
-// Cells and directions outside the table are never passable.
-bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection);
-
 // A sprite box with its corner at (aLeft, aTop) in scene pixels.
 Rect SpriteBox(int aLeft, int aTop);
 // Restores the background inside a sprite box of gFrameBuffer; parts outside the scene

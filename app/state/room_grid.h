@@ -70,5 +70,13 @@ extern room_placement::Wall gCellWall[CellTableX][CellTableY];
 // gCellPassage[x][y][d]: 1 when a step from (x, y) in direction d is allowed; d = 0 is 0.
 extern uint8_t gCellPassage[CellTableX][CellTableY][5];
 
+// Fills gCellPassage from gCellWall: a step is allowed when it stays inside the room and
+// crosses no wall.
+void FillPassages();
+
+// Whether gCellPassage allows a step from cell (aX, aY) in direction aDirection. Cells
+// and directions outside the table are never passable.
+bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection);
+
 // The grid at program start: the largest room, no walls, no passages, no mouse position.
 void ResetRoomGrid();

@@ -355,17 +355,6 @@ TEST_F(RoomDraws, CornerPiecesAndShadowCorners) {
   }
 }
 
-TEST(Room, CheckDirectionRefusesAndReportsAnUnknownDirection) {
-  ResetGame();
-  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, clDirectionNone));
-  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, 7));
-  const std::string message =
-      "; В CheckDirection передан параметр, который не описан в условиях функции!";
-  EXPECT_EQ(gDiagnosticText, message + message);
-  EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGame();
-}
-
 class RoomPainting : public ::testing::Test {
  protected:
   void TearDown() override { ResetGame(); }

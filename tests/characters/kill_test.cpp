@@ -211,7 +211,7 @@ TEST_F(KillTest, AStrikeNeverCarriesTheProtagonistOutOfTheRoomOrThroughAWall) {
     SCOPED_TRACE(c.where);
     OpenRoom(MaxCellsX, MaxCellsY);
     gCellWall[c.wallX][c.wallY] = c.wall;
-    BuildPassagesFromWalls();
+    FillPassages();
     const bool up = c.stay == 3;
     MyClassBanker& banker = CloseBanker(1, c.x, c.y);
     PlaceAbay(c.x, c.y, c.stay);
