@@ -175,14 +175,7 @@ std::vector<uint32_t> AsDrawn(const Picture& picture) {
 
 Loaded LoadStepsTwoToFive(unsigned threads) {
   SetParallelThreadLimit(threads);
-  ResetActionsAndPictures();
-  CreateActions();
-  FillActionTable();
-  LoadAbayFrames();
-  LoadBankerFrames();
-  LoadIdleFrames();
-  LoadRoomImages();
-  LoadFontImages();
+  test_art::LoadActionsAndPictures();
   SetParallelThreadLimit(kOneThreadPerCore);
 
   Loaded loaded;
