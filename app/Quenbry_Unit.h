@@ -1,6 +1,6 @@
 // The screensaver's main unit: room grid, frame layers, clock and kill counter, the load
 // sequence, the game tick and its event scheduler, the diagnostics channel and the main
-// form. Code includes the headers below that it needs; this one names the whole unit.
+// form. It lists the unit's headers; code includes only the ones it needs.
 #pragma once
 
 #include "app/character_repaint.h"
@@ -9,7 +9,6 @@
 #include "app/load_steps.h"
 #include "app/main_form.h"
 #include "app/room.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"

@@ -7,7 +7,6 @@
 #include <array>
 #include <vector>
 
-#include "app/state/character_registry.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"

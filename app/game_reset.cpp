@@ -13,6 +13,9 @@
 #include "bankers/Quenbry_Banker.h"
 #include "characters/Quenbry_Hero.h"
 #include "characters/abay/Quenbry_Abay.h"
+#include "platform/image_store.h"
+#include "platform/parallel_for.h"
+#include "platform/random.h"
 
 void ResetGame() {
   ResetRoomGrid();
@@ -28,4 +31,7 @@ void ResetGame() {
   ResetTickFlags();
   ResetDiagnostics();
   ResetActionsAndPictures();
+  ResetRandom();
+  SetParallelThreadLimit(kOneThreadPerCore);
+  TheImageStore().Clear();
 }

@@ -3,7 +3,6 @@
 
 #include "app/clock.h"
 #include "app/room.h"
-#include "app/state/character_registry.h"
 #include "app/tick.h"
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
@@ -11,7 +10,7 @@
 #include "platform/image_store.h"
 #include "platform/random.h"
 
-uint8_t gLoadStep = 0;
+uint8_t gLoadStep{};  // zero ({}) here and in ResetLoadSequence
 
 namespace {
 
@@ -20,7 +19,7 @@ inline constexpr int32_t UnplacedDepthKey = 480000;
 void CreateObjects() {
   CreateActions();
   gAbay = std::make_unique<MyClassAbay>(clKindAbay, 0);
-  for (uint8_t slot = 1; slot <= 10; ++slot) {
+  for (uint8_t slot = 1; slot <= BankerSlots; ++slot) {
     gBankers[slot] = std::make_unique<MyClassBanker>(clKindBanker, slot);
   }
   FillActionTable();
@@ -30,8 +29,8 @@ void StartGame() {
   SetFloorMatrix();
   UpdateClock();
   UpdateKillTable();
-  gBankerCount = 10;
-  for (int i = 1; i <= 10; ++i) {
+  gBankerCount = BankerSlots;
+  for (int i = 1; i <= BankerSlots; ++i) {
     gDrawOrder[i] = static_cast<uint8_t>(i);
     gDepthKey[i] = UnplacedDepthKey;
   }
@@ -77,5 +76,5 @@ LoadStepEnd StartLoadStep() {
 }
 
 void ResetLoadSequence() {
-  gLoadStep = 0;
+  gLoadStep = {};
 }

@@ -14,47 +14,10 @@
 #include "platform/random.h"
 #include "platform/raster.h"
 
-bool QuenbryUnit::CheckDirection(uint8_t x, uint8_t y, uint32_t d) {
-  switch (d) {
-    case clDirectionUp:
-      return y > 1 && gCellWall[x][y - 1] != clWallBottom;
-    case clDirectionRight:
-      return x < gCellsX && gCellWall[x][y] != clWallRight;
-    case clDirectionDown:
-      return y < gCellsY && gCellWall[x][y] != clWallBottom;
-    case clDirectionLeft:
-      return x > 1 && gCellWall[x - 1][y] != clWallRight;
-    default:
-      ReportDiagnostic("В CheckDirection передан параметр, который не описан в условиях функции!");
-      return false;
-  }
-}
-
 namespace {
 
 bool Coin() {
   return Random(2) == 0;
-}
-
-void PlaceWalls() {
-  std::memset(gCellWall, 0, sizeof gCellWall);
-  for (uint8_t x = 2; x + 1 <= gCellsX; ++x) {
-    for (uint8_t y = 2; y + 1 <= gCellsY; ++y)
-      gCellWall[x][y] = Coin() ? clWallRight : clWallBottom;
-  }
-  for (uint8_t x = 2; x + 1 <= gCellsX; ++x) gCellWall[x][1] = Coin() ? clWallNone : clWallBottom;
-  for (uint8_t y = 2; y + 1 <= gCellsY; ++y) gCellWall[1][y] = Coin() ? clWallNone : clWallRight;
-}
-
-void FillPassages() {
-  std::memset(gCellPassage, 0, sizeof gCellPassage);
-  for (uint8_t x = 1; x <= gCellsX; ++x) {
-    for (uint8_t y = 1; y <= gCellsY; ++y) {
-      for (uint32_t d = clDirectionUp; d <= clDirectionLeft; ++d) {
-        gCellPassage[x][y][d] = QuenbryUnit::CheckDirection(x, y, d) ? 1 : 0;
-      }
-    }
-  }
 }
 
 void PaintFloor(Bitmap& background) {
@@ -86,12 +49,6 @@ void PaintBackWall(Bitmap& background) {
   plaque(room_placement::kKillPlaque);
   DrawPicture(background, room_placement::kKillsLabel.x, room_placement::kKillsLabel.y,
               gImageFontKills);
-}
-
-room_placement::Wall WallAt(int x, int y) {
-  using room_placement::Wall;
-  const uint32_t wall = gCellWall[x][y];
-  return wall == clWallRight ? Wall::kRight : wall == clWallBottom ? Wall::kBottom : Wall::kNone;
 }
 
 const Picture& WallPiecePicture(room_placement::WallPiece piece) {
@@ -130,7 +87,7 @@ void PaintWallPieces(Bitmap& background, Bitmap& foreground) {
     for (int x = 1; x <= gCellsX; ++x) {
       const int px = (x - 1) * CellSize + WallShiftX;
       const int py = (y - 1) * CellSize + WallShiftY;
-      const room_placement::WallCell cell{WallAt(x, y), WallAt(x + 1, y), WallAt(x, y + 1),
+      const room_placement::WallCell cell{gCellWall[x][y], gCellWall[x + 1][y], gCellWall[x][y + 1],
                                           x < gCellsX, y < gCellsY};
       for (const room_placement::PlacedPiece& placed : room_placement::WallPieces(cell)) {
         Bitmap& layer = room_placement::InForeground(placed.piece) ? foreground : background;
@@ -188,6 +145,16 @@ void StandWallObjects(Bitmap& background, Bitmap& foreground) {
 }
 
 }  // namespace
+
+void PlaceWalls() {
+  std::memset(gCellWall, 0, sizeof gCellWall);
+  for (uint8_t x = 2; x + 1 <= gCellsX; ++x) {
+    for (uint8_t y = 2; y + 1 <= gCellsY; ++y)
+      gCellWall[x][y] = Coin() ? clWallRight : clWallBottom;
+  }
+  for (uint8_t x = 2; x + 1 <= gCellsX; ++x) gCellWall[x][1] = Coin() ? clWallNone : clWallBottom;
+  for (uint8_t y = 2; y + 1 <= gCellsY; ++y) gCellWall[1][y] = Coin() ? clWallNone : clWallRight;
+}
 
 void SetFloorMatrix() {
   Bitmap& background = gBackgroundLayer;

@@ -2,15 +2,10 @@
 // static room into the frame layers.
 #pragma once
 
-#include <cstdint>
-
 // Builds the random room: walls, passages, and the painting of the background,
 // foreground and frame buffer. Needs the room pictures loaded and the layers created.
 void SetFloorMatrix();
 
-// The room builder's own direction test, judged from gCellWall (the path search has a
-// routine of the same name that reads gCellPassage; this one lives in a namespace so
-// that both can exist).
-namespace QuenbryUnit {
-bool CheckDirection(uint8_t x, uint8_t y, uint32_t d);
-}
+// Its first step, the random walls: every inner cell gets one, row 1 and column 1 may,
+// the last row and column and the cell (1, 1) never do.
+void PlaceWalls();

@@ -1,7 +1,6 @@
 // Every 11th tick: the clock, the kill counter, the protagonist's target and the
 // appearance of bankers.
 #include "app/clock.h"
-#include "app/state/character_registry.h"
 #include "app/state/kill_counter.h"
 #include "app/state/tick_flags.h"
 #include "app/tick.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/character_repaint.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/tick_flags.h"

@@ -40,32 +40,32 @@ std::vector<PlacedPiece> WallPieces(const WallCell& cell) {
   using enum WallPiece;
   std::vector<PlacedPiece> pieces;
   auto add = [&](WallPiece piece, int dx, int dy) { pieces.push_back({piece, {dx, dy}}); };
-  if (cell.here == Wall::kRight) {
+  if (cell.here == clWallRight) {
     add(kWallRight, 0, 0);
     add(kShadowWallRight, 100, 0);
-    if (cell.right != Wall::kBottom) add(kShadowWallRight2, 100, 100);
-    if (cell.below != Wall::kRight) {
+    if (cell.right != clWallBottom) add(kShadowWallRight2, 100, 100);
+    if (cell.below != clWallRight) {
       add(kWallRightAngleBottom, 0, 0);
       add(kShadowWallRightAngle, 91, 100);
     }
-  } else if (cell.here == Wall::kBottom) {
+  } else if (cell.here == clWallBottom) {
     add(kWallBottom, 0, 0);
     add(kShadowWallBottom, 0, 100);
-    if (cell.below != Wall::kRight) add(kShadowWallBottom2, 100, 100);
-    if (cell.right != Wall::kBottom) {
+    if (cell.below != clWallRight) add(kShadowWallBottom2, 100, 100);
+    if (cell.right != clWallBottom) {
       add(kWallBottomAngleRight, 0, 0);
       add(kShadowWallBottomAngle, 100, 91);
     }
-    if (cell.belowInRoom && cell.below == Wall::kRight) add(kWallRightAngleUp, 0, 0);
+    if (cell.belowInRoom && cell.below == clWallRight) add(kWallRightAngleUp, 0, 0);
   } else {
     // An open cell still closes the corners its neighbours' walls meet in.
-    if (cell.rightInRoom && cell.right == Wall::kBottom) {
+    if (cell.rightInRoom && cell.right == clWallBottom) {
       add(kWallBottomAngleLeft, 0, 0);
-      if (cell.below != Wall::kRight) add(kShadowWallRightAngle, 90, 100);
+      if (cell.below != clWallRight) add(kShadowWallRightAngle, 90, 100);
     }
-    if (cell.belowInRoom && cell.below == Wall::kRight) {
+    if (cell.belowInRoom && cell.below == clWallRight) {
       add(kWallRightAngleUp, 0, 0);
-      if (cell.right != Wall::kBottom) add(kShadowWallBottomAngle, 100, 90);
+      if (cell.right != clWallBottom) add(kShadowWallBottomAngle, 100, 90);
     }
   }
   return pieces;

@@ -3,8 +3,22 @@
 // generator builds its room views from the same numbers.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
+
+namespace room_placement {
+
+// What stands along the edges of a cell: nothing, a wall along its right edge, or one
+// along its bottom edge. The game's room holds one for each cell (gCellWall).
+enum class Wall : uint32_t { kNone = 0, kRight = 1, kBottom = 2 };
+
+}  // namespace room_placement
+
+// The game's names for the walls.
+inline constexpr room_placement::Wall clWallNone = room_placement::Wall::kNone;
+inline constexpr room_placement::Wall clWallRight = room_placement::Wall::kRight;
+inline constexpr room_placement::Wall clWallBottom = room_placement::Wall::kBottom;
 
 namespace room_placement {
 
@@ -37,8 +51,6 @@ inline constexpr int kHourDigitX[] = {17, 29};
 inline constexpr int kMinuteDigitX[] = {50, 62};
 inline constexpr int kSecondDigitX[] = {82, 94};
 inline constexpr int kKillDigitX[] = {215, 227, 239};
-
-enum class Wall { kNone, kRight, kBottom };
 
 // The pictures of a wall cell. The wall pieces go into the foreground, which hides what
 // walks behind them; the shadows go into the background.

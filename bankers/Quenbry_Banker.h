@@ -2,7 +2,9 @@
 // character stepping and drawing routines, and the depth order they are painted in.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "characters/Quenbry_Hero.h"
 
@@ -65,6 +67,11 @@ class MyClassBanker : public MyClassHero {
   // pixel position with its depth key, and an empty queue.
   void SettleInCell();
 };
+
+// The bankers in slots 1..BankerSlots, created by the first load step and kept for the
+// whole run.
+extern uint8_t gBankerCount;
+extern std::array<std::unique_ptr<MyClassBanker>, BankerSlots + 1> gBankers;
 
 // ---- Depth order ----------------------------------------------------------------------
 // gDrawOrder[1..10]: banker slots in painting order; gDepthKey[i]: the key of the banker

@@ -2,17 +2,18 @@
 // one process.
 #include <cstring>
 
-#include "app/state/character_registry.h"
 #include "bankers/Quenbry_Banker.h"
 
+// BankerSlots, and empty ({}) for the rest: each one's start, for its definition and for
+// ResetBankerState.
 uint8_t gBankerCount = BankerSlots;
-std::array<std::unique_ptr<MyClassBanker>, 11> gBankers;
-uint8_t gDrawOrder[BankerSlots + 1];
-int32_t gDepthKey[BankerSlots + 1];
+std::array<std::unique_ptr<MyClassBanker>, BankerSlots + 1> gBankers{};
+uint8_t gDrawOrder[BankerSlots + 1]{};
+int32_t gDepthKey[BankerSlots + 1]{};
 
 void ResetBankerState() {
   gBankerCount = BankerSlots;
-  for (auto& banker : gBankers) banker.reset();
+  gBankers = {};
   std::memset(gDrawOrder, 0, sizeof gDrawOrder);
   std::memset(gDepthKey, 0, sizeof gDepthKey);
 }

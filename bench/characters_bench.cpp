@@ -16,33 +16,11 @@
 
 namespace {
 
-// A 12 x 8 room: without walls, or with walls drawn as the room builder draws them.
+// A 12 x 8 room (the grid's size after ResetGame): without walls, or with walls placed
+// as the room builder places them.
 void BuildRoom(bool aWalls) {
-  gCellsX = MaxCellsX;
-  gCellsY = MaxCellsY;
-  gSceneWidth = MaxCellsX * CellSize;
-  gSceneHeight = MaxCellsY * CellSize;
-  for (auto& column : gCellWall) {
-    for (auto& wall : column) wall = clWallNone;
-  }
-  if (aWalls) {
-    for (uint8_t x = 2; x < gCellsX; ++x) {
-      for (uint8_t y = 2; y < gCellsY; ++y) {
-        gCellWall[x][y] = Random(2) == 0 ? clWallRight : clWallBottom;
-      }
-    }
-    for (uint8_t x = 2; x < gCellsX; ++x)
-      gCellWall[x][1] = Random(2) == 0 ? clWallNone : clWallBottom;
-    for (uint8_t y = 2; y < gCellsY; ++y)
-      gCellWall[1][y] = Random(2) == 0 ? clWallNone : clWallRight;
-  }
-  for (uint8_t x = 1; x <= gCellsX; ++x) {
-    for (uint8_t y = 1; y <= gCellsY; ++y) {
-      for (uint32_t d = clDirectionUp; d <= clDirectionLeft; ++d) {
-        gCellPassage[x][y][d] = QuenbryUnit::CheckDirection(x, y, d) ? 1 : 0;
-      }
-    }
-  }
+  if (aWalls) PlaceWalls();
+  FillPassages();
 }
 
 // Corner to opposite corner in the open room: the longest straight-and-one-turn routes.

@@ -13,7 +13,6 @@
 #include "app/game_reset.h"
 #include "app/load_steps.h"
 #include "app/room.h"
-#include "app/state/character_registry.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
 #include "app/state/room_grid.h"
@@ -37,14 +36,18 @@ struct NoScreen : TickOutput {
   void ShowDiagnostic(const std::string&) override {}
 };
 
-void LoadGame(uint64_t seed, bool embedded) {
+// The game at program start, with the embedded pictures or sprite-like synthetic ones.
+void ResetWithArt(bool embedded) {
   ResetGame();
-  TheImageStore().Clear();
   if (embedded) {
     RegisterImages();
   } else {
     test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
   }
+}
+
+void LoadGame(uint64_t seed, bool embedded) {
+  ResetWithArt(embedded);
   test_art::LoadGame(seed, 1920, 1080);
 }
 
@@ -86,7 +89,6 @@ void BM_GameTickElevenCharacters(benchmark::State& state) {
   state.SetItemsProcessed(ticks);
   state.counters["kills"] = static_cast<double>(gTotalKill);
   ResetGame();
-  TheImageStore().Clear();
 }
 BENCHMARK(BM_GameTickElevenCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -115,7 +117,6 @@ void BM_GameTickByHalf(benchmark::State& state) {
   }
   state.SetLabel(timedHalf != 0 ? "advancing ticks" : "ticks between");
   ResetGame();
-  TheImageStore().Clear();
 }
 BENCHMARK(BM_GameTickByHalf)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -133,15 +134,9 @@ BENCHMARK(BM_FullSceneCopy)->Unit(benchmark::kMicrosecond);
 // Arg 0: synthetic sprite-like art; arg 1: the program's own embedded pictures.
 void BM_LoadSteps2To5(benchmark::State& state) {
   const bool embedded = state.range(0) != 0;
-  TheImageStore().Clear();
-  if (embedded) {
-    RegisterImages();
-  } else {
-    test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::Sprites);
-  }
   for (auto _ : state) {
     state.PauseTiming();
-    ResetGame();
+    ResetWithArt(embedded);
     StartLoadStep();
     state.ResumeTiming();
     for (int step = 2; step <= 5; ++step) StartLoadStep();
@@ -149,7 +144,6 @@ void BM_LoadSteps2To5(benchmark::State& state) {
   state.SetLabel(embedded ? "3,110 slots and pictures, embedded art"
                           : "3,110 slots and pictures, synthetic art");
   ResetGame();
-  TheImageStore().Clear();
 }
 BENCHMARK(BM_LoadSteps2To5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -157,8 +151,7 @@ BENCHMARK(BM_LoadSteps2To5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 // every catalogued picture but the title, each distinct file once (the loader decodes a
 // repeated picture once and shares it). The yardstick for BM_LoadSteps2To5/1.
 void BM_DecodeSamePicturesAlone(benchmark::State& state) {
-  TheImageStore().Clear();
-  RegisterImages();
+  ResetWithArt(true);
   std::set<const uint8_t*> seen;
   std::vector<std::span<const uint8_t>> files;
   for (const CatalogueEntry& entry : Catalogue()) {
@@ -174,7 +167,7 @@ void BM_DecodeSamePicturesAlone(benchmark::State& state) {
     }
   }
   state.SetLabel(std::to_string(files.size()) + " distinct pictures, decoder only");
-  TheImageStore().Clear();
+  ResetGame();
 }
 BENCHMARK(BM_DecodeSamePicturesAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -14,19 +14,9 @@
 #include "platform/image_store.h"
 #include "platform/parallel_for.h"
 #include "platform/png_decoder.h"
+#include "tests/support/synthetic_art.h"
 
 namespace {
-
-void LoadStepsTwoToFive() {
-  ResetActionsAndPictures();
-  CreateActions();
-  FillActionTable();
-  LoadAbayFrames();
-  LoadBankerFrames();
-  LoadIdleFrames();
-  LoadRoomImages();
-  LoadFontImages();
-}
 
 uint64_t Fingerprint(int width, int height, auto pixelAt) {
   uint64_t hash = 1469598103934665603ULL ^ static_cast<uint64_t>(width);
@@ -46,7 +36,7 @@ uint64_t Fingerprint(const SpritePicture& picture) {
 const std::vector<std::span<const uint8_t>>& LoadedFiles() {
   static const std::vector<std::span<const uint8_t>> files = [] {
     RegisterImages();
-    LoadStepsTwoToFive();
+    test_art::LoadActionsAndPictures();
     std::set<uint64_t> loaded;
     for (const auto& action : gAction) {
       for (const auto& row : action->Frames) {
@@ -84,8 +74,8 @@ void DecodeOneByOne(benchmark::State& state) {
 void LoadSteps(benchmark::State& state) {
   LoadedFiles();
   SetParallelThreadLimit(static_cast<unsigned>(state.range(0)));
-  for (auto _ : state) LoadStepsTwoToFive();
-  SetParallelThreadLimit(0);
+  for (auto _ : state) test_art::LoadActionsAndPictures();
+  SetParallelThreadLimit(kOneThreadPerCore);
 }
 
 }  // namespace

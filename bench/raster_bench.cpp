@@ -86,19 +86,19 @@ void BM_DrawBitmapSceneOpaque(benchmark::State& state) {
 BENCHMARK(BM_DrawBitmapSceneOpaque);
 
 // The occluder patch: about half of it is key green, the rest wall.
-void BM_DrawBitmapKeyedPatch(benchmark::State& state) {
+void BM_DrawKeyedPatch(benchmark::State& state) {
   Bitmap scene = Scene();
-  Bitmap patch(88, 60, KeyColor);
-  FillRect(patch, {0, 25, 88, 60}, Rgb(120, 90, 60));
-  patch.SetTransparent(true);
+  Bitmap picture(88, 60, KeyColor);
+  FillRect(picture, {0, 25, 88, 60}, Rgb(120, 90, 60));
+  const KeyedLayer patch(picture, KeyColor);
   for (auto _ : state) {
-    DrawBitmap(scene, 501, 347, patch);
+    DrawKeyedRect(scene, 501, 347, patch, patch.Bounds());
     benchmark::DoNotOptimize(scene.Data());
     benchmark::ClobberMemory();
   }
   CountPixels(state, int64_t{88} * 60);
 }
-BENCHMARK(BM_DrawBitmapKeyedPatch);
+BENCHMARK(BM_DrawKeyedPatch);
 
 // The title picture (opaque) squeezed from 1200 x 800 into a 1000 x 700 scene.
 void BM_TitleSqueeze(benchmark::State& state) {

@@ -41,10 +41,6 @@ extern uint32_t gAbayAction;
 // The copies above as at program start.
 void ResetHeroState();
 
-// Whether a step from cell (aX, aY) in direction aDirection is allowed by gCellPassage.
-// Cells and directions outside the table are never passable.
-bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection);
-
 // A sprite box with its corner at (aLeft, aTop) in scene pixels.
 Rect SpriteBox(int aLeft, int aTop);
 // Restores the background inside a sprite box of gFrameBuffer; parts outside the scene
@@ -106,20 +102,15 @@ class MyClassHero {
   uint32_t HeroAction = 0;
 
  protected:
-  // The protagonist's stepping, once per game tick: AdvanceAction, then NextAction. They
-  // write the protagonist's published copies, so only MyClassAbay exposes them; the
-  // bankers have their own routines of the same names.
+  // The protagonist's stepping, once per game tick: AdvanceAction, then (with its decision,
+  // in MyClassAbay) NextAction. They write the protagonist's published copies, so only
+  // MyClassAbay exposes them; the bankers have their own routines of the same names.
   void StartAction(uint32_t aAction);
   void UpdateHeroX();
   void UpdateHeroY();
   void AdvanceAction();
   void MoveStep();
   void AbayStart();
-  // These two are defined with the protagonist (characters/abay/), since its decision
-  // follows the route search: the start of the next action, and the decision when its
-  // action has ended and nothing is queued.
-  void NextAction();
-  void AbayBehavior();
   // The protagonist's box operations on gFrameBuffer.
   void DrawShadow() const;
   void DrawSprite() const;

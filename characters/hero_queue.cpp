@@ -29,11 +29,6 @@ bool IsDirection(uint32_t aDirection) {
 
 }  // namespace
 
-bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection) {
-  if (aX >= CellTableX || aY >= CellTableY || aDirection > clDirectionLeft) return false;
-  return gCellPassage[aX][aY][aDirection] != 0;
-}
-
 MyClassHero::MyClassHero(uint8_t /*aKind*/, uint8_t /*aSlot*/) {}
 
 void MyClassHero::StackPutActionRand(uint32_t /*aDirection*/) {}

@@ -5,18 +5,19 @@
 #include "characters/Quenbry_Hero.h"
 #include "platform/random.h"
 
-uint8_t gAbayCellX = 0;
-uint8_t gAbayCellY = 0;
-uint16_t gAbayX = 0;
-uint16_t gAbayY = 0;
-uint32_t gAbayAction = 0;
+// Zero ({}) is each copy's start, for its definition and for ResetHeroState.
+uint8_t gAbayCellX{};
+uint8_t gAbayCellY{};
+uint16_t gAbayX{};
+uint16_t gAbayY{};
+uint32_t gAbayAction{};
 
 void ResetHeroState() {
-  gAbayCellX = 0;
-  gAbayCellY = 0;
-  gAbayX = 0;
-  gAbayY = 0;
-  gAbayAction = 0;
+  gAbayCellX = {};
+  gAbayCellY = {};
+  gAbayX = {};
+  gAbayY = {};
+  gAbayAction = {};
 }
 
 void MyClassHero::BeginAction(uint32_t aAction) {

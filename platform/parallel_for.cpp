@@ -10,7 +10,7 @@
 
 namespace {
 
-std::atomic<unsigned> threadLimit{0};
+std::atomic<unsigned> threadLimit{kOneThreadPerCore};
 
 // Helper threads started once and parked between calls, never ending before the process
 // does. Threads that end run their thread_local destructors at exit, and under Wine the
@@ -92,7 +92,7 @@ WorkerPool& Pool() {
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
   const unsigned limit = threadLimit.load();
-  const size_t threads = std::min<size_t>(limit != 0 ? limit : Cores(), count);
+  const size_t threads = std::min<size_t>(limit != kOneThreadPerCore ? limit : Cores(), count);
   if (threads > 1 && Pool().TryRun(count, static_cast<unsigned>(threads - 1), work)) return;
   for (size_t i = 0; i < count; ++i) work(i);
 }

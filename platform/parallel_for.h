@@ -11,6 +11,7 @@
 // second thread, or from inside work) runs on its own thread alone.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);
 
-// Caps the threads ParallelFor uses, the calling one included (1: the caller alone);
-// 0, the default, means one per core. For comparing against one-thread runs.
+// Caps the threads ParallelFor uses, the calling one included (1: the caller alone), for
+// comparing against one-thread runs. The limit at start is one thread per core.
+inline constexpr unsigned kOneThreadPerCore = 0;
 void SetParallelThreadLimit(unsigned threads);

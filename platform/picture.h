@@ -29,7 +29,7 @@ constexpr uint8_t BlueOf(uint32_t p) {
   return static_cast<uint8_t>(p);
 }
 
-// Pure green: the colour that marks an empty pixel of a transparent layer.
+// Pure green: the colour that marks an empty pixel of a keyed layer.
 constexpr uint32_t KeyColor = Rgb(0, 255, 0);
 
 // Left, top inclusive; right, bottom exclusive.
@@ -91,18 +91,10 @@ class Picture : public PixelGrid {
   using PixelGrid::PixelGrid;
 };
 
-// A scene layer: opaque pixels (alpha byte 255), with an optional transparent key colour.
+// A scene layer: opaque pixels (alpha byte 255). A layer with a transparent key colour is
+// kept as a KeyedLayer.
 class Bitmap : public PixelGrid {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, uint32_t fill = Rgb(0, 0, 0)) : PixelGrid(width, height, fill) {}
-
-  void SetTransparentColor(uint32_t color) { transparentColor_ = color | 0xFF000000U; }
-  uint32_t TransparentColor() const { return transparentColor_; }
-  void SetTransparent(bool on) { transparent_ = on; }
-  bool Transparent() const { return transparent_; }
-
- private:
-  uint32_t transparentColor_ = KeyColor;
-  bool transparent_ = false;
 };

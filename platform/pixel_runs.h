@@ -1,7 +1,6 @@
 // Inner loops of the drawing operations over one row of pixels: blending a picture's
-// pixels onto opaque ones, and copying a layer's pixels except those of its key colour.
-// Both are exact; the SSE2 paths give the same results as the scalar ones, four pixels
-// at a time.
+// pixels onto opaque ones, exactly; the SSE2 paths give the same results as the scalar
+// ones, four pixels at a time.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +14,6 @@
 namespace pixel_runs {
 
 inline constexpr uint32_t kOpaque = 0xFF000000U;
-inline constexpr uint32_t kRgbMask = 0x00FFFFFFU;
 
 // out = round((src * a + dst * (255 - a)) / 255) per channel, exactly; red and blue share
 // one 32-bit multiply since each channel's sum stays below 2^16.
@@ -162,57 +160,6 @@ inline void BlendRow(uint32_t* dst, const uint32_t* src, int length) {
     mixedFrom = i + kGroup;
   }
   BlendRun(dst + mixedFrom, src + mixedFrom, length - mixedFrom);
-}
-
-#if QG_PIXEL_RUNS_SSE2
-// Lanes of four source pixels whose colour is the key (alpha ignored).
-inline __m128i Keyed4(__m128i src, __m128i keyRgb) {
-  const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
-  return _mm_cmpeq_epi32(_mm_and_si128(src, rgbMask), keyRgb);
-}
-
-// Writes the source pixels of four lanes whose colour is not the key.
-inline void CopyKeyed4(uint32_t* dst, __m128i src, __m128i keyed) {
-  const int keyedBytes = _mm_movemask_epi8(keyed);
-  if (keyedBytes == 0xFFFF) return;
-  if (keyedBytes != 0) {
-    src = _mm_or_si128(_mm_and_si128(keyed, Load4(dst)), _mm_andnot_si128(keyed, src));
-  }
-  Store4(dst, src);
-}
-#endif
-
-// Copies the source pixels whose colour differs from the key (alpha ignored).
-inline void CopyKeyedRow(uint32_t* dst, const uint32_t* src, int length, uint32_t key) {
-  int i = 0;
-#if QG_PIXEL_RUNS_SSE2
-  const __m128i keyRgb = _mm_set1_epi32(static_cast<int>(key & kRgbMask));
-  // Most of a layer is key-coloured: sixteen such pixels are passed over in one test.
-  for (; i + 16 <= length; i += 16) {
-    const __m128i s0 = Load4(src + i);
-    const __m128i s1 = Load4(src + i + 4);
-    const __m128i s2 = Load4(src + i + 8);
-    const __m128i s3 = Load4(src + i + 12);
-    const __m128i k0 = Keyed4(s0, keyRgb);
-    const __m128i k1 = Keyed4(s1, keyRgb);
-    const __m128i k2 = Keyed4(s2, keyRgb);
-    const __m128i k3 = Keyed4(s3, keyRgb);
-    const __m128i all = _mm_and_si128(_mm_and_si128(k0, k1), _mm_and_si128(k2, k3));
-    if (_mm_movemask_epi8(all) == 0xFFFF) continue;
-    CopyKeyed4(dst + i, s0, k0);
-    CopyKeyed4(dst + i + 4, s1, k1);
-    CopyKeyed4(dst + i + 8, s2, k2);
-    CopyKeyed4(dst + i + 12, s3, k3);
-  }
-  for (; i + 4 <= length; i += 4) {
-    const __m128i s = Load4(src + i);
-    CopyKeyed4(dst + i, s, Keyed4(s, keyRgb));
-  }
-#endif
-  for (; i < length; ++i) {
-    const uint32_t s = src[i];
-    if (((s ^ key) & kRgbMask) != 0) dst[i] = s;
-  }
 }
 
 }  // namespace pixel_runs

@@ -9,8 +9,11 @@ namespace {
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr uint64_t kIncrement = 1442695040888963407ULL;
 
-uint64_t gRandomState = 0x853c49e6748fea9bULL;
-std::deque<uint32_t> gRandomScript;
+// The state before any seed, for its definition and for ResetRandom.
+constexpr uint64_t StartState = 0x853c49e6748fea9bULL;
+
+uint64_t gRandomState = StartState;
+std::deque<uint32_t> gRandomScript{};
 
 uint32_t NextWord() {
   const uint64_t old = gRandomState;
@@ -32,6 +35,11 @@ void RandomSeed(uint64_t seed) {
 
 void RandomScript(std::initializer_list<uint32_t> draws) {
   gRandomScript.insert(gRandomScript.end(), draws.begin(), draws.end());
+}
+
+void ResetRandom() {
+  gRandomState = StartState;
+  gRandomScript = {};
 }
 
 int RandomScriptPending() {

@@ -18,3 +18,6 @@ void RandomScript(std::initializer_list<uint32_t> draws);
 
 // Number of scripted draws still waiting.
 int RandomScriptPending();
+
+// The generator as at program start: its first state, no scripted draws.
+void ResetRandom();

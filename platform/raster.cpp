@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/box_filter.h"
 #include "platform/pixel_runs.h"
 
 namespace {
@@ -76,16 +77,6 @@ void CopyArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& so
   }
 }
 
-void CopyKeyedArea(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   uint32_t key) {
-  Area area;
-  if (!ClipArea(x, y, sourceRect, source, target, area)) return;
-  for (int row = 0; row < area.y.length; ++row) {
-    pixel_runs::CopyKeyedRow(target.Row(area.y.dst + row) + area.x.dst,
-                             source.Row(area.y.src + row) + area.x.src, area.x.length, key);
-  }
-}
-
 // A sprite picture's segments inside the clipped area: opaque ones copied, the rest
 // drawn by BlendRun or a run with the same results.
 template <void (*BlendSegment)(uint32_t*, const uint32_t*, int)>
@@ -110,72 +101,15 @@ void DrawSegments(Bitmap& target, const Area& area, const SpritePicture& picture
   }
 }
 
-// Resampling. Destination pixel i of a stretched copy covers the source interval
-// [srcLo + i * srcLen / dstLen, srcLo + (i + 1) * srcLen / dstLen): clipping never changes
-// this mapping. A destination pixel is written only if the centre of its interval lies
-// inside the source grid; the part of the interval outside the grid is then dropped and
-// the rest renormalised, so a source rectangle reaching past the grid shrinks the
-// destination in proportion.
-constexpr int kWeightBits = 12;
-constexpr int64_t kWeightOne = int64_t{1} << kWeightBits;
-// Longer stretch spans would overflow the exact 64-bit interval arithmetic below.
+// Resampling: each target pixel is the box filter's average of the source pixels it covers
+// (see BoxFilter), so clipping never changes the mapping, and a source rectangle reaching
+// past the grid shrinks the destination in proportion.
+// Longer stretch spans would overflow the filter's exact 64-bit interval arithmetic.
 constexpr int64_t kMaxStretchSpan = int64_t{1} << 20;
 
-// The box filter of one axis: for each visible destination pixel, the run of source
-// pixels its interval covers and their shares, which sum exactly to kWeightOne.
-struct AxisFilter {
-  int dstFirst = 0;
-  std::vector<int> srcFirst;        // per destination pixel
-  std::vector<size_t> tapBegin{0};  // per destination pixel, plus one end entry
-  std::vector<uint32_t> weights;
-
-  int Count() const { return static_cast<int>(srcFirst.size()); }
-  int TapCount(int i) const { return static_cast<int>(tapBegin[i + 1] - tapBegin[i]); }
-};
-
-AxisFilter BuildAxis(int64_t dstLo, int64_t dstLen, int64_t srcLo, int64_t srcLen, int dstSize,
-                     int srcSize) {
-  AxisFilter filter;
-  // Positions in units of 1 / dstLen source pixel keep every interval end an integer.
-  const int64_t origin = srcLo * dstLen;
-  const int64_t limit = int64_t{srcSize} * dstLen;
-  const int64_t begin = std::max<int64_t>(0, -dstLo);
-  const int64_t end = std::min<int64_t>(dstLen, dstSize - dstLo);
-  for (int64_t i = begin; i < end; ++i) {
-    const int64_t centreTwice = 2 * origin + (2 * i + 1) * srcLen;
-    if (centreTwice < 0 || centreTwice >= 2 * limit) {
-      if (filter.srcFirst.empty()) continue;
-      break;  // centres grow with i: once past the grid, all later ones are too
-    }
-    if (filter.srcFirst.empty()) filter.dstFirst = static_cast<int>(dstLo + i);
-    const int64_t lo = std::max<int64_t>(origin + i * srcLen, 0);
-    const int64_t hi = std::min<int64_t>(origin + (i + 1) * srcLen, limit);
-    const int64_t first = lo / dstLen;
-    const int64_t last = (hi - 1) / dstLen;
-    size_t largest = filter.weights.size();
-    int64_t largestWeight = -1;
-    int64_t sum = 0;
-    for (int64_t j = first; j <= last; ++j) {
-      const int64_t overlap = std::min(hi, (j + 1) * dstLen) - std::max(lo, j * dstLen);
-      const int64_t weight = (overlap * kWeightOne + (hi - lo) / 2) / (hi - lo);
-      sum += weight;
-      if (weight > largestWeight) {
-        largest = filter.weights.size();
-        largestWeight = weight;
-      }
-      filter.weights.push_back(static_cast<uint32_t>(weight));
-    }
-    // Rounding leftovers go to the biggest share so that a solid colour stays exact.
-    filter.weights[largest] = static_cast<uint32_t>(filter.weights[largest] + kWeightOne - sum);
-    filter.srcFirst.push_back(static_cast<int>(first));
-    filter.tapBegin.push_back(filter.weights.size());
-  }
-  return filter;
-}
-
 // Weighted sums of premultiplied colour (red * alpha, green * alpha, blue * alpha) and alpha,
-// scaled by kWeightOne on each axis.
-constexpr uint64_t kFullCoverage = uint64_t{255} << (2 * kWeightBits);
+// scaled by the filter's kWeightOne on each axis.
+constexpr uint64_t kFullCoverage = uint64_t{255} << (2 * BoxFilter::kWeightBits);
 
 inline uint32_t ComposeResampled(const uint64_t sums[4], uint32_t dst) {
   const uint64_t rest = kFullCoverage - sums[3];
@@ -191,10 +125,10 @@ inline uint32_t ComposeResampled(const uint64_t sums[4], uint32_t dst) {
 template <bool kUseAlpha>
 void Resample(Bitmap& target, const Rect& targetRect, const PixelGrid& source,
               const Rect& sourceRect) {
-  const AxisFilter cols = BuildAxis(targetRect.left, Width64(targetRect), sourceRect.left,
-                                    Width64(sourceRect), target.Width(), source.Width());
-  const AxisFilter rows = BuildAxis(targetRect.top, Height64(targetRect), sourceRect.top,
-                                    Height64(sourceRect), target.Height(), source.Height());
+  const BoxFilter cols(targetRect.left, Width64(targetRect), sourceRect.left, Width64(sourceRect),
+                       target.Width(), source.Width());
+  const BoxFilter rows(targetRect.top, Height64(targetRect), sourceRect.top, Height64(sourceRect),
+                       target.Height(), source.Height());
   if (cols.Count() == 0 || rows.Count() == 0) return;
   const int srcX0 = cols.srcFirst.front();
   const int spanWidth = cols.srcFirst.back() + cols.TapCount(cols.Count() - 1) - srcX0;
@@ -258,16 +192,7 @@ void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture) {
 }
 
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source) {
-  if (source.Transparent()) {
-    CopyKeyedArea(target, x, y, source, source.Bounds(), source.TransparentColor());
-  } else {
-    CopyArea(target, x, y, source, source.Bounds());
-  }
-}
-
-void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   uint32_t key) {
-  CopyKeyedArea(target, x, y, source, sourceRect, key);
+  CopyArea(target, x, y, source, source.Bounds());
 }
 
 void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect) {

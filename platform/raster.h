@@ -14,24 +14,18 @@ void DrawPicture(Bitmap& target, int x, int y, const Picture& picture);
 // The same result, touching only each row's visible span.
 void DrawPicture(Bitmap& target, int x, int y, const SpritePicture& picture);
 
-// Draws a layer at (x, y): where its transparency is on, pixels equal to its
-// transparent colour leave the target unchanged; all other pixels are copied.
+// Copies a layer to (x, y).
 void DrawBitmap(Bitmap& target, int x, int y, const Bitmap& source);
 
-// Draws the source rectangle with its top-left corner at (x, y): source pixels of the key
-// colour (alpha ignored) leave the target unchanged, all others are copied. The layer's
-// own transparency setting plays no part.
-void DrawKeyedRect(Bitmap& target, int x, int y, const Bitmap& source, const Rect& sourceRect,
-                   uint32_t key);
-
-// DrawKeyedRect of the picture the keyed layer was built from, with its key: the same
-// result, touching only the runs.
+// Draws the source rectangle of the keyed layer with its top-left corner at (x, y): the
+// pixels of its picture that were of the key colour (alpha ignored) leave the target
+// unchanged, all others are copied. Only the runs are touched.
 void DrawKeyedRect(Bitmap& target, int x, int y, const KeyedLayer& source, const Rect& sourceRect);
 
 // Copies the source rectangle into the target rectangle, resampling when the sizes
-// differ. A picture is blended by its alpha; a layer is copied opaquely (its transparency
-// is ignored). Rectangles of equal size give an exact copy. Otherwise each target pixel
-// averages the source area it covers; the mapping between the two rectangles is fixed
+// differ. A picture is blended by its alpha; a layer is copied opaquely. Rectangles of
+// equal size give an exact copy. Otherwise each target pixel averages the source area it
+// covers (BoxFilter); the mapping between the two rectangles is fixed
 // by their full extents, and target pixels whose covered area is centred outside the
 // source grid are left unchanged (a source rectangle reaching past the grid shrinks the
 // drawn part in proportion). Empty or inverted rectangles draw nothing, and so does a

@@ -6,12 +6,6 @@
 
 #include "platform/presentation_scale.h"
 
-namespace {
-
-constexpr int WeightOne = 256;  // the shares of one shown pixel along one axis add up to this
-
-}  // namespace
-
 SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, double scale)
     : sceneWidth_(sceneWidth),
       sceneHeight_(sceneHeight),
@@ -20,37 +14,8 @@ SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, double scale)
   const double rounded = std::round(scale);
   whole_ = rounded >= 1.0 && std::abs(scale - rounded) < 1e-9 ? static_cast<int>(rounded) : 0;
   if (whole_ == 0) {
-    MakeTaps(sceneWidth_, width_, columns_, weights_);
-    MakeTaps(sceneHeight_, height_, rows_, weights_);
-  }
-}
-
-// Shown pixel d covers the scene interval [d, d + 1) * from / to; each scene pixel it
-// meets gets the share of that interval it covers.
-void SceneScaler::MakeTaps(int from, int to, std::vector<Taps>& taps,
-                           std::vector<uint16_t>& weights) {
-  const double step = static_cast<double>(from) / to;
-  taps.resize(static_cast<size_t>(to));
-  for (int d = 0; d < to; ++d) {
-    const double low = d * step;
-    const double high = std::min((d + 1) * step, static_cast<double>(from));
-    Taps& tap = taps[static_cast<size_t>(d)];
-    tap.first = std::min(static_cast<int>(low), from - 1);
-    tap.weightsAt = static_cast<int>(weights.size());
-    int given = 0;
-    for (int i = tap.first; i < from && i < high; ++i) {
-      const double covered = std::min(high, i + 1.0) - std::max(low, static_cast<double>(i));
-      const int share = static_cast<int>(std::lround(covered / step * WeightOne));
-      if (share <= 0) continue;
-      if (tap.count == 0) tap.first = i;
-      weights.push_back(static_cast<uint16_t>(share));
-      given += share;
-      ++tap.count;
-    }
-    // Rounding leftovers go to the largest share, so a flat colour stays exactly itself.
-    auto first = weights.begin() + tap.weightsAt;
-    auto largest = std::max_element(first, weights.end());
-    *largest = static_cast<uint16_t>(*largest + WeightOne - given);
+    columns_.emplace(0, width_, 0, sceneWidth_, width_, sceneWidth_);
+    rows_.emplace(0, height_, 0, sceneHeight_, height_, sceneHeight_);
   }
 }
 
@@ -107,28 +72,32 @@ void SceneScaler::DrawWhole(const Bitmap& scene, const Rect& area, uint32_t* out
 
 void SceneScaler::DrawFiltered(const Bitmap& scene, const Rect& area, uint32_t* out,
                                ptrdiff_t stride) const {
+  // Every shown pixel's interval lies inside the scene, so the filters keep them all.
+  const BoxFilter& rows = *rows_;
+  const BoxFilter& columns = *columns_;
   for (int y = area.top; y < area.bottom; ++y, out += stride) {
-    const Taps& row = rows_[static_cast<size_t>(y)];
+    const uint32_t* rowShares = &rows.weights[rows.tapBegin[y]];
     for (int x = area.left; x < area.right; ++x) {
-      const Taps& column = columns_[static_cast<size_t>(x)];
+      const uint32_t* columnShares = &columns.weights[columns.tapBegin[x]];
+      // The shares of one pixel add up to 2^24; times 255, the sums still fit in 32 bits.
       uint32_t red = 0;
       uint32_t green = 0;
       uint32_t blue = 0;
-      for (int j = 0; j < row.count; ++j) {
-        const uint32_t* source = scene.Row(row.first + j) + column.first;
-        const uint32_t rowShare = weights_[static_cast<size_t>(row.weightsAt) + j];
-        for (int i = 0; i < column.count; ++i) {
-          const uint32_t share = rowShare * weights_[static_cast<size_t>(column.weightsAt) + i];
+      for (int j = 0; j < rows.TapCount(y); ++j) {
+        const uint32_t* source = scene.Row(rows.srcFirst[y] + j) + columns.srcFirst[x];
+        for (int i = 0; i < columns.TapCount(x); ++i) {
+          const uint32_t share = rowShares[j] * columnShares[i];
           const uint32_t pixel = source[i];
           red += share * RedOf(pixel);
           green += share * GreenOf(pixel);
           blue += share * BlueOf(pixel);
         }
       }
-      constexpr uint32_t Half = WeightOne * WeightOne / 2;
-      out[x - area.left] = Rgb(static_cast<uint8_t>((red + Half) >> 16U),
-                               static_cast<uint8_t>((green + Half) >> 16U),
-                               static_cast<uint8_t>((blue + Half) >> 16U));
+      constexpr int Shift = 2 * BoxFilter::kWeightBits;
+      constexpr uint32_t Half = uint32_t{1} << (Shift - 1);
+      out[x - area.left] = Rgb(static_cast<uint8_t>((red + Half) >> Shift),
+                               static_cast<uint8_t>((green + Half) >> Shift),
+                               static_cast<uint8_t>((blue + Half) >> Shift));
     }
   }
 }

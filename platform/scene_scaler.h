@@ -1,12 +1,13 @@
 // The scene as the window shows it at a presentation scale: whole factors as exact
-// pixel blocks, other factors by area filtering (each screen pixel the average of the
+// pixel blocks, other factors by the box filter (each screen pixel the average of the
 // scene pixels it covers), so a sprite looks the same wherever it stands.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
+#include "platform/box_filter.h"
 #include "platform/picture.h"
 
 class SceneScaler {
@@ -29,13 +30,6 @@ class SceneScaler {
   void Draw(const Bitmap& scene, const Rect& area, uint32_t* out, ptrdiff_t stride) const;
 
  private:
-  // One shown pixel along an axis: the scene pixels it covers and their shares.
-  struct Taps {
-    int first = 0;
-    int count = 0;
-    int weightsAt = 0;  // index of the first share in weights_
-  };
-  static void MakeTaps(int from, int to, std::vector<Taps>& taps, std::vector<uint16_t>& weights);
   void DrawWhole(const Bitmap& scene, const Rect& area, uint32_t* out, ptrdiff_t stride) const;
   void DrawFiltered(const Bitmap& scene, const Rect& area, uint32_t* out, ptrdiff_t stride) const;
 
@@ -43,8 +37,7 @@ class SceneScaler {
   int sceneHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
-  int whole_ = 1;  // the whole factor, 0 when the scale is fractional
-  std::vector<Taps> columns_;
-  std::vector<Taps> rows_;
-  std::vector<uint16_t> weights_;
+  int whole_ = 1;                     // the whole factor, 0 when the scale is fractional
+  std::optional<BoxFilter> columns_;  // when the scale is fractional
+  std::optional<BoxFilter> rows_;
 };

@@ -14,12 +14,8 @@ void TimerSchedule::SetEnabled(Shell::TimerId timer, bool enabled, uint64_t nowM
   t.enabled = enabled;
 }
 
-bool TimerSchedule::Enabled(Shell::TimerId timer) const {
-  return timers_.at(static_cast<size_t>(timer)).enabled;
-}
-
-int TimerSchedule::IntervalMs(Shell::TimerId timer) const {
-  return timers_.at(static_cast<size_t>(timer)).intervalMs;
+bool TimerSchedule::AnyEnabled() const {
+  return std::any_of(timers_.begin(), timers_.end(), [](const Timer& t) { return t.enabled; });
 }
 
 uint64_t TimerSchedule::WaitMs(uint64_t nowMs, uint64_t limitMs) const {

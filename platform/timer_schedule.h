@@ -1,6 +1,7 @@
-// The timers of a shell that runs its own event loop: each fires its handler every interval
-// while enabled. The loop asks how long it may wait for events and then fires what is due,
-// so that intervals shorter than the system's own timer messages allow are kept.
+// The timers of a shell that runs its own event loop, on the system's clock or on virtual
+// time: each fires its handler every interval while enabled. The loop asks how long it may
+// wait for events and then fires what is due, so that intervals shorter than the system's
+// own timer messages allow are kept.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,7 @@ class TimerSchedule {
   Shell::TimerId Add(int intervalMs, std::function<void()> handler);
   // Enabling starts a full interval from now; enabling an enabled timer changes nothing.
   void SetEnabled(Shell::TimerId timer, bool enabled, uint64_t nowMs);
-  Shell::TimerId Count() const { return static_cast<Shell::TimerId>(timers_.size()); }
-  bool Enabled(Shell::TimerId timer) const;
-  int IntervalMs(Shell::TimerId timer) const;
+  bool AnyEnabled() const;
   // How long the loop may wait before a timer is due: at most `limitMs`, 0 when one is due.
   uint64_t WaitMs(uint64_t nowMs, uint64_t limitMs) const;
   // Fires each enabled timer that is due by `clock()`, in the order they were added, until

@@ -1,7 +1,8 @@
 #include "app/state/diagnostics.h"
 
-std::string gDiagnosticText;
-uint8_t gDiagnosticPending = 0;
+// Empty ({}) is each one's start, for its definition and for ResetDiagnostics.
+std::string gDiagnosticText{};
+uint8_t gDiagnosticPending{};
 
 void ReportDiagnostic(std::string_view message) {
   gDiagnosticPending = 1;
@@ -13,6 +14,6 @@ void ReportDiagnostic(std::string_view message) {
 }
 
 void ResetDiagnostics() {
-  gDiagnosticText.clear();
-  gDiagnosticPending = 0;
+  gDiagnosticText = {};
+  gDiagnosticPending = {};
 }

@@ -4,10 +4,11 @@
 
 #include "app/state/room_grid.h"
 
-Bitmap gBackgroundLayer;
-KeyedLayer gForegroundLayer;
-Bitmap gFrameBuffer;
-uint8_t gShadowMark[CellTableX][CellTableY];
+// Empty ({}) is each one's start, for its definition and for ResetFrameLayers.
+Bitmap gBackgroundLayer{};
+KeyedLayer gForegroundLayer{};
+Bitmap gFrameBuffer{};
+uint8_t gShadowMark[CellTableX][CellTableY]{};
 
 void CreateFrameBuffer() {
   gFrameBuffer = Bitmap(gSceneWidth, gSceneHeight);
@@ -25,7 +26,7 @@ void CreateFrameLayers() {
 
 void ResetFrameLayers() {
   std::memset(gShadowMark, 0, sizeof gShadowMark);
-  gBackgroundLayer = Bitmap();
-  gForegroundLayer = KeyedLayer();
-  gFrameBuffer = Bitmap();
+  gBackgroundLayer = {};
+  gForegroundLayer = {};
+  gFrameBuffer = {};
 }

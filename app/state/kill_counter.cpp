@@ -1,9 +1,10 @@
 #include "app/state/kill_counter.h"
 
-uint16_t gTotalKill = 0;
-uint8_t gKillTableDirty = 0;
+// Zero ({}) is each one's start, for its definition and for ResetKillCounter.
+uint16_t gTotalKill{};
+uint8_t gKillTableDirty{};
 
 void ResetKillCounter() {
-  gTotalKill = 0;
-  gKillTableDirty = 0;
+  gTotalKill = {};
+  gKillTableDirty = {};
 }

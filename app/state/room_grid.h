@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "assets/room_placements.h"
+
 // ---- Room size -------------------------------------------------------------------
 inline constexpr int CellSize = 100;
 inline constexpr uint8_t MaxCellsX = 12;
@@ -59,17 +61,22 @@ constexpr uint32_t OppositeDirection(uint32_t aDirection) {
   }
 }
 
-inline constexpr uint32_t clWallNone = 0;
-inline constexpr uint32_t clWallRight = 1;   // along the cell's right edge
-inline constexpr uint32_t clWallBottom = 2;  // along the cell's bottom edge
-
 // Walls and their pictures sit 30 pixels below the cell's own origin.
 inline constexpr int WallShiftX = 0;
 inline constexpr int WallShiftY = 30;
 
-extern uint32_t gCellWall[CellTableX][CellTableY];
+// The wall of each cell: clWallNone, clWallRight or clWallBottom.
+extern room_placement::Wall gCellWall[CellTableX][CellTableY];
 // gCellPassage[x][y][d]: 1 when a step from (x, y) in direction d is allowed; d = 0 is 0.
 extern uint8_t gCellPassage[CellTableX][CellTableY][5];
+
+// Fills gCellPassage from gCellWall: a step is allowed when it stays inside the room and
+// crosses no wall.
+void FillPassages();
+
+// Whether gCellPassage allows a step from cell (aX, aY) in direction aDirection. Cells
+// and directions outside the table are never passable.
+bool PassageAllowed(uint8_t aX, uint8_t aY, uint32_t aDirection);
 
 // The grid at program start: the largest room, no walls, no passages, no mouse position.
 void ResetRoomGrid();

@@ -1,27 +1,34 @@
 #include "app/state/tick_flags.h"
 
-uint8_t gHalfTick = 0;
-uint8_t gFrameDirty = 0;
-uint8_t gSchedulerTick = 0;
-uint8_t gHuntRequest = 0;
-uint8_t gHunting = 0;
-uint8_t gNewTarget = 0;
-uint16_t gTargetX = 0;
-uint16_t gTargetY = 0;
-uint8_t gTargetChosen = 0;
-uint8_t gTargetSlot = 1;
-uint8_t gSpawnOdds = 0;
+namespace {
+// The target slot the scheduler holds before it has chosen one.
+constexpr uint8_t StartTargetSlot = 1;
+}  // namespace
+
+// Each flag's start value serves its definition and ResetTickFlags alike: the slot above,
+// zero ({}) for every other.
+uint8_t gHalfTick{};
+uint8_t gFrameDirty{};
+uint8_t gSchedulerTick{};
+uint8_t gHuntRequest{};
+uint8_t gHunting{};
+uint8_t gNewTarget{};
+uint16_t gTargetX{};
+uint16_t gTargetY{};
+uint8_t gTargetChosen{};
+uint8_t gTargetSlot = StartTargetSlot;
+uint8_t gSpawnOdds{};
 
 void ResetTickFlags() {
-  gHalfTick = 0;
-  gFrameDirty = 0;
-  gSchedulerTick = 0;
-  gHuntRequest = 0;
-  gHunting = 0;
-  gNewTarget = 0;
-  gTargetX = 0;
-  gTargetY = 0;
-  gTargetChosen = 0;
-  gTargetSlot = 1;
-  gSpawnOdds = 0;
+  gHalfTick = {};
+  gFrameDirty = {};
+  gSchedulerTick = {};
+  gHuntRequest = {};
+  gHunting = {};
+  gNewTarget = {};
+  gTargetX = {};
+  gTargetY = {};
+  gTargetChosen = {};
+  gTargetSlot = StartTargetSlot;
+  gSpawnOdds = {};
 }

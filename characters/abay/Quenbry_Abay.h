@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/state/room_grid.h"
 #include "characters/Quenbry_Hero.h"
@@ -11,16 +12,20 @@ class MyClassAbay : public MyClassHero {
   using MyClassHero::MyClassHero;
 
   // The base's stepping and drawing are the protagonist's own; only it may call them.
-  using MyClassHero::AbayBehavior;
   using MyClassHero::AbayStart;
   using MyClassHero::AdvanceAction;
   using MyClassHero::DrawShadow;
   using MyClassHero::DrawSprite;
   using MyClassHero::MoveStep;
-  using MyClassHero::NextAction;
   using MyClassHero::StartAction;
   using MyClassHero::UpdateHeroX;
   using MyClassHero::UpdateHeroY;
+
+  // Once per tick, when the running action has ended: the decision if nothing is queued,
+  // then the start of the next action.
+  void NextAction();
+  // The decision: keep a walk going, follow the hunt's route, or idle about and ask for prey.
+  void AbayBehavior();
 
   // One of the eight idle animations, then the stand.
   void StackPutActionRand(uint32_t aDirection) override;
@@ -33,6 +38,9 @@ class MyClassAbay : public MyClassHero {
   // within reach above or to the left, and starts the matching attack.
   void CheckKill();
 };
+
+// The protagonist, created by the first load step and kept for the whole run.
+extern std::unique_ptr<MyClassAbay> gAbay;
 
 // ---- Route search -------------------------------------------------------------------
 // Capacity of gPath; a route in a room of at most 96 cells has at most 95 steps.

@@ -22,13 +22,13 @@ void MyClassAbay::StackPutActionRand(uint32_t aDirection) {
   }
 }
 
-void MyClassHero::NextAction() {
+void MyClassAbay::NextAction() {
   if (HeroState != clStateLoop && HeroState != clStateDone) return;
   if (StackEmpty()) AbayBehavior();
   StartAction(TakeNextAction());
 }
 
-void MyClassHero::AbayBehavior() {
+void MyClassAbay::AbayBehavior() {
   if (HeroState == clStateLoop) {
     StackPut(HeroAction);  // the walk goes on without a new decision
     return;

@@ -1,6 +1,5 @@
 // The protagonist's attack: the per-tick test for a banker within reach, and the attack
 // itself with the step into the struck banker's cell.
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"

@@ -2,17 +2,17 @@
 // runs in one process.
 #include <cstring>
 
-#include "app/state/character_registry.h"
 #include "app/state/room_grid.h"
 #include "characters/abay/Quenbry_Abay.h"
 
-std::unique_ptr<MyClassAbay> gAbay;
+// Empty ({}) is each one's start, for its definition and for ResetCharacterState.
+std::unique_ptr<MyClassAbay> gAbay{};
 
-uint8_t gCellOpen[CellTableX][CellTableY];
-uint8_t gCellCost[CellTableX][CellTableY];
-uint32_t gCellParent[CellTableX][CellTableY];
-uint32_t gPath[PathLength];
-uint8_t gPathIndex = 0;
+uint8_t gCellOpen[CellTableX][CellTableY]{};
+uint8_t gCellCost[CellTableX][CellTableY]{};
+uint32_t gCellParent[CellTableX][CellTableY]{};
+uint32_t gPath[PathLength]{};
+uint8_t gPathIndex{};
 
 void ResetCharacterState() {
   gAbay.reset();
@@ -20,5 +20,5 @@ void ResetCharacterState() {
   std::memset(gCellCost, 0, sizeof gCellCost);
   std::memset(gCellParent, 0, sizeof gCellParent);
   std::memset(gPath, 0, sizeof gPath);
-  gPathIndex = 0;
+  gPathIndex = {};
 }

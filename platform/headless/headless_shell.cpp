@@ -1,13 +1,16 @@
 #include "platform/headless/headless_shell.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/presentation_scale.h"
 #include "platform/raster.h"
 
 HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime, std::optional<double> scale)
     : screen_(screen),
       startTime_(startTime),
-      scale_(scale.value_or(ChoosePresentationScale({.output = screen}))),
-      screenImage_(screen.width, screen.height) {}
+      screenImage_(screen.width, screen.height),
+      presented_(scale.value_or(ChoosePresentationScale({.output = screen}))) {}
 
 void HeadlessShell::OpenWindow(const ShellEvents& events) {
   events_ = events;
@@ -16,21 +19,17 @@ void HeadlessShell::OpenWindow(const ShellEvents& events) {
 
 // Like a window: only what changed is scaled again, unless the scene is new.
 void HeadlessShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  std::vector<Rect> reached;
-  if (!scaler_.Fits(scene) || left != shownLeft_ || top != shownTop_) {
-    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
-    shownScene_ = Bitmap(scaler_.Width(), scaler_.Height());
-    shownLeft_ = left;
-    shownTop_ = top;
-    reached.push_back(shownScene_.Bounds());
+  std::vector<Rect> areas;
+  if (presented_.Take(scene, left, top)) {
+    areas = presented_.Reached(changed);
   } else {
-    for (const Rect& area : changed) reached.push_back(scaler_.Reach(area));
+    areas = {presented_.Area()};
+    shownScene_ = Bitmap(areas[0].Width(), areas[0].Height());
   }
-  for (const Rect& area : reached) {
-    if (area.Empty()) continue;
-    scaler_.Draw(scene, area, shownScene_.Row(area.top) + area.left, shownScene_.Width());
-    CopyRect(screenImage_, {left + area.left, top + area.top, left + area.right, top + area.bottom},
-             shownScene_, area);
+  for (const Rect& area : areas) {
+    const Rect part{area.left - left, area.top - top, area.right - left, area.bottom - top};
+    presented_.Restore(area, shownScene_.Row(part.top) + part.left, shownScene_.Width());
+    CopyRect(screenImage_, area, shownScene_, part);
   }
   ++presentCount_;
 }
@@ -45,31 +44,26 @@ void HeadlessShell::ShowMessage(const std::string& text, const std::string& /*ca
 }
 
 Shell::TimerId HeadlessShell::AddTimer(int intervalMs, std::function<void()> handler) {
-  timers_.push_back(Timer{intervalMs > 0 ? intervalMs : 1, std::move(handler)});
-  return static_cast<TimerId>(timers_.size() - 1);
+  return timers_.Add(intervalMs, [this, handler = std::move(handler)] {
+    handler();
+    if (stop_ && stop_()) stopped_ = true;
+  });
 }
 
 void HeadlessShell::SetTimerEnabled(TimerId timer, bool enabled) {
-  Timer& t = timers_.at(static_cast<size_t>(timer));
-  // Enabling restarts the interval, as toolkit timers do; enabling an enabled timer
-  // leaves it alone.
-  if (enabled && !t.enabled) t.dueMs = nowMs_ + static_cast<uint64_t>(t.intervalMs);
-  t.enabled = enabled;
+  timers_.SetEnabled(timer, enabled, nowMs_);
 }
 
 bool HeadlessShell::RunUntil(const std::function<bool()>& stop) {
-  while (!terminated_) {
-    Timer* next = nullptr;
-    for (Timer& t : timers_) {
-      if (t.enabled && (next == nullptr || t.dueMs < next->dueMs)) next = &t;
-    }
-    if (next == nullptr) return false;
-    nowMs_ = next->dueMs;
-    next->dueMs += static_cast<uint64_t>(next->intervalMs);
-    next->handler();
-    if (stop && stop()) return true;
+  stop_ = stop;
+  stopped_ = false;
+  // Virtual time jumps straight to the next timer that is due.
+  while (!terminated_ && !stopped_ && timers_.AnyEnabled()) {
+    nowMs_ += timers_.WaitMs(nowMs_, UINT64_MAX);
+    timers_.FireDue([this] { return nowMs_; }, [this] { return terminated_ || stopped_; });
   }
-  return true;
+  stop_ = nullptr;
+  return terminated_ || stopped_;
 }
 
 void HeadlessShell::Run() {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene_scaler.h"
+#include "platform/presented_scene.h"
 #include "platform/shell.h"
+#include "platform/timer_schedule.h"
 
 class HeadlessShell : public Shell {
  public:
@@ -19,7 +20,7 @@ class HeadlessShell : public Shell {
                          std::optional<double> scale = std::nullopt);
 
   ScreenSize Screen() const override { return screen_; }
-  double PresentationScale() const override { return scale_; }
+  double PresentationScale() const override { return presented_.Scale(); }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -53,23 +54,15 @@ class HeadlessShell : public Shell {
   void CloseWindow();
 
  private:
-  struct Timer {
-    int intervalMs;
-    std::function<void()> handler;
-    bool enabled = false;
-    uint64_t dueMs = 0;
-  };
-
   ScreenSize screen_;
   TimeOfDay startTime_;
-  double scale_;
   Bitmap screenImage_;
-  SceneScaler scaler_;
-  Bitmap shownScene_;
-  int shownLeft_ = 0;
-  int shownTop_ = 0;
+  PresentedScene presented_;
+  Bitmap shownScene_;  // the scene at the presentation scale
   ShellEvents events_;
-  std::vector<Timer> timers_;
+  TimerSchedule timers_;
+  std::function<bool()> stop_;  // RunUntil's question, asked after every firing
+  bool stopped_ = false;        // ... and its answer
   std::vector<Label> labels_;
   std::vector<std::string> shownMessages_;
   uint64_t nowMs_ = 0;

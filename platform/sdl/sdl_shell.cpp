@@ -10,7 +10,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/area_merge.h"
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
@@ -39,26 +38,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out{};
   if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return {0, 0, 0, 0};
   return out;
-}
-
-// Paints black what of `area` lies outside `keep` (a part of it, possibly empty), so that
-// the pixels about to be drawn over are not written twice.
-void FillAround(SDL_Surface* surface, const SDL_Rect& area, const SDL_Rect& keep) {
-  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-  if (keep.w <= 0 || keep.h <= 0) {
-    SDL_FillRect(surface, &area, black);
-    return;
-  }
-  const int right = area.x + area.w;
-  const int bottom = area.y + area.h;
-  const SDL_Rect around[] = {
-      {area.x, area.y, area.w, keep.y - area.y},                      // above
-      {area.x, keep.y + keep.h, area.w, bottom - (keep.y + keep.h)},  // below
-      {area.x, keep.y, keep.x - area.x, keep.h},                      // left
-      {keep.x + keep.w, keep.y, right - (keep.x + keep.w), keep.h}};  // right
-  for (const SDL_Rect& part : around) {
-    if (part.w > 0 && part.h > 0) SDL_FillRect(surface, &part, black);
-  }
 }
 
 }  // namespace
@@ -145,10 +124,10 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
   if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
   // A host's window or a normal one may be smaller than any scene: it shows the whole
   // scene shrunk rather than a piece of it.
-  scale_ =
+  presented_.SetScale(
       ChoosePresentationScale({.output = Screen(),
                                .desktopScale = DeclaredScale(),
-                               .hostWindow = options_.kind != SdlWindowOptions::Kind::FullScreen});
+                               .hostWindow = options_.kind != SdlWindowOptions::Kind::FullScreen}));
   Repaint();
 }
 
@@ -162,21 +141,20 @@ double SdlShell::DeclaredScale() const {
   return X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
 }
 
-void SdlShell::DrawScene(SDL_Surface* surface, const SDL_Rect& part) {
-  const Rect area{part.x - sceneLeft_, part.y - sceneTop_, part.x - sceneLeft_ + part.w,
-                  part.y - sceneTop_ + part.h};
+void SdlShell::DrawArea(SDL_Surface* surface, const SDL_Rect& part) {
+  const Rect area{part.x, part.y, part.x + part.w, part.y + part.h};
   // X11 window surfaces are 32-bit XRGB, the scene's own layout: scaled straight in.
   const Uint32 format = surface->format->format;
   if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) Fail("SDL_LockSurface");
     auto* row =
         static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(part.y) * surface->pitch;
-    scaler_.Draw(*scene_, area, reinterpret_cast<uint32_t*>(row) + part.x, surface->pitch / 4);
+    presented_.Restore(area, reinterpret_cast<uint32_t*>(row) + part.x, surface->pitch / 4);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return;
   }
   scratch_.Resize(part.w, part.h);
-  scaler_.Draw(*scene_, area, scratch_.Data(), part.w);
+  presented_.Restore(area, scratch_.Data(), part.w);
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.Data(), part.w, part.h, 32,
                                                            part.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (source == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom");
@@ -190,23 +168,12 @@ void SdlShell::DrawScene(SDL_Surface* surface, const SDL_Rect& part) {
 // window surface, and only those parts are sent to the X server.
 void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  const bool samePlace =
-      scene_ != nullptr && scaler_.Fits(scene) && left == sceneLeft_ && top == sceneTop_;
-  scene_ = &scene;
-  sceneLeft_ = left;
-  sceneTop_ = top;
-  if (!samePlace) {
-    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
+  if (!presented_.Take(scene, left, top)) {
     Repaint();
     return;
   }
-  std::vector<Rect> reached;
-  for (const Rect& area : changed) {
-    const Rect reach = scaler_.Reach(area);
-    reached.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
-  }
   std::vector<SDL_Rect> areas;
-  for (const Rect& area : MergeOverlappingAreas(reached)) {
+  for (const Rect& area : presented_.Reached(changed)) {
     areas.push_back({area.left, area.top, area.Width(), area.Height()});
   }
   RepaintAreas(std::move(areas));
@@ -236,13 +203,7 @@ void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) 
 void SdlShell::Repaint() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) Fail("SDL_GetWindowSurface");
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  const SDL_Rect whole =
-      scene_ != nullptr
-          ? Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()}, bounds)
-          : SDL_Rect{0, 0, 0, 0};
-  FillAround(surface, bounds, whole);
-  if (whole.w > 0 && whole.h > 0) DrawScene(surface, whole);
+  DrawArea(surface, {0, 0, surface->w, surface->h});
   DrawLabels(surface, nullptr);
   SDL_UpdateWindowSurface(window_);
 }
@@ -277,15 +238,11 @@ void SdlShell::RepaintAreas(std::vector<SDL_Rect> areas) {
     }
   }
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  const SDL_Rect scene =
-      Intersect({sceneLeft_, sceneTop_, scaler_.Width(), scaler_.Height()}, bounds);
   std::vector<SDL_Rect> visible;
   for (const SDL_Rect& area : areas) {
     const SDL_Rect clipped = Intersect(area, bounds);
     if (clipped.w <= 0 || clipped.h <= 0) continue;
-    const SDL_Rect inside = Intersect(clipped, scene);
-    FillAround(surface, clipped, inside);
-    if (inside.w > 0 && inside.h > 0) DrawScene(surface, inside);
+    DrawArea(surface, clipped);
     visible.push_back(clipped);
   }
   if (visible.empty()) return;
@@ -297,7 +254,7 @@ void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
   std::vector<SDL_Rect> areas = LabelAreas();
   labels_->Update(labels);
   if (window_ == nullptr) return;
-  if (scene_ == nullptr) {
+  if (presented_.Area().Empty()) {
     Repaint();
     return;
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene_scaler.h"
+#include "platform/presented_scene.h"
 #include "platform/sdl/label_surfaces.h"
 #include "platform/sdl/sdl_covers.h"
 #include "platform/sdl/sdl_fonts.h"
@@ -32,7 +32,7 @@ class SdlShell : public Shell {
   SdlShell& operator=(const SdlShell&) = delete;
 
   ScreenSize Screen() const override;
-  double PresentationScale() const override { return scale_; }
+  double PresentationScale() const override { return presented_.Scale(); }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -55,8 +55,8 @@ class SdlShell : public Shell {
   // Draws the visible labels; given the rectangles that changed, only the labels over
   // them, whose areas are then added to the list.
   void DrawLabels(SDL_Surface* surface, std::vector<struct SDL_Rect>* changed);
-  // Scales the scene into the given part of the window surface (window coordinates).
-  void DrawScene(SDL_Surface* surface, const struct SDL_Rect& part);
+  // Draws the scene, scaled, and black around it into the given part of the window surface.
+  void DrawArea(SDL_Surface* surface, const struct SDL_Rect& part);
   double DeclaredScale() const;
 
   SdlWindowOptions options_;
@@ -65,11 +65,7 @@ class SdlShell : public Shell {
   TimerSchedule timers_;
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<LabelSurfaces> labels_;
-  double scale_ = 1.0;
-  SceneScaler scaler_;
-  const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws
-  int sceneLeft_ = 0;
-  int sceneTop_ = 0;
+  PresentedScene presented_;
   Bitmap scratch_;  // for a window surface whose pixels are laid out otherwise
   SdlCovers covers_;
   Rect primary_;  // the full-screen window's place on the desktop

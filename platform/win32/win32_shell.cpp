@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/area_merge.h"
 #include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
 
@@ -162,7 +161,8 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx");
 
   windowSize_ = Screen();
-  scale_ = ChoosePresentationScale({.output = windowSize_, .desktopScale = DeclaredScale()});
+  presented_.SetScale(
+      ChoosePresentationScale({.output = windowSize_, .desktopScale = DeclaredScale()}));
   canvas_ = CreateCompatibleDC(nullptr);
   if (canvas_ == nullptr) Fail("CreateCompatibleDC");
   SetBkMode(canvas_, TRANSPARENT);
@@ -209,24 +209,11 @@ void Win32Shell::OpenCovers() {
 // caller's bitmap.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  const bool samePlace =
-      scene_ != nullptr && scaler_.Fits(scene) && left == sceneLeft_ && top == sceneTop_;
-  scene_ = &scene;
-  sceneLeft_ = left;
-  sceneTop_ = top;
-  if (!samePlace) {
-    scaler_ = SceneScaler(scene.Width(), scene.Height(), scale_);
+  if (!presented_.Take(scene, left, top)) {
     Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
     return;
   }
-  std::vector<Rect> areas;
-  for (const Rect& area : changed) {
-    const Rect reach = scaler_.Reach(area);
-    if (!reach.Empty()) {
-      areas.push_back({left + reach.left, top + reach.top, left + reach.right, top + reach.bottom});
-    }
-  }
-  Compose(MergeOverlappingAreas(areas));
+  Compose(presented_.Reached(changed));
 }
 
 void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
@@ -303,20 +290,6 @@ void Win32Shell::Compose(std::vector<Rect> areas, HDC paint) {
   if (paint == nullptr) ReleaseDC(window_, screen);
 }
 
-void Win32Shell::RestoreScene(const Rect& area, uint32_t* out, ptrdiff_t stride) {
-  const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + scaler_.Width(),
-                   sceneTop_ + scaler_.Height()};
-  const Rect inside = scene_ != nullptr ? Intersection(area, scene) : Rect{};
-  if (inside != area) {
-    for (int y = 0; y < area.Height(); ++y) std::fill_n(out + y * stride, area.Width(), 0U);
-  }
-  if (inside.Empty()) return;
-  const Rect part{inside.left - sceneLeft_, inside.top - sceneTop_, inside.right - sceneLeft_,
-                  inside.bottom - sceneTop_};
-  scaler_.Draw(*scene_, part, out + (inside.top - area.top) * stride + (inside.left - area.left),
-               stride);
-}
-
 // An area without labels, inside a scene shown at its own size, needs no composing; any
 // other is put together a band of rows at a time and then copied.
 void Win32Shell::CopyToWindow(HDC screen, const Rect& area) {
@@ -325,18 +298,16 @@ void Win32Shell::CopyToWindow(HDC screen, const Rect& area) {
       return !Intersection(shown.area, part).Empty();
     });
   };
-  const Rect scene{sceneLeft_, sceneTop_, sceneLeft_ + scaler_.Width(),
-                   sceneTop_ + scaler_.Height()};
-  if (scene_ != nullptr && scaler_.Width() == scene_->Width() &&
-      scaler_.Height() == scene_->Height() && Intersection(area, scene) == area && !touches(area)) {
-    CopySceneToWindow(screen, area);
+  const Bitmap* unscaled = presented_.UnscaledScene();
+  if (unscaled != nullptr && Intersection(area, presented_.Area()) == area && !touches(area)) {
+    CopySceneToWindow(screen, *unscaled, area);
     return;
   }
   GrowBand(area.Width());
   for (int top = area.top; top < area.bottom; top += kBandRows) {
     const Rect strip{area.left, top, area.right, std::min(area.bottom, top + kBandRows)};
     GdiFlush();  // GDI may still be reading the band or writing to it
-    RestoreScene(strip, bandPixels_, bandWidth_);
+    presented_.Restore(strip, bandPixels_, bandWidth_);
     if (touches(strip)) {
       // Window coordinates on the band; text past the strip's edges is never copied.
       SetViewportOrgEx(canvas_, -strip.left, -strip.top, nullptr);
@@ -349,15 +320,15 @@ void Win32Shell::CopyToWindow(HDC screen, const Rect& area) {
   }
 }
 
-void Win32Shell::CopySceneToWindow(HDC screen, const Rect& area) {
-  const int left = area.left - sceneLeft_;
-  const int top = area.top - sceneTop_;
+void Win32Shell::CopySceneToWindow(HDC screen, const Bitmap& scene, const Rect& area) {
+  const int left = area.left - presented_.Area().left;
+  const int top = area.top - presented_.Area().top;
   // The rows of the area alone make the bitmap given, so its first row is the first
   // copied whichever way the rows are counted.
-  const BITMAPINFO info = TopDownInfo(scene_->Width(), area.Height());
+  const BITMAPINFO info = TopDownInfo(scene.Width(), area.Height());
   SetDIBitsToDevice(screen, area.left, area.top, static_cast<DWORD>(area.Width()),
                     static_cast<DWORD>(area.Height()), left, 0, 0, static_cast<UINT>(area.Height()),
-                    scene_->Row(top), &info, DIB_RGB_COLORS);
+                    scene.Row(top), &info, DIB_RGB_COLORS);
 }
 
 void Win32Shell::GrowBand(int width) {

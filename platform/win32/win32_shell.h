@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene_scaler.h"
+#include "platform/presented_scene.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
 
@@ -26,7 +26,7 @@ class Win32Shell : public Shell {
   Win32Shell& operator=(const Win32Shell&) = delete;
 
   ScreenSize Screen() const override;
-  double PresentationScale() const override { return scale_; }
+  double PresentationScale() const override { return presented_.Scale(); }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -59,11 +59,9 @@ class Win32Shell : public Shell {
   // Puts scene and labels over the given window areas on the screen, drawing on `paint`
   // when answering WM_PAINT and on the window's own DC otherwise.
   void Compose(std::vector<Rect> areas, HDC__* paint = nullptr);
-  // Writes the scene, scaled, and black around it, for one window area.
-  void RestoreScene(const Rect& area, uint32_t* out, ptrdiff_t stride);
   void CopyToWindow(HDC__* screen, const Rect& area);
   // Scene rows straight from the caller's bitmap, for an area inside the scene at scale 1.
-  void CopySceneToWindow(HDC__* screen, const Rect& area);
+  void CopySceneToWindow(HDC__* screen, const Bitmap& scene, const Rect& area);
   // Makes the band at least `width` pixels wide.
   void GrowBand(int width);
   HFONT__* Font(bool bold, int pixelHeight);
@@ -83,10 +81,6 @@ class Win32Shell : public Shell {
   std::vector<ShownLabel> labels_;
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
   std::vector<HWND__*> covers_;
-  double scale_ = 1.0;
-  SceneScaler scaler_;
-  const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws
-  int sceneLeft_ = 0;
-  int sceneTop_ = 0;
+  PresentedScene presented_;
   bool terminated_ = false;
 };

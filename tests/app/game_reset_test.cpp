@@ -6,10 +6,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/character_repaint.h"
 #include "app/load_steps.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
@@ -20,6 +20,7 @@
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
+#include "platform/random.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {
@@ -87,11 +88,19 @@ const StartState kStartStates[] = {
        const std::span<const Rect> unshown = ChangesSinceShown();
        return unshown.size() == 1 && unshown[0] == Rect{0, 0, 1200, 800};
      }},
+    {"picture store", [] { return TheImageStore().Size() == 0; }},
+    // Last: it draws. The first draws of the generator as no seed has moved it.
+    {"random generator",
+     [] {
+       if (RandomScriptPending() != 0) return false;
+       const std::vector<uint32_t> draws{Random(1000), Random(1000), Random(1000)};
+       return draws == std::vector<uint32_t>{82, 245, 750};
+     }},
 };
 
 // A game played for a while, with every unit's globals away from their start.
 void PlayAGame() {
-  TheImageStore().Clear();
+  ResetGame();
   test_art::RegisterAll(TheImageStore());
   test_art::LoadGame(5, 1000, 700);
   NoScreen screen;
@@ -106,6 +115,7 @@ void PlayAGame() {
   gAbayAction = 7;
   gPathIndex = 3;
   gPath[3] = clDirectionUp;
+  RandomScript({7});
 }
 
 TEST(ResetGame, ReturnsEveryUnitToItsStateAtProgramStart) {
@@ -115,7 +125,6 @@ TEST(ResetGame, ReturnsEveryUnitToItsStateAtProgramStart) {
   }
   ResetGame();
   for (const StartState& state : kStartStates) EXPECT_TRUE(state.holds()) << state.unit;
-  TheImageStore().Clear();
 }
 
 }  // namespace

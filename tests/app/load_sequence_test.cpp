@@ -6,7 +6,6 @@
 #include "app/clock.h"
 #include "app/game_reset.h"
 #include "app/load_steps.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
@@ -23,13 +22,9 @@ namespace {
 class LoadSequence : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   static void Prepare(const std::vector<std::string>& leaveOut) {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut);
     SizeRoomToScreen(1920, 1080);
     CreateFrameLayers();

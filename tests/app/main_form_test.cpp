@@ -20,16 +20,15 @@ constexpr uint32_t kTitleColor = Rgb(30, 60, 90);
 
 class MainForm : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { ResetWithArt(); }
+  void TearDown() override { ResetGame(); }
+
+  // The game as at program start, the stand-in art (but the left-out names) registered.
+  static void ResetWithArt(const std::vector<std::string>& leaveOut = {}) {
     ResetGame();
-    TheImageStore().Clear();
-    test_art::RegisterAll(TheImageStore());
+    test_art::RegisterAll(TheImageStore(), leaveOut);
     test_art::RegisterPicture(TheImageStore(), "title_start_1",
                               test_art::Solid(1200, 800, kTitleColor));
-  }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
   }
 
   // Runs the shell until the form has loaded or the loop stops.
@@ -68,7 +67,7 @@ TEST_F(MainForm, SizesTheRoomAndCentresTheSceneOnTheScreen) {
       {{800, 600}, 10, 7, -100, -50},  {{1280, 1024}, 12, 8, 40, 112},
   };
   for (const Case& c : cases) {
-    ResetGame();
+    ResetWithArt();
     HeadlessShell shell(c.screen);
     TMainForm form(shell, {"/s"}, 1);
     form.FormCreate();
@@ -93,7 +92,7 @@ TEST_F(MainForm, AScaledScreenGetsTheRoomOfItsLogicalSizeAndScaledLabels) {
       {{400, 300}, 0.4, 10, 7, 400, 280, 0, 10, 6, 8},
   };
   for (const Case& c : cases) {
-    ResetGame();
+    ResetWithArt();
     HeadlessShell shell(c.screen, {12, 0, 0}, c.scale);
     TMainForm form(shell, {}, 1);
     form.FormCreate();
@@ -193,10 +192,7 @@ TEST_F(MainForm, ASecondActivationAfterLoadingChangesNothing) {
 }
 
 TEST_F(MainForm, AMissingPictureStopsTheLoadOnTheTitleWithItsMessage) {
-  TheImageStore().Clear();
-  test_art::RegisterAll(TheImageStore(), {"bankir_walk_left_3"});
-  test_art::RegisterPicture(TheImageStore(), "title_start_1",
-                            test_art::Solid(1200, 800, kTitleColor));
+  ResetWithArt({"bankir_walk_left_3"});
   HeadlessShell shell({1920, 1080});
   TMainForm form(shell, {}, 3);
   form.FormCreate();
@@ -244,7 +240,7 @@ TEST_F(MainForm, InputEndsTheSaver) {
       {"closing the window", {}, false, false, true, true},
   };
   for (const Case& c : cases) {
-    ResetGame();
+    ResetWithArt();
     HeadlessShell shell({1920, 1080});
     TMainForm form(shell, {}, 1);
     form.FormCreate();

@@ -11,7 +11,6 @@
 
 #include "app/clock.h"
 #include "app/game_reset.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
@@ -131,14 +130,12 @@ void UseBodyFrames() {
 
 class Repaint : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { ResetWithArt(); }
+  void TearDown() override { ResetGame(); }
+  // The game as at program start, each frame name's own colour registered.
+  static void ResetWithArt() {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), {}, test_art::FrameMarks::PerName);
-  }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
   }
   CheckedScreen screen;
 };
@@ -154,7 +151,7 @@ TEST_F(Repaint, EveryTickEndsOnTheRoomWithEveryCharacterPaintedAfresh) {
   const GameCase cases[] = {{3, 1200, 800}, {11, 1000, 700}, {2026, 1100, 800}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    ResetGame();
+    ResetWithArt();
     test_art::LoadGame(c.seed, c.width, c.height);
     UseBodyFrames();
     RunningClock();

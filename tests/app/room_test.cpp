@@ -78,7 +78,7 @@ TEST_P(RoomInvariants, WallsPassagesAndReachabilityHoldForManySeeds) {
     ASSERT_EQ(gCellsY, size.cellsY);
     for (int x = 0; x < CellTableX; ++x) {
       for (int y = 0; y < CellTableY; ++y) {
-        const uint32_t w = gCellWall[x][y];
+        const room_placement::Wall w = gCellWall[x][y];
         const bool inRoom = x >= 1 && x <= size.cellsX && y >= 1 && y <= size.cellsY;
         const bool inner = x >= 2 && x < size.cellsX && y >= 2 && y < size.cellsY;
         if (!inRoom || x == size.cellsX || y == size.cellsY || (x == 1 && y == 1)) {
@@ -353,17 +353,6 @@ TEST_F(RoomDraws, CornerPiecesAndShadowCorners) {
     const uint32_t pixel = e.foreground ? F(e.x, e.y) : B(e.x, e.y);
     EXPECT_EQ(pixel == e.color, e.drawn) << e.what;
   }
-}
-
-TEST(Room, CheckDirectionRefusesAndReportsAnUnknownDirection) {
-  ResetGame();
-  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, clDirectionNone));
-  EXPECT_FALSE(QuenbryUnit::CheckDirection(2, 2, 7));
-  const std::string message =
-      "; В CheckDirection передан параметр, который не описан в условиях функции!";
-  EXPECT_EQ(gDiagnosticText, message + message);
-  EXPECT_EQ(gDiagnosticPending, 1);
-  ResetGame();
 }
 
 class RoomPainting : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include "app/clock.h"
 #include "app/game_reset.h"
 #include "app/load_steps.h"
-#include "app/state/character_registry.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
 #include "app/state/tick_flags.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/game_reset.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
@@ -35,14 +34,10 @@ class Tick : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(21, 1200, 800);
   }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   // Every frame of the protagonist becomes an opaque block, so its whole box shows
   // wherever nothing covers it.
   static void MakeAbaySolid() {

@@ -23,10 +23,7 @@ uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at) {
 
 class RegisteredImages : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    TheImageStore().Clear();
-    RegisterImages();
-  }
+  static void SetUpTestSuite() { RegisterImages(); }
   static const ImageStore& Store() { return TheImageStore(); }
   static std::span<const uint8_t> Value(const std::string& name) {
     const ImageStore::Entry* entry = Store().Find(name);

@@ -18,13 +18,9 @@ using test_art::NameColor;
 class SpriteLoading : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({}); }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   static void Prepare(const std::vector<std::string>& leaveOut) {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore(), leaveOut, test_art::FrameMarks::PerName);
     CreateActions();
     FillActionTable();
@@ -179,15 +175,8 @@ std::vector<uint32_t> AsDrawn(const Picture& picture) {
 
 Loaded LoadStepsTwoToFive(unsigned threads) {
   SetParallelThreadLimit(threads);
-  ResetActionsAndPictures();
-  CreateActions();
-  FillActionTable();
-  LoadAbayFrames();
-  LoadBankerFrames();
-  LoadIdleFrames();
-  LoadRoomImages();
-  LoadFontImages();
-  SetParallelThreadLimit(0);
+  test_art::LoadActionsAndPictures();
+  SetParallelThreadLimit(kOneThreadPerCore);
 
   Loaded loaded;
   std::map<const SpritePicture*, size_t> firstSlot;

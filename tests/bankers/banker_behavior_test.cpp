@@ -108,7 +108,7 @@ TEST_F(BankerBehaviorTest, OnwardStepsGoAheadOrSidewaysNeverBack) {
 TEST_F(BankerBehaviorTest, ClosedSidesAreDrawnAgainAndAllClosedGivesNone) {
   // (12, 1): the room's edges close up and right; a wall closes down.
   gCellWall[12][1] = clWallBottom;
-  BuildPassagesFromWalls();
+  FillPassages();
   Place(banker, 12, 1, 0);
   EXPECT_EQ(banker.ChoiceOfTwo(U, R), clDirectionNone);
   EXPECT_EQ(banker.ChoiceOfThree(U, R, D), clDirectionNone);
@@ -178,7 +178,7 @@ TEST_F(BankerBehaviorTest, FarFromTheProtagonistItStandsIdlesOrWanders) {
 
 TEST_F(BankerBehaviorTest, AStepWithEveryWayAheadClosedStopsFacingOn) {
   gCellWall[12][1] = clWallBottom;
-  BuildPassagesFromWalls();
+  FillPassages();
   AbayFarAway();
   RandomScript({5});
   Decide(12, 1, 8);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/state/character_registry.h"
 #include "app/state/room_grid.h"
+#include "bankers/Quenbry_Banker.h"
 #include "tests/support/character_fixture.h"
 
 namespace {

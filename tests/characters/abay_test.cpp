@@ -195,7 +195,7 @@ TEST_F(AbayBehaviorTest, HuntEndsInAStayAtTheTargetWhenTheRouteIsUsedUpOrBlocked
     OpenRoom(MaxCellsX, MaxCellsY);
     if (c.wallAbove) {
       gCellWall[5][3] = clWallBottom;
-      BuildPassagesFromWalls();
+      FillPassages();
     }
     gHunting = 1;
     gNewTarget = 0;

@@ -240,7 +240,7 @@ TEST_F(QueueTest, CanMoveReadsThePassagesOfTheOwnCell) {
   EXPECT_FALSE(abay.CanMove(clDirectionDown));
   EXPECT_FALSE(abay.CanMove(clDirectionLeft));
   gCellWall[1][7] = clWallBottom;
-  BuildPassagesFromWalls();
+  FillPassages();
   EXPECT_FALSE(abay.CanMove(clDirectionUp));
 }
 

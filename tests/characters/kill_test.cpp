@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "app/state/tick_flags.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "tests/support/character_fixture.h"
 
 namespace {
@@ -191,7 +192,7 @@ struct EdgeCase {
   uint32_t stay;
   uint8_t x, y;
   uint8_t wallX, wallY;
-  uint32_t wall;
+  room_placement::Wall wall;
   bool stepsOn;
 };
 
@@ -210,7 +211,7 @@ TEST_F(KillTest, AStrikeNeverCarriesTheProtagonistOutOfTheRoomOrThroughAWall) {
     SCOPED_TRACE(c.where);
     OpenRoom(MaxCellsX, MaxCellsY);
     gCellWall[c.wallX][c.wallY] = c.wall;
-    BuildPassagesFromWalls();
+    FillPassages();
     const bool up = c.stay == 3;
     MyClassBanker& banker = CloseBanker(1, c.x, c.y);
     PlaceAbay(c.x, c.y, c.stay);

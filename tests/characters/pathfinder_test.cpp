@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/room.h"
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "tests/support/character_fixture.h"
@@ -37,20 +38,10 @@ std::pair<int, int> Walk(uint8_t aX, uint8_t aY) {
   return {aX, aY};
 }
 
-// Walls drawn as the room builder draws them: every inner cell has one, row 1 and
-// column 1 may have one, the last row and column none.
+// Walls as the room builder places them, and their passages.
 void RandomWalls() {
-  for (auto& column : gCellWall) {
-    for (auto& wall : column) wall = clWallNone;
-  }
-  for (uint8_t x = 2; x < gCellsX; ++x) {
-    for (uint8_t y = 2; y < gCellsY; ++y)
-      gCellWall[x][y] = Random(2) == 0 ? clWallRight : clWallBottom;
-  }
-  for (uint8_t x = 2; x < gCellsX; ++x)
-    gCellWall[x][1] = Random(2) == 0 ? clWallNone : clWallBottom;
-  for (uint8_t y = 2; y < gCellsY; ++y) gCellWall[1][y] = Random(2) == 0 ? clWallNone : clWallRight;
-  BuildPassagesFromWalls();
+  PlaceWalls();
+  FillPassages();
 }
 
 using PathfinderTest = CharacterTest;
@@ -87,7 +78,7 @@ TEST_F(PathfinderTest, StartEqualToTargetGivesEmptyRoute) {
 
 TEST_F(PathfinderTest, WallForcesDetourWithFewestTurns) {
   gCellWall[1][8] = clWallRight;
-  BuildPassagesFromWalls();
+  FillPassages();
   Pathfinder(1, 8, 3, 8);
   EXPECT_EQ(Route(), (std::vector<uint32_t>{U, R, R, D}));
   EXPECT_EQ(gCellCost[3][8], 8);

@@ -1,10 +1,11 @@
 #include <memory>
 
 #include "app/game_reset.h"
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/tick.h"
+#include "bankers/Quenbry_Banker.h"
+#include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
 #include "tests/support/character_fixture.h"
 #include "tests/support/synthetic_art.h"
@@ -25,7 +26,6 @@ class TickDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGame();
-    TheImageStore().Clear();
     test_art::RegisterAll(TheImageStore());
     test_art::LoadGame(8, 1200, 800);
     const auto abay = std::make_shared<const SpritePicture>(Picture(88, 88, kAbayColour));
@@ -39,10 +39,7 @@ class TickDrawingTest : public ::testing::Test {
     for (uint8_t slot = 1; slot <= BankerSlots; ++slot) gBankers[slot]->BankerActive = 0;
   }
 
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
 
   // Puts a character between cells by hand; the tick erases first, so the box is clean.
   template <typename Character>

@@ -32,7 +32,7 @@ void ExpectEachIndexOnce(const Tally& tally, const std::string& context) {
 
 class ParallelForTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetParallelThreadLimit(0); }
+  void TearDown() override { SetParallelThreadLimit(kOneThreadPerCore); }
 };
 
 // Every index runs exactly once, whatever the count and the thread cap, call after call:

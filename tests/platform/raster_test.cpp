@@ -184,31 +184,27 @@ TEST(RasterKey, KeyColourPixelsLeaveTheTargetUnchanged) {
   constexpr uint32_t kMagenta = Rgb(255, 0, 255);
   constexpr uint32_t kUnder = Rgb(10, 20, 30);
   struct Case {
-    bool transparent;
     uint32_t key;
     uint32_t pixel;
     bool copied;
   };
   const Case cases[] = {
-      {true, KeyColor, KeyColor, false},
-      {true, KeyColor, Argb(0, 0, 255, 0), false},  // only red, green and blue are compared
-      {true, KeyColor, Rgb(0, 254, 0), true},
-      {true, KeyColor, Rgb(1, 255, 0), true},
-      {true, KeyColor, Rgb(0, 255, 1), true},
-      {true, KeyColor, Rgb(0, 0, 0), true},
-      {false, KeyColor, KeyColor, true},
-      {true, kMagenta, KeyColor, true},
-      {true, kMagenta, kMagenta, false},
+      {KeyColor, KeyColor, false},
+      {KeyColor, Argb(0, 0, 255, 0), false},  // only red, green and blue are compared
+      {KeyColor, Rgb(0, 254, 0), true},
+      {KeyColor, Rgb(1, 255, 0), true},
+      {KeyColor, Rgb(0, 255, 1), true},
+      {KeyColor, Rgb(0, 0, 0), true},
+      {kMagenta, KeyColor, true},
+      {kMagenta, kMagenta, false},
   };
   for (const Case& c : cases) {
     Bitmap source(3, 2, Rgb(200, 0, 0));
     source.Set(1, 0, c.pixel);
-    source.SetTransparentColor(c.key);
-    source.SetTransparent(c.transparent);
+    const KeyedLayer layer(source, c.key);
     Bitmap target(4, 3, kUnder);
-    DrawBitmap(target, 1, 1, source);
-    SCOPED_TRACE(testing::Message() << std::hex << "pixel " << c.pixel << " key " << c.key
-                                    << " transparent " << c.transparent);
+    DrawKeyedRect(target, 1, 1, layer, layer.Bounds());
+    SCOPED_TRACE(testing::Message() << std::hex << "pixel " << c.pixel << " key " << c.key);
     EXPECT_EQ(target.At(2, 1), c.copied ? c.pixel : kUnder);
     EXPECT_EQ(target.At(1, 1), Rgb(200, 0, 0));
     EXPECT_EQ(target.At(3, 2), Rgb(200, 0, 0));
@@ -233,11 +229,8 @@ TEST(RasterKey, EveryKeyPatternOfARow) {
       if (drawn) expected.Set(x + 1, y, pixel);
     }
   }
-  Bitmap byRuns = target;
-  DrawKeyedRect(target, 1, 0, layer, layer.Bounds(), KeyColor);
+  DrawKeyedRect(target, 1, 0, KeyedLayer(layer, KeyColor), layer.Bounds());
   EXPECT_EQ(Pixels(target), Pixels(expected));
-  DrawKeyedRect(byRuns, 1, 0, KeyedLayer(layer, KeyColor), layer.Bounds());
-  EXPECT_EQ(Pixels(byRuns), Pixels(expected)) << "by runs";
 }
 
 // Where an operation lands: the top-left target position of the source rectangle.
@@ -274,8 +267,6 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
   FillRandom(picture, rng, SpritePixel);
   Bitmap layer(7, 5);
   FillRandom(layer, rng, [](uint32_t r) { return r % 3 == 0 ? KeyColor : (r | 0xFF000000U); });
-  Bitmap keyed = layer;
-  keyed.SetTransparent(true);
   const SpritePicture sprite(picture);
   const KeyedLayer runs(layer, KeyColor);
   Bitmap start(6, 4);
@@ -328,26 +319,19 @@ TEST(RasterClip, SameSizeDrawsClipAtEveryEdge) {
       t = start;
       DrawBitmap(t, p.x, p.y, layer);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, opaque))) << "DrawBitmap";
-      t = start;
-      DrawBitmap(t, p.x, p.y, keyed);
-      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, keyed, key))) << "DrawBitmap keyed";
     }
     {
-      // Keyed by the given colour, whatever the layer's own transparency says.
       Bitmap t = start;
-      DrawKeyedRect(t, p.x, p.y, layer, p.source, KeyColor);
-      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "DrawKeyedRect";
-      t = start;
       DrawKeyedRect(t, p.x, p.y, runs, p.source);
-      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "by runs";
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, key))) << "DrawKeyedRect";
     }
     if (rectFits) {
       Bitmap t = start;
       CopyRect(t, targetRect, picture, p.source);
       EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, picture, blend))) << "CopyRect picture";
       t = start;
-      CopyRect(t, targetRect, keyed, p.source);  // a layer is copied opaquely, key or not
-      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, keyed, opaque))) << "CopyRect layer";
+      CopyRect(t, targetRect, layer, p.source);  // a layer is copied opaquely, key or not
+      EXPECT_EQ(Pixels(t), Pixels(ReferenceDraw(start, p, layer, opaque))) << "CopyRect layer";
     }
   }
 }
@@ -405,12 +389,14 @@ TEST(RasterKey, KeyedLayerDrawsAsItsPictureKeyed) {
             << shape.name << " at " << x << "," << y;
       }
     }
+    // The picture drawn keyed, pixel by pixel.
+    const auto keyed = [](uint32_t s, uint32_t d) {
+      return (s & 0x00FFFFFFU) == (KeyColor & 0x00FFFFFFU) ? d : s;
+    };
     for (const Placement& p : placements) {
-      Bitmap byPicture = start;
-      DrawKeyedRect(byPicture, p.x, p.y, picture, p.source, KeyColor);
       Bitmap byLayer = start;
       DrawKeyedRect(byLayer, p.x, p.y, layer, p.source);
-      EXPECT_EQ(Pixels(byLayer), Pixels(byPicture))
+      EXPECT_EQ(Pixels(byLayer), Pixels(ReferenceDraw(start, p, picture, keyed)))
           << shape.name << " at " << p.x << "," << p.y << " source " << p.source.left << ","
           << p.source.top << "," << p.source.right << "," << p.source.bottom;
     }

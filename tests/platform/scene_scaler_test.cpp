@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/raster.h"
+
 namespace {
 
 Bitmap Noise(int width, int height, uint32_t seed) {
@@ -61,6 +63,22 @@ TEST(SceneScaler, FractionalFactorsAverageTheCoveredPixels) {
   EXPECT_EQ(wide.At(0, 0), Rgb(0, 0, 0));
   EXPECT_EQ(wide.At(1, 0), Rgb(100, 50, 25));
   EXPECT_EQ(wide.At(2, 0), Rgb(200, 100, 50));
+}
+
+// The window's picture of the scene and a stretched copy of it are one filter's work.
+TEST(SceneScaler, FractionalFactorsShowTheSceneAsAStretchedCopyDoes) {
+  const Bitmap scene = Noise(40, 30, 3);
+  for (const double scale : kScales) {
+    const SceneScaler scaler(40, 30, scale);
+    Bitmap stretched(scaler.Width(), scaler.Height());
+    CopyRect(stretched, stretched.Bounds(), scene, scene.Bounds());
+    const Bitmap shown = Shown(scaler, scene);
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        ASSERT_EQ(shown.At(x, y), stretched.At(x, y)) << scale << ": " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(SceneScaler, APartDrawnAloneMatchesTheWholeAndAChangeStaysInItsReach) {

@@ -36,7 +36,7 @@ TEST(TimerSchedule, EachTimerKeepsItsOwnInterval) {
   Loop loop;
   const auto fast = loop.Add("fast", 5);
   const auto slow = loop.Add("slow", 45);
-  const auto off = loop.Add("off", 1);
+  loop.Add("off", 1);
   loop.timers.SetEnabled(fast, true, loop.now);
   loop.timers.SetEnabled(slow, true, loop.now);
   EXPECT_EQ(loop.timers.WaitMs(loop.now, 1000), 5U);
@@ -45,8 +45,10 @@ TEST(TimerSchedule, EachTimerKeepsItsOwnInterval) {
   EXPECT_EQ(loop.Count("fast"), 90);
   EXPECT_EQ(loop.Count("slow"), 10);
   EXPECT_EQ(loop.Count("off"), 0);
-  loop.timers.SetEnabled(off, false, loop.now);
-  EXPECT_FALSE(loop.timers.Enabled(off));
+  loop.timers.SetEnabled(fast, false, loop.now);
+  EXPECT_TRUE(loop.timers.AnyEnabled());
+  loop.timers.SetEnabled(slow, false, loop.now);
+  EXPECT_FALSE(loop.timers.AnyEnabled());
 }
 
 // A firing that comes a little late keeps the cadence; one that comes after a stall of

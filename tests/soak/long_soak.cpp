@@ -6,14 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/image_store.h"
 #include "tests/support/game_soak.h"
-#include "tests/support/synthetic_art.h"
 
 int main(int argc, char** argv) {
   const int runsPerSize = argc > 1 ? std::atoi(argv[1]) : 20;
   const int ticksPerRun = argc > 2 ? std::atoi(argv[2]) : 10000;
-  test_art::RegisterAll(TheImageStore());
   const auto start = std::chrono::steady_clock::now();
   long long ticks = 0, kills = 0;
   for (const test_game::RoomSize size : test_game::kRoomSizes) {

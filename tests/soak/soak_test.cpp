@@ -2,23 +2,14 @@
 // invariant checked after every tick. The long soak (game_soak) does the same at length.
 #include <gtest/gtest.h>
 
-#include "platform/image_store.h"
 #include "tests/support/game_soak.h"
-#include "tests/support/synthetic_art.h"
 
 namespace {
 
 constexpr int kSeedsPerSize = 3;
 constexpr int kTicksPerRun = 2000;
 
-class ShortSoak : public ::testing::TestWithParam<test_game::RoomSize> {
- protected:
-  static void SetUpTestSuite() {
-    TheImageStore().Clear();
-    test_art::RegisterAll(TheImageStore());
-  }
-  static void TearDownTestSuite() { TheImageStore().Clear(); }
-};
+class ShortSoak : public ::testing::TestWithParam<test_game::RoomSize> {};
 
 TEST_P(ShortSoak, EveryTickKeepsTheGameConsistent) {
   const test_game::RoomSize size = GetParam();

@@ -14,19 +14,6 @@
 #include "characters/abay/Quenbry_Abay.h"
 #include "platform/random.h"
 
-// Passages of the current gCellWall, judged as the room builder does: inside the room and
-// not across a wall.
-inline void BuildPassagesFromWalls() {
-  for (uint8_t x = 1; x <= gCellsX; ++x) {
-    for (uint8_t y = 1; y <= gCellsY; ++y) {
-      gCellPassage[x][y][clDirectionUp] = y > 1 && gCellWall[x][y - 1] != clWallBottom;
-      gCellPassage[x][y][clDirectionRight] = x < gCellsX && gCellWall[x][y] != clWallRight;
-      gCellPassage[x][y][clDirectionDown] = y < gCellsY && gCellWall[x][y] != clWallBottom;
-      gCellPassage[x][y][clDirectionLeft] = x > 1 && gCellWall[x - 1][y] != clWallRight;
-    }
-  }
-}
-
 // A room of the given size without walls: only its edges block.
 inline void OpenRoom(uint8_t aCellsX, uint8_t aCellsY) {
   gCellsX = aCellsX;
@@ -36,7 +23,7 @@ inline void OpenRoom(uint8_t aCellsX, uint8_t aCellsY) {
   for (auto& column : gCellWall) {
     for (auto& wall : column) wall = clWallNone;
   }
-  BuildPassagesFromWalls();
+  FillPassages();
 }
 
 // The pending actions, oldest first, without taking them.

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/kill_counter.h"
 #include "app/state/room_grid.h"

@@ -3,6 +3,7 @@
 #include "app/game_reset.h"
 #include "app/state/room_grid.h"
 #include "app/tick.h"
+#include "platform/image_store.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/synthetic_art.h"
 
@@ -17,6 +18,7 @@ struct NoScreen : TickOutput {
 
 SoakRun Soak(uint64_t seed, RoomSize size, int ticks) {
   ResetGame();
+  test_art::RegisterAll(TheImageStore());
   test_art::LoadGame(seed, size.cellsX * CellSize, size.cellsY * CellSize);
   InvariantWatch watch;
   NoScreen screen;

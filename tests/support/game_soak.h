@@ -1,5 +1,5 @@
-// Runs the whole game headless, tick after tick, checking the game's invariants after
-// every tick. The image store must hold the game's pictures (test_art::RegisterAll).
+// Runs the whole game headless on the stand-in art, tick after tick, checking the game's
+// invariants after every tick.
 #pragma once
 
 #include <array>

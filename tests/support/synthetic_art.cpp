@@ -291,4 +291,15 @@ void LoadGame(uint64_t seed, int screenWidth, int screenHeight) {
   for (int step = 1; step <= 6; ++step) StartLoadStep();
 }
 
+void LoadActionsAndPictures() {
+  ResetActionsAndPictures();
+  CreateActions();
+  FillActionTable();
+  LoadAbayFrames();
+  LoadBankerFrames();
+  LoadIdleFrames();
+  LoadRoomImages();
+  LoadFontImages();
+}
+
 }  // namespace test_art

@@ -47,4 +47,8 @@ void InstallRoomPictures();
 // runs the six load steps over whatever the image store holds.
 void LoadGame(uint64_t seed, int screenWidth, int screenHeight);
 
+// From no actions or pictures, the action table and every picture load steps 2 to 5 load,
+// over whatever the image store holds; no characters.
+void LoadActionsAndPictures();
+
 }  // namespace test_art

@@ -83,22 +83,17 @@ TEST(Trace, JsonStringsEscapeQuotesBackslashesAndControls) {
 
 class Render : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGame();
-    TheImageStore().Clear();
-    test_art::RegisterAll(TheImageStore());
-  }
-  void TearDown() override {
-    ResetGame();
-    TheImageStore().Clear();
-  }
+  void TearDown() override { ResetGame(); }
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
+  // A run as a fresh program makes it, on the stand-in art.
   static std::string Run(const RenderOptions& options) {
+    ResetGame();
+    test_art::RegisterAll(TheImageStore());
     std::ostringstream out, errors;
     EXPECT_EQ(RunRender(options, out, errors), 0) << errors.str();
     return out.str();
@@ -187,7 +182,7 @@ TEST_F(Render, ListsEveryRegisteredPictureWithSizeAndColourType) {
 }
 
 TEST_F(Render, AMissingPictureEndsTheRunWithTheStoresMessage) {
-  TheImageStore().Clear();
+  ResetGame();
   test_art::RegisterAll(TheImageStore(), {"bankir_walk_left_5"});
   RenderOptions options;
   std::ostringstream out, errors;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/clock.h"
-#include "app/game_reset.h"
 #include "app/load_steps.h"
 #include "app/main_form.h"
 #include "app/state/diagnostics.h"
@@ -84,7 +83,6 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
 
   // The program as it runs on screen: the main form on a window-less shell whose
   // timers fire on virtual time; the clock on the wall reads that time too.
-  ResetGame();
   HeadlessShell shell({options.screenWidth, options.screenHeight}, StartTime, options.scale);
   TMainForm form(shell, {}, options.seed);
   try {

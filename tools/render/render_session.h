@@ -1,6 +1,7 @@
 // Runs the program headless on virtual time: its main form on a window-less shell, the
-// load sequence, then game ticks, writing the trace and frame pictures asked for. The
-// pictures come from the program's image store, filled before the call.
+// load sequence, then game ticks, writing the trace and frame pictures asked for. The game
+// must be as at program start (ResetGame gives that again), with the program's image store
+// filled.
 #pragma once
 
 #include <ostream>

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/state/character_registry.h"
 #include "app/state/diagnostics.h"
 #include "app/state/kill_counter.h"
 #include "app/state/room_grid.h"
@@ -72,7 +71,7 @@ std::string RoomTraceLine(uint64_t seed) {
         walls += ",";
         passages += ",";
       }
-      walls += std::to_string(gCellWall[x][y]);
+      walls += std::to_string(static_cast<uint32_t>(gCellWall[x][y]));
       std::string steps;
       for (uint32_t d = clDirectionUp; d <= clDirectionLeft; ++d) {
         steps += gCellPassage[x][y][d] != 0 ? '1' : '0';
