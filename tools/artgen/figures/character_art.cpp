@@ -10,7 +10,6 @@ namespace {
 using character_art::Extra;
 using character_art::Figure;
 using character_art::Kind;
-using character_art::kPi;
 using character_art::Shot;
 using character_art::Staging;
 

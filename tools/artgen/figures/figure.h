@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 #include "tools/artgen/figures/rig.h"
 
 namespace character_art {

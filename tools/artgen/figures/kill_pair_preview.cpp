@@ -19,7 +19,6 @@ namespace {
 using character_art::kPreviewCell;
 using character_art::kPreviewFloor;
 using character_art::kPreviewLabel;
-using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 6;
@@ -75,8 +74,8 @@ int main(int argc, char** argv) {
     if (option == "--to") to = std::max(1, value);
   }
   const std::string k = std::to_string(scene);
-  const character_art::Point above = character_art::VictimToHero({0, 0}, true);
-  const character_art::Point left = character_art::VictimToHero({0, 0}, false);
+  const Point above = character_art::VictimToHero({0, 0}, true);
+  const Point left = character_art::VictimToHero({0, 0}, false);
   const Pairing pairs[] = {
       {"abay_kill" + k + "_up_", "banker_die" + k + "_down_", static_cast<int>(above.x),
        static_cast<int>(above.y)},

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 

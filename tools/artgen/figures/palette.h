@@ -1,7 +1,7 @@
 // The named colours of the figures and their props: one name per colour.
 #pragma once
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 

@@ -19,7 +19,6 @@ namespace {
 using character_art::kPreviewArea;
 using character_art::kPreviewCell;
 using character_art::kPreviewFloor;
-using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 4;

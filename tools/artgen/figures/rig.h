@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 
