@@ -78,7 +78,7 @@ void DrawSweatDrop(cairo_t* cr, Point c, double size, double alpha) {
   cairo_arc(cr, c.x, c.y + 0.25 * size, size, 0, kPi);
   cairo_curve_to(cr, c.x - size, c.y, c.x - 0.6 * size, c.y - 0.6 * size, c.x, c.y - 1.6 * size);
   cairo_close_path(cr);
-  InkAndFill(cr, kHeroSweat, alpha, 1.2);
+  InkAndFill(cr, kAbaySweat, alpha, 1.2);
   cairo_arc(cr, c.x - 0.35 * size, c.y + 0.05 * size, 0.3 * size, 0, 2 * kPi);
   SetColour(cr, kWhite, alpha);
   cairo_fill(cr);

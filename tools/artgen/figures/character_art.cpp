@@ -14,7 +14,7 @@ using character_art::Shot;
 using character_art::Staging;
 
 const character_art::Look& LookOf(Kind kind) {
-  return kind == Kind::kHero ? character_art::HeroLook() : character_art::BankerLook();
+  return kind == Kind::kAbay ? character_art::AbayLook() : character_art::BankerLook();
 }
 
 void PlaceFigure(cairo_t* cr, const Staging& s) {

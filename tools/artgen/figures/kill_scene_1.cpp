@@ -14,8 +14,8 @@ constexpr int kLandFrame = 14;   // the banker's back hits the floor
 
 }  // namespace
 
-Shot HeroAttack1(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, facingUp ? kFacingUp : kFacingLeft);
+Shot AbayAttack1(bool facingUp, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
   // Seen from behind a straight punch hides behind the body, so facing up the fists
   // go high, past the head, where the banker's chest is.
   const double high = facingUp ? 55 : 0;
@@ -47,7 +47,7 @@ Shot HeroAttack1(bool facingUp, int frame, int count) {
       {1, stand},          {3.5, guard},       {5, guard},           {kJabFrame, jab},
       {7.5, guard},        {9, cock},          {kCrossFrame, cross}, {kCrossFrame + 3, cross},
       {last - 4.0, guard}, {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   if (frame == kJabFrame || frame == kCrossFrame || frame == kCrossFrame + 1) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);

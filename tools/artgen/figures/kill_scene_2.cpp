@@ -28,9 +28,9 @@ double SpinAngle(double frame) {
 
 }  // namespace
 
-Shot HeroAttack2(bool facingUp, int frame, int count) {
+Shot AbayAttack2(bool facingUp, int frame, int count) {
   const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
+  const Pose stand = StandPose(Kind::kAbay, yaw);
   // Facing left the near leg kicks, so that it shows; seen from behind, the right one.
   const bool leftKicks = !facingUp;
   Pose set = stand;
@@ -63,7 +63,7 @@ Shot HeroAttack2(bool facingUp, int frame, int count) {
                           {kKickFrame + 6, chamber},
                           {kKickFrame + 9, set},
                           {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
   const double tip =
       Ease(frame, 7.5, kKickFrame) * (1 - Ease(frame, kKickFrame + 3, kKickFrame + 7));
@@ -137,7 +137,7 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   shot.pose.yaw = yaw + std::fmod(SpinAngle(frame), 360.0);
   Staging& s = shot.staging;
-  // Wobbles wider and wider as the spin runs down, then topples away from the hero.
+  // Wobbles wider and wider as the spin runs down, then topples away from abay.
   const double wobble = Ramp(frame, kSpinEnd - 8, kSpinEnd + 2);
   const double fall = Ramp(frame, kSpinEnd + 2, kToppled);
   const double drop = fall * fall;

@@ -17,7 +17,7 @@ constexpr int kKickFrame = 10;  // the decisive blow
 constexpr int kLanding = 13;
 constexpr int kRollEnd = 20;  // the banker comes to rest sitting
 
-// How far the hero's leap carries the figure within its box, 0..1.
+// How far abay's leap carries the figure within its box, 0..1.
 double Leap(int frame, int last) {
   return Ease(frame, kTakeOff - 1, kKickFrame) * (1 - Ease(frame, kLanding + 1, last - 2));
 }
@@ -31,8 +31,8 @@ double RollTurns(int frame) {
 
 }  // namespace
 
-Shot HeroAttack4(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, facingUp ? kFacingUp : kFacingLeft);
+Shot AbayAttack4(bool facingUp, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
   const int last = count / 2;  // the later frames repeat the first
   Pose crouch = stand;
   crouch.bob = -7;
@@ -70,7 +70,7 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
       {1, stand},         {kTakeOff - 1.0, crouch}, {kTakeOff, spring}, {kKickFrame - 2.0, chamber},
       {kKickFrame, fly},  {kLanding - 1.0, fly},    {kLanding, land},   {kLanding + 2.0, stand},
       {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   // Steps back to its mark after landing, with small quick steps.
   if (frame > kLanding + 1 && frame < last - 1) {
     const double step = std::sin(kPi * (frame - kLanding - 1) / 2.0);
@@ -81,7 +81,7 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
   const double leap = Leap(frame, last);
   if (facingUp) {
     // Leaps to the right and tips over sideways, so that the kick goes up at the
-    // banker's side instead of hiding behind the hero's back.
+    // banker's side instead of hiding behind abay's back.
     s.shiftX = -2 * leap;
     s.pivotY = 57;
     s.rotation = 38 * Ease(frame, kKickFrame - 3, kKickFrame) *

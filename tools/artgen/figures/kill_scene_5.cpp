@@ -15,15 +15,15 @@ using slapstick::Ease;
 constexpr int kSpinStart = 4;
 constexpr int kGraze = 9;       // a first glancing hit
 constexpr int kBlowFrame = 12;  // the decisive blow
-constexpr int kSpinStop = 22;   // the hero is facing the banker again
+constexpr int kSpinStop = 22;   // abay is facing the banker again
 constexpr double kSpinTurns = 4;
 constexpr int kNotesOut = 16;    // banknotes start flying out of the banker's whirl
 constexpr int kBankerGone = 28;  // nothing is left of him but banknotes
 constexpr int kWhirlEnd = 32;    // the notes fly apart and flutter down
 constexpr int kNotes = 14;
 
-// The whirl speed of the hero, 0..1: how strongly to draw the speed lines.
-double HeroWhirl(int frame) {
+// The whirl speed of abay, 0..1: how strongly to draw the speed lines.
+double AbayWhirl(int frame) {
   return Ramp(frame, kSpinStart, kSpinStart + 3) * (1 - Ramp(frame, kSpinStop - 4, kSpinStop));
 }
 
@@ -72,9 +72,9 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
 
 }  // namespace
 
-Shot HeroAttack5(bool facingUp, int frame, int count) {
+Shot AbayAttack5(bool facingUp, int frame, int count) {
   const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
+  const Pose stand = StandPose(Kind::kAbay, yaw);
   Pose coil = stand;
   coil.bob = -5;
   coil.twist = -40;
@@ -100,10 +100,10 @@ Shot HeroAttack5(bool facingUp, int frame, int count) {
                           {kSpinStop * 1.0, unwind},
                           {last - 2.0, stand},
                           {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   // Whole turns, so that the spin ends facing the banker again, exactly as it started.
   shot.pose.yaw = yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
-  const double whirl = HeroWhirl(frame);
+  const double whirl = AbayWhirl(frame);
   // Drifts a little towards the banker while spinning.
   if (!facingUp) shot.staging.shiftX = -6 * whirl;
   const double phase = 0.31 * frame;

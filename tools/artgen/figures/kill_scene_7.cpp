@@ -21,13 +21,13 @@ ArmPose& OtherArm(Pose& p, bool up) {
   return up ? p.armLeft : p.armRight;
 }
 
-// Facing left the hero leaps at the banker: pixels towards him.
+// Facing left abay leaps at the banker: pixels towards him.
 constexpr ValueKey kLeap[] = {{1, 0}, {6, -2}, {kStrike, 11}, {13, 11}, {18, 0}};
 
 }  // namespace
 
-Shot HeroAttack7(bool up, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Shot AbayAttack7(bool up, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose crouch = stand;
   crouch.bob = -10;
   crouch.legLeft = {5, 0, 2.5};
@@ -61,7 +61,7 @@ Shot HeroAttack7(bool up, int frame, int count) {
   const double end = AttackDrawnFrames(count) + 1;
   const PoseKey keys[] = {{1, stand},        {5, crouch}, {8, crouch},   {9, rising},
                           {kStrike, strike}, {12, peak},  {15, landing}, {end - 1, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   if (!up) shot.staging.shiftX = -ValueAt(kLeap, frame);
   if (frame == kStrike || frame == kStrike + 1) {
     shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
@@ -123,7 +123,7 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
                            }});
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
-  // Seen past the hero's back, they land to the sides of where the banker stood.
+  // Seen past abay's back, they land to the sides of where the banker stood.
   const Point glassesRest = facingRight ? Point{44, 82} : Point{75, 70};
   const Point noteRest = facingRight ? Point{28, 84} : Point{13, 72};
   const double glassesAge = frame - 23;

@@ -1,4 +1,4 @@
-// Kill scene 8: the hero pulls a frying pan from his coat and brings it down on the
+// Kill scene 8: abay pulls a frying pan from his coat and brings it down on the
 // banker's head with a bong; the banker rings like a struck bell, goes stiff, tips over
 // like a plank and fades in a puff of dust. The pan lands on frame 10.
 #include <cmath>
@@ -32,8 +32,8 @@ double PanOpen(bool up, int frame) {
   return frame < 7 ? 0.8 : 0.5;
 }
 
-Pose HeroPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayPose(bool up, int frame, double end) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose reach = stand;  // hand inside the coat
   PanArm(reach, up) = {25, -35, 140};
   reach.headPitch = 10;
@@ -70,29 +70,29 @@ Pose HeroPose(bool up, int frame, double end) {
   return PoseAt(keys, frame);
 }
 
-// The swing carries the hero a step towards the banker and back.
-Point HeroShift(bool up, int frame) {
+// The swing carries abay a step towards the banker and back.
+Point AbayShift(bool up, int frame) {
   constexpr ValueKey kStep[] = {{1, 0}, {8, -1}, {kStrike, 4}, {15, 4}, {20, 0}};
   const double step = ValueAt(kStep, frame);
   return up ? Point{0, -step} : Point{-step, 0};
 }
 
-// Where the pan is in the hero's frame, while it is out of the coat.
+// Where the pan is in abay's frame, while it is out of the coat.
 struct PanPlace {
   Point grip;
   double angle;  // degrees, along the forearm
   double open;
-  bool inFront;  // of the hero
+  bool inFront;  // of abay
 };
 
 std::optional<PanPlace> PanAt(bool up, int frame) {
   if (frame < kPanOut || frame >= kPanAway) return std::nullopt;
   // The frames with the pan come before the attack's last keys, so any end serves here.
-  const Figure figure(HeroLook(), HeroPose(up, frame, kPanAway + 1));
+  const Figure figure(AbayLook(), AbayPose(up, frame, kPanAway + 1));
   const Limb& arm = figure.arm(!up);
   const Point hand = figure.Project(arm.end);
   const Point elbow = figure.Project(arm.joint);
-  const Point shift = HeroShift(up, frame);
+  const Point shift = AbayShift(up, frame);
   return PanPlace{{hand.x + shift.x, hand.y + shift.y},
                   std::atan2(hand.y - elbow.y, hand.x - elbow.x) * 180 / kPi,
                   PanOpen(up, frame),
@@ -106,9 +106,9 @@ Point PanMiddle(const PanPlace& pan) {
 
 }  // namespace
 
-Shot HeroAttack8(bool up, int frame, int count) {
-  Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
-  const Point shift = HeroShift(up, frame);
+Shot AbayAttack8(bool up, int frame, int count) {
+  Shot shot{Kind::kAbay, AbayPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
+  const Point shift = AbayShift(up, frame);
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
   if (const auto pan = PanAt(up, frame)) {
@@ -157,8 +157,8 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
   // Then stiff as a plank he tips over, backwards from the side, sideways from the front,
   // bounces once on the floor and fades in a puff.
   if (const auto pan = PanAt(up, frame)) {
-    // The pan reaches past the edge of the hero's picture into this one.
-    const PanPlace here{HeroToVictim(pan->grip, up), pan->angle, pan->open, true};
+    // The pan reaches past the edge of abay's picture into this one.
+    const PanPlace here{AbayToVictim(pan->grip, up), pan->angle, pan->open, true};
     shot.extras.push_back({true, false, [here](cairo_t* cr, const Figure&) {
                              DrawFryingPan(cr, here.grip, here.angle, here.open);
                            }});

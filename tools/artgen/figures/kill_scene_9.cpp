@@ -1,4 +1,4 @@
-// Kill scene 9: the hero drops low and sweeps the banker's legs away; the banker hangs
+// Kill scene 9: abay drops low and sweeps the banker's legs away; the banker hangs
 // level in the air for a moment, lands flat on his back with a thud, twitches a leg and
 // fades away in the dust. The sweep lands on frame 9.
 #include <cmath>
@@ -15,11 +15,11 @@ constexpr int kStrike = 9;
 constexpr int kLand = 15;    // the banker hits the floor
 constexpr int kFlagUp = 29;  // and gives up
 
-// Facing up the hero dives and sweeps with the right leg straight ahead. Facing left he
+// Facing up abay dives and sweeps with the right leg straight ahead. Facing left he
 // spins on the spot: turned towards the viewer his right leg, stretched out sideways
 // along the floor, points at the banker's feet.
-Pose HeroPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayPose(bool up, int frame, double end) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose low = stand;
   low.bob = -10;
   low.lean = up ? 24 : 14;
@@ -62,8 +62,8 @@ Pose HeroPose(bool up, int frame, double end) {
   return p;
 }
 
-// How far the hero dives in towards the banker's feet.
-Point HeroShift(bool up, int frame) {
+// How far abay dives in towards the banker's feet.
+Point AbayShift(bool up, int frame) {
   constexpr ValueKey kDive[] = {{1, 0}, {4, 2}, {kStrike, 10}, {12, 10}, {18, 0}};
   constexpr ValueKey kDiveUp[] = {{1, 0}, {4, 4}, {kStrike, 17}, {12, 17}, {18, 0}};
   return up ? Point{0, -ValueAt(kDiveUp, frame)} : Point{-ValueAt(kDive, frame), 0};
@@ -71,9 +71,9 @@ Point HeroShift(bool up, int frame) {
 
 }  // namespace
 
-Shot HeroAttack9(bool up, int frame, int count) {
-  Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
-  const Point shift = HeroShift(up, frame);
+Shot AbayAttack9(bool up, int frame, int count) {
+  Shot shot{Kind::kAbay, AbayPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
+  const Point shift = AbayShift(up, frame);
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
   if (frame >= kStrike - 1 && frame <= kStrike + 1) {

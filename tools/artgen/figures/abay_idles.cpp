@@ -1,4 +1,4 @@
-// The hero's idles: eight small stories told from the front stand and back to it, each
+// Abay's idles: eight small stories told from the front stand and back to it, each
 // keyframed with a lead-in, the act and a settle.
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,7 @@ namespace character_art {
 namespace {
 
 Pose Stand() {
-  return StandPose(Kind::kHero, kFacingDown);
+  return StandPose(Kind::kAbay, kFacingDown);
 }
 
 // How strongly a prop shows on a frame: fades in over [in0, in1], out over [out0, out1].
@@ -22,7 +22,7 @@ double Window(double beat, double in0, double in1, double out0, double out1) {
 }
 
 Shot Acted(std::span<const PoseKey> keys, double beat) {
-  return Shot{Kind::kHero, PoseAt(keys, beat), {}, {}};
+  return Shot{Kind::kAbay, PoseAt(keys, beat), {}, {}};
 }
 
 void AddProp(Shot& shot, bool inFront, std::function<void(cairo_t*, const Figure&)> draw) {
@@ -353,7 +353,7 @@ Shot ConfidentNod(double beat) {
 
 }  // namespace
 
-Shot HeroIdleShot(int idle, int frame, int count) {
+Shot AbayIdleShot(int idle, int frame, int count) {
   switch ((idle - 1) % 8) {
     case 0:
       return Stretch(StretchedBeat(frame, count, 6));
