@@ -5,6 +5,7 @@
 #include <span>
 
 #include "tools/artgen/figures/acting_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/shot.h"
 #include "tools/artgen/figures/timing.h"
@@ -271,7 +272,7 @@ Shot ScratchHead(double beat) {
   const double grow = 0.6 + 0.4 * Ramp(beat, 3.2, 4.6);
   AddProp(shot, true, [pop, grow](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
-    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop);
+    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop, kAbayQuestion);
   });
   return shot;
 }

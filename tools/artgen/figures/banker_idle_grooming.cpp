@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 
@@ -32,7 +32,8 @@ Shot ScratchHeadIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point above = fig.Project(fig.HeadPoint({10, 9, 0}));
       const double rise = 0.25 * (f - 6);
-      DrawSmallQuestionMark(cr, {above.x + 7, above.y - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
+      DrawQuestionMark(cr, {above.x + 7, above.y - rise}, 10, std::min(1.0, 1.6 * Bump(f, 6, 18)),
+                       kBankerQuestion);
     }));
   }
   return IdleShot(pose, std::move(extras));

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 namespace {
+
+// Three little sparkles circling over the head a coin has just hit.
+constexpr StarRing kCrownStars{
+    .radiusX = 9, .radiusY = 3, .size = 2.2, .swing = 0, .kind = StarKind::kCurved};
 
 // Where a coin or a note thrown in an arc from one hand to the other is, a share of the
 // way along.
@@ -215,7 +219,7 @@ Shot JuggleCoinsIdle(double f) {
     }
     if (f >= 39.5 && f < 43) {
       DrawSmallCoin(cr, {crown.x, crown.y - 2}, 0.25);
-      DrawCirclingStars(cr, {crown.x, crown.y - 4}, f / 4);
+      DrawCirclingStars(cr, {crown.x, crown.y - 4}, kCrownStars, f / 4, 1);
     }
     if (f >= 43 && f < 44.5) {
       DrawSmallCoin(cr, {r.x, r.y - 2}, 0);

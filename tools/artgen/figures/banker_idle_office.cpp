@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 

@@ -1,6 +1,6 @@
 // Kill scene 1: a jab and a cross; the banker is knocked flat and sees stars.
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/slapstick_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
 namespace character_art {
@@ -52,8 +52,7 @@ Shot AbayAttack1(bool facingUp, int frame, int count) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);
     shot.extras.push_back({true, false, [leftFist, size](cairo_t* cr, const Figure& f) {
-                             slapstick::DrawImpactBurst(cr, slapstick::HandOf(f, leftFist), size,
-                                                        1);
+                             DrawImpactBurst(cr, slapstick::HandOf(f, leftFist), size, 1);
                            }});
   }
   return shot;
@@ -118,10 +117,10 @@ Shot BankerDeath1(bool facingRight, int frame, int count) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
          const Point over =
              facingRight ? Point{head.x + 2, head.y - 15} : Point{head.x, head.y - 13};
-         slapstick::DrawDizzyStars(cr, over, 11, phase, stars);
+         DrawCirclingStars(cr, over, DizzyStars(11), phase, stars);
          const Point middle =
              facingRight ? Point{head.x + 30, head.y - 6} : Point{head.x, head.y + 14};
-         slapstick::DrawSmokePuff(cr, middle, puffSize, puffAlpha);
+         DrawSmokePuff(cr, middle, puffSize, puffAlpha);
        }});
   return shot;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "tools/artgen/figures/kill_scenes.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
@@ -181,7 +182,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
     const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
                              const Point hand = slapstick::HandOf(f, true);
-                             slapstick::DrawSmokePuff(cr, {hand.x + shift, hand.y}, 7, pop);
+                             DrawSmokePuff(cr, {hand.x + shift, hand.y}, 7, pop);
                            }});
   }
   return shot;
@@ -242,8 +243,7 @@ Shot BankerDeath3(bool facingRight, int frame, int count) {
            if (frame == kSlamFrame || frame == kFlatFrame) {
              const Point head =
                  slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             slapstick::DrawImpactBurst(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8,
-                                        1);
+             DrawImpactBurst(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1);
            }
          }});
   }

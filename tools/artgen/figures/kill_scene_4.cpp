@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/slapstick_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
 namespace character_art {
@@ -96,15 +96,15 @@ Shot AbayAttack4(bool facingUp, int frame, int count) {
   if (frame >= kKickFrame - 1 && frame <= kKickFrame + 1) {
     const int f = frame;
     const Staging placed = s;
-    shot.extras.push_back(
-        {true, false, [f, placed](cairo_t* cr, const Figure& fig) {
-           const Point foot = slapstick::StagedPoint(placed, fig.Project(fig.leg(true).end));
-           if (f < kKickFrame) {
-             slapstick::DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
-           } else {
-             slapstick::DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
-           }
-         }});
+    shot.extras.push_back({true, false, [f, placed](cairo_t* cr, const Figure& fig) {
+                             const Point foot =
+                                 slapstick::StagedPoint(placed, fig.Project(fig.leg(true).end));
+                             if (f < kKickFrame) {
+                               DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
+                             } else {
+                               DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
+                             }
+                           }});
   }
   return shot;
 }
@@ -181,8 +181,8 @@ Shot BankerDeath4(bool facingRight, int frame, int count) {
   shot.extras.push_back(
       {true, false, [placed, puffSize, puffAlpha, stars, phase](cairo_t* cr, const Figure& f) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
-         slapstick::DrawDizzyStars(cr, {head.x, head.y - 14}, 10, phase, stars);
-         slapstick::DrawSmokePuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
+         DrawCirclingStars(cr, {head.x, head.y - 14}, DizzyStars(10), phase, stars);
+         DrawSmokePuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
        }});
   return shot;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_scenes.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
@@ -109,17 +110,17 @@ Shot AbayAttack5(bool facingUp, int frame, int count) {
   const double phase = 0.31 * frame;
   const double shift = shot.staging.shiftX;
   shot.extras.push_back({false, false, [whirl, phase, shift](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, false);
+                           DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, false);
                          }});
   shot.extras.push_back({true, false, [whirl, phase, shift](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, true);
+                           DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, true);
                          }});
   if (frame == kGraze || frame == kBlowFrame || frame == kBlowFrame + 1) {
     const double size = frame == kBlowFrame ? 12 : 7;
     const Point at = facingUp ? Point{frame == kGraze ? 56.0 : 34.0, 20}
                               : Point{12, frame == kGraze ? 44.0 : 36.0};
     shot.extras.push_back({true, false, [at, size](cairo_t* cr, const Figure&) {
-                             slapstick::DrawImpactBurst(cr, at, size, 1);
+                             DrawImpactBurst(cr, at, size, 1);
                            }});
   }
   return shot;
@@ -168,11 +169,11 @@ Shot BankerDeath5(bool facingRight, int frame, int count) {
       Ramp(frame, kBlowFrame, kBlowFrame + 2) * (1 - Ramp(frame, kWhirlEnd - 2, kWhirlEnd + 2));
   const double phase = 0.29 * frame;
   shot.extras.push_back({false, false, [whirl, phase, frame, count](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44, 56}, 26, phase, whirl, false);
+                           DrawWhirl(cr, {44, 56}, 26, phase, whirl, false);
                            DrawNotes(cr, frame, count, false);
                          }});
   shot.extras.push_back({true, false, [whirl, phase, frame, count](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44, 56}, 26, phase, whirl, true);
+                           DrawWhirl(cr, {44, 56}, 26, phase, whirl, true);
                            DrawNotes(cr, frame, count, true);
                          }});
   return shot;

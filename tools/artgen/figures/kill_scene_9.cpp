@@ -6,6 +6,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {

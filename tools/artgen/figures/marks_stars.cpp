@@ -1,0 +1,90 @@
+// Four-pointed twinkles, sparkles and glints, and stars circling a dazed head.
+#include <cmath>
+
+#include "tools/artgen/figures/marks.h"
+#include "tools/artgen/figures/palette.h"
+
+namespace character_art {
+
+void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
+  if (alpha <= 0 || size <= 0) return;
+  const double waist = 0.28 * size;
+  cairo_new_path(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double a = kPi / 2 * i - kPi / 2;
+    const double b = a + kPi / 4;
+    cairo_line_to(cr, c.x + size * std::cos(a), c.y + size * std::sin(a));
+    cairo_line_to(cr, c.x + waist * std::cos(b), c.y + waist * std::sin(b));
+  }
+  cairo_close_path(cr);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColour(cr, kTwinkleEdge, 0.8 * alpha);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kTwinkle, alpha);
+  cairo_fill(cr);
+}
+
+void DrawSparkle(cairo_t* cr, Point at, double size, double alpha) {
+  if (alpha <= 0 || size <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_move_to(cr, 0, -size);
+  cairo_curve_to(cr, 0.2 * size, -0.2 * size, 0.2 * size, -0.2 * size, size, 0);
+  cairo_curve_to(cr, 0.2 * size, 0.2 * size, 0.2 * size, 0.2 * size, 0, size);
+  cairo_curve_to(cr, -0.2 * size, 0.2 * size, -0.2 * size, 0.2 * size, -size, 0);
+  cairo_curve_to(cr, -0.2 * size, -0.2 * size, -0.2 * size, -0.2 * size, 0, -size);
+  cairo_close_path(cr);
+  SetColour(cr, kSparkle, alpha);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kTwinkleEdge, alpha);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void DrawGlint(cairo_t* cr, const Point& c, double size, double alpha) {
+  if (alpha <= 0 || size <= 0) return;
+  const double w = 0.22 * size;
+  cairo_move_to(cr, c.x, c.y - size);
+  cairo_curve_to(cr, c.x + w * 0.3, c.y - w, c.x + w, c.y - w * 0.3, c.x + size, c.y);
+  cairo_curve_to(cr, c.x + w, c.y + w * 0.3, c.x + w * 0.3, c.y + w, c.x, c.y + size);
+  cairo_curve_to(cr, c.x - w * 0.3, c.y + w, c.x - w, c.y + w * 0.3, c.x - size, c.y);
+  cairo_curve_to(cr, c.x - w, c.y - w * 0.3, c.x - w * 0.3, c.y - w, c.x, c.y - size);
+  cairo_close_path(cr);
+  SetColour(cr, kGlintEdge, 0.8 * alpha);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kGlint, alpha);
+  cairo_fill(cr);
+}
+
+StarRing DizzyStars(double radius) {
+  return {.radiusX = radius, .radiusY = 0.35 * radius, .size = 3.4, .swing = 0.8};
+}
+
+void DrawCirclingStars(cairo_t* cr, Point center, const StarRing& ring, double phase,
+                       double alpha) {
+  if (alpha <= 0) return;
+  constexpr int kStars = 3;
+  for (int i = 0; i < kStars; ++i) {
+    const double a = 2 * kPi * (phase + static_cast<double>(i) / kStars);
+    const Point at{center.x + ring.radiusX * std::cos(a), center.y + ring.radiusY * std::sin(a)};
+    const double size = ring.size + ring.swing * std::sin(a);
+    if (ring.kind == StarKind::kCurved) {
+      DrawSparkle(cr, at, size, alpha);
+      continue;
+    }
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    StarPath(cr, at, 5, size, 0.45 * size, a - kPi / 2);
+    SetColour(cr, kInkBrown, alpha);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, kDizzyStar, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+}  // namespace character_art
