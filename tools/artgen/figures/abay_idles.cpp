@@ -239,7 +239,7 @@ Shot Yawn(double beat) {
   const double tear = Window(beat, 7, 8, 11, 12);
   AddProp(shot, true, [tear, beat](cairo_t* cr, const Figure& f) {
     const Point eye = f.Project(f.HeadPoint({-5, 0, 11}));
-    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear);
+    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear, kAbayDrop);
   });
   return shot;
 }
@@ -306,7 +306,8 @@ Shot WarmUpSquat(double beat) {
   const double fling = Ramp(beat, 14.5, 17);
   AddProp(shot, true, [drop, fling](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
-    DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop);
+    DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop,
+                  kAbayDrop);
   });
   return shot;
 }

@@ -52,7 +52,7 @@ Shot AbayAttack1(bool facingUp, int frame, int count) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);
     shot.extras.push_back({true, false, [leftFist, size](cairo_t* cr, const Figure& f) {
-                             DrawImpactBurst(cr, slapstick::HandOf(f, leftFist), size, 1);
+                             DrawImpact(cr, slapstick::HandOf(f, leftFist), size, 1, kCoredImpact);
                            }});
   }
   return shot;
@@ -120,7 +120,7 @@ Shot BankerDeath1(bool facingRight, int frame, int count) {
          DrawCirclingStars(cr, over, DizzyStars(11), phase, stars);
          const Point middle =
              facingRight ? Point{head.x + 30, head.y - 6} : Point{head.x, head.y + 14};
-         DrawSmokePuff(cr, middle, puffSize, puffAlpha);
+         DrawPuff(cr, middle, puffSize, puffAlpha, kSmokePuff);
        }});
   return shot;
 }

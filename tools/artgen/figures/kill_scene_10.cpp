@@ -118,11 +118,11 @@ Shot AbayAttack10(bool up, int frame, int count) {
   if (frame > kHit && frame <= kHit + 6) {
     // The palms smoke a little after the throw.
     const double age = frame - kHit;
-    shot.extras.push_back(
-        {true, true, [age](cairo_t* cr, const Figure& f) {
-           const Point hands = HandsMiddle(f);
-           DrawDustPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age, 0.7 - 0.1 * age);
-         }});
+    shot.extras.push_back({true, true, [age](cairo_t* cr, const Figure& f) {
+                             const Point hands = HandsMiddle(f);
+                             DrawPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age,
+                                      0.7 - 0.1 * age, kDustPuff);
+                           }});
   }
   return shot;
 }
@@ -224,8 +224,8 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
     shot.extras.push_back({true, false, [age](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
                                const double a = std::fmod(age + 3.0 * i, 9);
-                               DrawDustPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
-                                            2 + 0.5 * a, 0.7 * (1 - a / 9));
+                               DrawPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
+                                        2 + 0.5 * a, 0.7 * (1 - a / 9), kDustPuff);
                              }
                            }});
   }

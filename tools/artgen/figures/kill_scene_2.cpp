@@ -84,7 +84,7 @@ Shot AbayAttack2(bool facingUp, int frame, int count) {
                              if (f < kKickFrame) {
                                DrawSwoosh(cr, foot, 14, 90, 200, 0.8);
                              } else {
-                               DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
+                               DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1, kCoredImpact);
                              }
                            }});
   }
@@ -174,7 +174,7 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
                            DrawCirclingStars(cr, over, DizzyStars(11), 0.13 * phase, stars);
                            const Point middle = facingRight ? Point{head.x + 30, head.y - 6}
                                                             : Point{head.x + 4, head.y + 14};
-                           DrawSmokePuff(cr, middle, puffSize, puffAlpha);
+                           DrawPuff(cr, middle, puffSize, puffAlpha, kSmokePuff);
                          }});
   return shot;
 }

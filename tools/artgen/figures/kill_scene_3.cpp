@@ -182,7 +182,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
     const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
                              const Point hand = slapstick::HandOf(f, true);
-                             DrawSmokePuff(cr, {hand.x + shift, hand.y}, 7, pop);
+                             DrawPuff(cr, {hand.x + shift, hand.y}, 7, pop, kSmokePuff);
                            }});
   }
   return shot;
@@ -243,7 +243,8 @@ Shot BankerDeath3(bool facingRight, int frame, int count) {
            if (frame == kSlamFrame || frame == kFlatFrame) {
              const Point head =
                  slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             DrawImpactBurst(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1);
+             DrawImpact(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1,
+                        kCoredImpact);
            }
          }});
   }

@@ -102,7 +102,7 @@ Shot AbayAttack4(bool facingUp, int frame, int count) {
                              if (f < kKickFrame) {
                                DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
                              } else {
-                               DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
+                               DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1, kCoredImpact);
                              }
                            }});
   }
@@ -182,7 +182,7 @@ Shot BankerDeath4(bool facingRight, int frame, int count) {
       {true, false, [placed, puffSize, puffAlpha, stars, phase](cairo_t* cr, const Figure& f) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
          DrawCirclingStars(cr, {head.x, head.y - 14}, DizzyStars(10), phase, stars);
-         DrawSmokePuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
+         DrawPuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha, kSmokePuff);
        }});
   return shot;
 }

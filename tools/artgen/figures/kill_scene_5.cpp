@@ -120,7 +120,7 @@ Shot AbayAttack5(bool facingUp, int frame, int count) {
     const Point at = facingUp ? Point{frame == kGraze ? 56.0 : 34.0, 20}
                               : Point{12, frame == kGraze ? 44.0 : 36.0};
     shot.extras.push_back({true, false, [at, size](cairo_t* cr, const Figure&) {
-                             DrawImpactBurst(cr, at, size, 1);
+                             DrawImpact(cr, at, size, 1, kCoredImpact);
                            }});
   }
   return shot;

@@ -98,8 +98,9 @@ Shot AbayAttack6(bool up, int frame, int count) {
   }
   if (frame == kStrike) {
     const Point palm = PalmAtStrike(up);
-    shot.extras.push_back(
-        {false, false, [palm](cairo_t* cr, const Figure&) { DrawImpactStar(cr, palm, 7, 0.9); }});
+    shot.extras.push_back({false, false, [palm](cairo_t* cr, const Figure&) {
+                             DrawImpact(cr, palm, 7, 0.9, kPlainImpact);
+                           }});
   }
   return shot;
 }
@@ -198,23 +199,24 @@ Shot BankerDeath6(bool facingRight, int frame, int count) {
   const double floorRow = up ? 78 : 86;
   const double age = frame - kPop;
   const double fade = 1 - Ramp(frame, count - 12, count);
-  shot.extras.push_back({true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
-                           DrawDustPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age);
-                           DrawImpactStar(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0);
-                           for (int i = 0; i < kCoins; ++i) {
-                             const Coin c = CoinAfter(i, age, origin, floorRow);
-                             if (c.lying) {
-                               DrawLyingCoin(cr, c.at, 3.2, fade);
-                             } else {
-                               DrawCoin(cr, c.at, 3.4, c.turn, fade);
-                             }
-                             // Settled coins glint one after another.
-                             const double glint = age - 16 - 2.5 * ((i * 5) % kCoins) / 2;
-                             if (c.lying && glint >= 0 && glint < 3) {
-                               DrawGlint(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade);
-                             }
-                           }
-                         }});
+  shot.extras.push_back(
+      {true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
+         DrawPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age, kDustPuff);
+         DrawImpact(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0, kPlainImpact);
+         for (int i = 0; i < kCoins; ++i) {
+           const Coin c = CoinAfter(i, age, origin, floorRow);
+           if (c.lying) {
+             DrawLyingCoin(cr, c.at, 3.2, fade);
+           } else {
+             DrawCoin(cr, c.at, 3.4, c.turn, fade);
+           }
+           // Settled coins glint one after another.
+           const double glint = age - 16 - 2.5 * ((i * 5) % kCoins) / 2;
+           if (c.lying && glint >= 0 && glint < 3) {
+             DrawSparkle(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade, kSharpSparkle);
+           }
+         }
+       }});
   return shot;
 }
 

@@ -67,8 +67,8 @@ Shot AbayAttack7(bool up, int frame, int count) {
   if (frame == kStrike || frame == kStrike + 1) {
     shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
                              const Point fist = figure.Project(figure.arm(!up).end);
-                             DrawImpactStar(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
-                                            frame == kStrike ? 1.0 : 0.6);
+                             DrawImpact(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
+                                        frame == kStrike ? 1.0 : 0.6, kPlainImpact);
                            }});
   }
   if (frame == kStrike - 1) {
@@ -111,7 +111,7 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
     const double age = frame - kStrike;
     const double top = 86 + s.shiftY;
     shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
-                             DrawDustPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
+                             DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age, kDustPuff);
                              DrawTrailLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
                            }});
   }
@@ -119,9 +119,10 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
   const double drift = facingRight ? -14 : 0;
   const double twinkle = frame - 17;
   if (twinkle >= 0 && twinkle < 8) {
-    shot.extras.push_back({true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
-                             DrawGlint(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
-                           }});
+    shot.extras.push_back(
+        {true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
+           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1, kSharpSparkle);
+         }});
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
   // Seen past abay's back, they land to the sides of where the banker stood.
@@ -141,9 +142,10 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
                              DrawGlasses(cr, {x, y}, angle, open, fade);
                            }});
     if (landed && glassesAge < 19) {
-      shot.extras.push_back({true, false, [glassesRest](cairo_t* cr, const Figure&) {
-                               DrawGlint(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1);
-                             }});
+      shot.extras.push_back(
+          {true, false, [glassesRest](cairo_t* cr, const Figure&) {
+             DrawSparkle(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1, kSharpSparkle);
+           }});
     }
   }
   const double noteAge = frame - 27;

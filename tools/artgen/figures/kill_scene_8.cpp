@@ -178,7 +178,7 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
     shot.extras.push_back(
         {true, false, [age, head](cairo_t* cr, const Figure&) {
            if (age < 2) {
-             DrawImpactStar(cr, {head.x + 2, head.y - 12}, 11 - 4 * age, 1);
+             DrawImpact(cr, {head.x + 2, head.y - 12}, 11 - 4 * age, 1, kPlainImpact);
            }
            // Rings pulse outwards, one every four frames.
            const double pulse = std::fmod(age, 4) / 4;
@@ -195,16 +195,16 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
         {true, false, [age, fade, lyingY](cairo_t* cr, const Figure&) {
            // Dust where he lands, then a bigger puff as he vanishes.
            for (int i = 0; i < 3; ++i) {
-             DrawDustPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
+             DrawPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age, kDustPuff);
            }
            const double vanish = age - 8;
            if (vanish >= 0) {
              for (int i = 0; i < 3; ++i) {
-               DrawDustPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
-                            fade * std::min(1.0, vanish / 2));
+               DrawPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
+                        fade * std::min(1.0, vanish / 2), kDustPuff);
              }
-             DrawGlint(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
-                       fade * (1 - Ramp(vanish, 4, 12)));
+             DrawSparkle(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
+                         fade * (1 - Ramp(vanish, 4, 12)), kSharpSparkle);
            }
          }});
   }

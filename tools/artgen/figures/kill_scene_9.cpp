@@ -80,10 +80,11 @@ Shot AbayAttack9(bool up, int frame, int count) {
   if (frame >= kStrike - 1 && frame <= kStrike + 1) {
     // A swoosh of dust along the foot's path.
     const double age = frame - (kStrike - 1);
-    shot.extras.push_back({false, true, [age](cairo_t* cr, const Figure& f) {
-                             const Point foot = f.Project(f.leg(false).end);
-                             DrawDustPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age);
-                           }});
+    shot.extras.push_back(
+        {false, true, [age](cairo_t* cr, const Figure& f) {
+           const Point foot = f.Project(f.leg(false).end);
+           DrawPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age, kDustPuff);
+         }});
   }
   return shot;
 }
@@ -156,14 +157,14 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     shot.extras.push_back(
         {false, false, [age, lyingY](cairo_t* cr, const Figure&) {
            for (int i = 0; i < 3; ++i) {
-             DrawDustPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
+             DrawPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age, kDustPuff);
            }
          }});
   }
   if (frame == kStrike || frame == kStrike + 1) {
     const double age = frame - kStrike;
     shot.extras.push_back({true, false, [age, up](cairo_t* cr, const Figure&) {
-                             DrawImpactStar(cr, {up ? 44.0 : 54.0, 82}, 9 - 3 * age, 1);
+                             DrawImpact(cr, {up ? 44.0 : 54.0, 82}, 9 - 3 * age, 1, kPlainImpact);
                            }});
   }
   if (fade > 0 || frame >= count - 22) {
@@ -172,8 +173,8 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     const double gone = 1 - Ramp(frame, count - 8, count);
     shot.extras.push_back({true, false, [age, gone, lyingY](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
-                               DrawDustPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
-                                            9 + 0.4 * age, gone * std::min(1.0, age / 4));
+                               DrawPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
+                                        9 + 0.4 * age, gone * std::min(1.0, age / 4), kDustPuff);
                              }
                            }});
   }

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "tools/artgen/colour.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 
 namespace character_art::mark_ink {
@@ -17,6 +18,22 @@ inline void InkAndFill(cairo_t* cr, const Colour& fill, double alpha, double out
   cairo_stroke_preserve(cr);
   SetColour(cr, fill, alpha);
   cairo_fill(cr);
+}
+
+// Fills the current path and strokes its edge, both faded by alpha.
+inline void FillWithEdge(cairo_t* cr, const Edging& edging, double alpha) {
+  cairo_set_line_width(cr, edging.width);
+  if (edging.over) {
+    SetColour(cr, edging.fill, alpha);
+    cairo_fill_preserve(cr);
+    SetColour(cr, edging.edge, edging.edgeAlpha * alpha);
+    cairo_stroke(cr);
+  } else {
+    SetColour(cr, edging.edge, edging.edgeAlpha * alpha);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, edging.fill, alpha);
+    cairo_fill(cr);
+  }
 }
 
 // Strokes the current path in dark ink inside a light halo.

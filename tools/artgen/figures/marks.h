@@ -10,6 +10,16 @@
 
 namespace character_art {
 
+// A mark's fill and its edge, `width` px wide: stroked under the fill, so that only its
+// outer half shows, or over it. The edge fades with `edgeAlpha` of the mark's alpha.
+struct Edging {
+  Colour fill;
+  Colour edge;
+  double width = 0;
+  double edgeAlpha = 1;
+  bool over = false;
+};
+
 // Signs over a head.
 
 // How a question mark looks, its lengths in units of its size: the hook (a circle's arc
@@ -42,19 +52,27 @@ void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha);
 
 // A four-pointed twinkle with straight sides; size is the half length of a point.
 void DrawTwinkle(cairo_t* cr, Point center, double size, double alpha);
-// A four-pointed sparkle with curved sides, outlined thinly over its fill.
-void DrawSparkle(cairo_t* cr, Point at, double size, double alpha = 1);
-// A four-pointed glint with deeply curved sides, its edge under the fill.
-void DrawGlint(cairo_t* cr, const Point& center, double size, double alpha);
+// How a four-pointed sparkle with curved sides looks: how narrow its waist is, in units
+// of its size (the half length of a point), and how far each curve leans into the point.
+struct SparkleLook {
+  double waist = 0;
+  double lean = 0;
+  Edging edging;
+};
+// The banker's soft sparkle, outlined thinly over its fill, and the kill scenes' sharp
+// glint, its edge under the fill.
+extern const SparkleLook kSoftSparkle;
+extern const SparkleLook kSharpSparkle;
+void DrawSparkle(cairo_t* cr, Point at, double size, double alpha, const SparkleLook& look);
 
-// Stars circling on a ring seen from above, as over a dazed head.
-enum class StarKind { kInked, kCurved };  // five points in ink, or DrawSparkle's four
+// Stars circling on a ring seen from above, as over a dazed head: five-pointed ones in
+// ink, or sparkles of the given look.
 struct StarRing {
   double radiusX = 0;
   double radiusY = 0;
   double size = 0;   // of each star
   double swing = 0;  // stars on the near side grow by this much, those on the far side shrink
-  StarKind kind = StarKind::kInked;
+  const SparkleLook* sparkle = nullptr;
 };
 // The inked stars over a dazed banker, on a ring `radius` wide.
 StarRing DizzyStars(double radius);
@@ -65,27 +83,59 @@ void DrawCirclingStars(cairo_t* cr, Point center, const StarRing& ring, double p
 
 // Little strokes bursting out from a point, for a crack or a snap.
 void DrawBurst(cairo_t* cr, Point center, double radius, double alpha);
-// A jagged comic burst where a blow lands; `size` is its outer radius in px.
-void DrawImpactBurst(cairo_t* cr, Point at, double size, double alpha);
-// A jagged star where a blow lands.
-void DrawImpactStar(cairo_t* cr, const Point& center, double radius, double alpha);
+// How the jagged eight-pointed star where a blow lands looks: how deep its notches are,
+// in units of its outer radius, and whether a pale core shines in it.
+struct ImpactLook {
+  double notch = 0;
+  Edging edging;
+  bool core = false;
+};
+// The kill scenes' plain star and the slapstick burst with its pale core.
+extern const ImpactLook kPlainImpact;
+extern const ImpactLook kCoredImpact;
+// `size` is the outer radius in px.
+void DrawImpact(cairo_t* cr, Point at, double size, double alpha, const ImpactLook& look);
 
 // Drops.
 
-// A light blue drop falling or flung off, tip up.
-void DrawSweatDrop(cairo_t* cr, Point center, double size, double alpha);
-// The banker's small sweat drop, inked like his props.
-void DrawSmallSweatDrop(cairo_t* cr, Point at);
+// How a drop looks: where its sides swell out and where the middle of its round belly
+// lies, in units of its size (the belly's radius), and whether it catches a highlight.
+struct DropLook {
+  double shoulder = 0;
+  double belly = 0;
+  Edging edging;
+  bool highlight = false;
+};
+// Abay's light blue drop in dark ink; the banker's, inked like his props, for size 2.
+extern const DropLook kAbayDrop;
+extern const DropLook kBankerDrop;
+// A drop falling or flung off, tip up, 1.6 sizes above its middle.
+void DrawSweatDrop(cairo_t* cr, Point at, double size, double alpha, const DropLook& look);
 // A burst of droplets and a puff, `spread` px across.
 void DrawSpray(cairo_t* cr, Point at, double spread, double alpha);
 
 // Puffs.
 
+// A flat white puff of breath: four round lobes, no edge.
 void DrawWhitePuff(cairo_t* cr, Point at, double radius, double alpha);
-// A round cloud of smoke; `size` is the radius of the whole cloud.
-void DrawSmokePuff(cairo_t* cr, Point center, double size, double alpha);
-// A round cloud of dust.
-void DrawDustPuff(cairo_t* cr, const Point& center, double radius, double alpha);
+
+// How a round cloud looks: lobes round a middle one on a ring seen from above, in units
+// of the cloud's size; each lobe is edged.
+struct PuffLook {
+  int lobes = 0;
+  double ringX = 0;
+  double ringY = 0;
+  double lobe = 0;      // a lobe's radius,
+  double lobeVary = 0;  // more by this for every second and twice for every third lobe
+  double edge = 0;      // px beyond the lobes
+  Colour edgeColour;
+  Colour body;
+  const Colour* light = nullptr;  // what the lobes' upper left catches, if anything
+};
+extern const PuffLook kSmokePuff;
+extern const PuffLook kDustPuff;
+// The cloud fades as a whole; `size` is about its radius.
+void DrawPuff(cairo_t* cr, Point at, double size, double alpha, const PuffLook& look);
 
 // Lines of motion and sound.
 

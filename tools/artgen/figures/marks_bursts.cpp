@@ -1,6 +1,7 @@
 // Bursts where something snaps or a blow lands.
 #include <cmath>
 
+#include "tools/artgen/figures/mark_ink.h"
 #include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 
@@ -23,31 +24,23 @@ void DrawBurst(cairo_t* cr, Point c, double radius, double alpha) {
   cairo_stroke(cr);
 }
 
-void DrawImpactBurst(cairo_t* cr, Point at, double size, double alpha) {
+const ImpactLook kPlainImpact{.notch = 0.45,
+                              .edging = {.fill = kImpactStar, .edge = kImpactEdge, .width = 1.5}};
+const ImpactLook kCoredImpact{
+    .notch = 0.55, .edging = {.fill = kBurst, .edge = kInkBrown, .width = 2}, .core = true};
+
+void DrawImpact(cairo_t* cr, Point at, double size, double alpha, const ImpactLook& look) {
   if (alpha <= 0 || size <= 0) return;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  StarPath(cr, at, 8, size, 0.55 * size, 0.2);
-  SetColour(cr, kInkBrown, alpha);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBurst, alpha);
-  cairo_fill(cr);
-  StarPath(cr, at, 8, 0.62 * size, 0.34 * size, 0.4);
-  SetColour(cr, kWarmWhite, alpha);
-  cairo_fill(cr);
+  StarPath(cr, at, 8, size, look.notch * size, 0.2);
+  mark_ink::FillWithEdge(cr, look.edging, alpha);
+  if (look.core) {
+    StarPath(cr, at, 8, 0.62 * size, 0.34 * size, 0.4);
+    SetColour(cr, kWarmWhite, alpha);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
-}
-
-void DrawImpactStar(cairo_t* cr, const Point& c, double radius, double alpha) {
-  if (alpha <= 0 || radius <= 0) return;
-  StarPath(cr, c, 8, radius, 0.45 * radius, 0.2);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 1.5);
-  SetColour(cr, kImpactEdge, alpha);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kImpactStar, alpha);
-  cairo_fill(cr);
 }
 
 }  // namespace character_art

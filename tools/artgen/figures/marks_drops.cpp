@@ -1,37 +1,39 @@
 // Sweat drops and a spray of droplets.
 #include <cmath>
 
-#include "tools/artgen/figures/banker_idle_ink.h"
 #include "tools/artgen/figures/mark_ink.h"
 #include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 
 namespace character_art {
 
-void DrawSweatDrop(cairo_t* cr, Point c, double size, double alpha) {
-  if (alpha <= 0) return;
-  cairo_new_path(cr);
-  cairo_move_to(cr, c.x, c.y - 1.6 * size);
-  cairo_curve_to(cr, c.x + 0.6 * size, c.y - 0.6 * size, c.x + size, c.y, c.x + size,
-                 c.y + 0.25 * size);
-  cairo_arc(cr, c.x, c.y + 0.25 * size, size, 0, kPi);
-  cairo_curve_to(cr, c.x - size, c.y, c.x - 0.6 * size, c.y - 0.6 * size, c.x, c.y - 1.6 * size);
-  cairo_close_path(cr);
-  mark_ink::InkAndFill(cr, kAbaySweat, alpha, 1.2);
-  cairo_arc(cr, c.x - 0.35 * size, c.y + 0.05 * size, 0.3 * size, 0, 2 * kPi);
-  SetColour(cr, kWhite, alpha);
-  cairo_fill(cr);
-}
+const DropLook kAbayDrop{.shoulder = 0.6,
+                         .belly = 0.25,
+                         .edging = {.fill = kAbaySweat, .edge = kInkWarm, .width = 1.2},
+                         .highlight = true};
+const DropLook kBankerDrop{
+    .shoulder = 0.5,
+    .belly = 0.5,
+    .edging = {.fill = kBankerSweat, .edge = kInkNavy, .width = 0.8, .over = true}};
 
-void DrawSmallSweatDrop(cairo_t* cr, Point at) {
+void DrawSweatDrop(cairo_t* cr, Point at, double size, double alpha, const DropLook& look) {
+  if (alpha <= 0) return;
   cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_move_to(cr, 0, -3.2);
-  cairo_curve_to(cr, 1.2, -1, 2, 0, 2, 1);
-  cairo_arc(cr, 0, 1, 2, 0, kPi);
-  cairo_curve_to(cr, -2, 0, -1.2, -1, 0, -3.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, at.x, at.y - 1.6 * size);
+  cairo_curve_to(cr, at.x + 0.6 * size, at.y - look.shoulder * size, at.x + size, at.y, at.x + size,
+                 at.y + look.belly * size);
+  cairo_arc(cr, at.x, at.y + look.belly * size, size, 0, kPi);
+  cairo_curve_to(cr, at.x - size, at.y, at.x - 0.6 * size, at.y - look.shoulder * size, at.x,
+                 at.y - 1.6 * size);
   cairo_close_path(cr);
-  idle_ink::Ink(cr, kBankerSweat, 0.8);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  mark_ink::FillWithEdge(cr, look.edging, alpha);
+  if (look.highlight) {
+    cairo_arc(cr, at.x - 0.35 * size, at.y + 0.05 * size, 0.3 * size, 0, 2 * kPi);
+    SetColour(cr, kWhite, alpha);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
 }
 

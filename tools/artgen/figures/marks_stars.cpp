@@ -1,6 +1,7 @@
 // Four-pointed twinkles, sparkles and glints, and stars circling a dazed head.
 #include <cmath>
 
+#include "tools/artgen/figures/mark_ink.h"
 #include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 
@@ -25,38 +26,28 @@ void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
   cairo_fill(cr);
 }
 
-void DrawSparkle(cairo_t* cr, Point at, double size, double alpha) {
-  if (alpha <= 0 || size <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_move_to(cr, 0, -size);
-  cairo_curve_to(cr, 0.2 * size, -0.2 * size, 0.2 * size, -0.2 * size, size, 0);
-  cairo_curve_to(cr, 0.2 * size, 0.2 * size, 0.2 * size, 0.2 * size, 0, size);
-  cairo_curve_to(cr, -0.2 * size, 0.2 * size, -0.2 * size, 0.2 * size, -size, 0);
-  cairo_curve_to(cr, -0.2 * size, -0.2 * size, -0.2 * size, -0.2 * size, 0, -size);
-  cairo_close_path(cr);
-  SetColour(cr, kSparkle, alpha);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kTwinkleEdge, alpha);
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
+const SparkleLook kSoftSparkle{
+    .waist = 0.2,
+    .lean = 1,
+    .edging = {.fill = kSparkle, .edge = kTwinkleEdge, .width = 0.6, .over = true}};
+const SparkleLook kSharpSparkle{
+    .waist = 0.22,
+    .lean = 0.3,
+    .edging = {.fill = kGlint, .edge = kGlintEdge, .width = 1.2, .edgeAlpha = 0.8}};
 
-void DrawGlint(cairo_t* cr, const Point& c, double size, double alpha) {
+void DrawSparkle(cairo_t* cr, Point at, double size, double alpha, const SparkleLook& look) {
   if (alpha <= 0 || size <= 0) return;
-  const double w = 0.22 * size;
-  cairo_move_to(cr, c.x, c.y - size);
-  cairo_curve_to(cr, c.x + w * 0.3, c.y - w, c.x + w, c.y - w * 0.3, c.x + size, c.y);
-  cairo_curve_to(cr, c.x + w, c.y + w * 0.3, c.x + w * 0.3, c.y + w, c.x, c.y + size);
-  cairo_curve_to(cr, c.x - w * 0.3, c.y + w, c.x - w, c.y + w * 0.3, c.x - size, c.y);
-  cairo_curve_to(cr, c.x - w, c.y - w * 0.3, c.x - w * 0.3, c.y - w, c.x, c.y - size);
+  const double w = look.waist * size;
+  const double v = w * look.lean;
+  cairo_save(cr);
+  cairo_move_to(cr, at.x, at.y - size);
+  cairo_curve_to(cr, at.x + v, at.y - w, at.x + w, at.y - v, at.x + size, at.y);
+  cairo_curve_to(cr, at.x + w, at.y + v, at.x + v, at.y + w, at.x, at.y + size);
+  cairo_curve_to(cr, at.x - v, at.y + w, at.x - w, at.y + v, at.x - size, at.y);
+  cairo_curve_to(cr, at.x - w, at.y - v, at.x - v, at.y - w, at.x, at.y - size);
   cairo_close_path(cr);
-  SetColour(cr, kGlintEdge, 0.8 * alpha);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kGlint, alpha);
-  cairo_fill(cr);
+  mark_ink::FillWithEdge(cr, look.edging, alpha);
+  cairo_restore(cr);
 }
 
 StarRing DizzyStars(double radius) {
@@ -71,8 +62,8 @@ void DrawCirclingStars(cairo_t* cr, Point center, const StarRing& ring, double p
     const double a = 2 * kPi * (phase + static_cast<double>(i) / kStars);
     const Point at{center.x + ring.radiusX * std::cos(a), center.y + ring.radiusY * std::sin(a)};
     const double size = ring.size + ring.swing * std::sin(a);
-    if (ring.kind == StarKind::kCurved) {
-      DrawSparkle(cr, at, size, alpha);
+    if (ring.sparkle != nullptr) {
+      DrawSparkle(cr, at, size, alpha, *ring.sparkle);
       continue;
     }
     cairo_save(cr);
