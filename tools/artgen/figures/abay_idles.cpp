@@ -239,7 +239,7 @@ Shot Yawn(double beat) {
   const double tear = Window(beat, 7, 8, 11, 12);
   AddProp(shot, true, [tear, beat](cairo_t* cr, const Figure& f) {
     const Point eye = f.Project(f.HeadPoint({-5, 0, 11}));
-    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear, kAbayDrop);
+    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear, kInkedDrop);
   });
   return shot;
 }
@@ -272,7 +272,7 @@ Shot ScratchHead(double beat) {
   const double grow = 0.6 + 0.4 * Ramp(beat, 3.2, 4.6);
   AddProp(shot, true, [pop, grow](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
-    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop, kAbayQuestion);
+    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop, kInkedQuestion);
   });
   return shot;
 }
@@ -307,7 +307,7 @@ Shot WarmUpSquat(double beat) {
   AddProp(shot, true, [drop, fling](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
     DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop,
-                  kAbayDrop);
+                  kInkedDrop);
   });
   return shot;
 }

@@ -33,7 +33,7 @@ Shot ScratchHeadIdle(double f) {
       const Point above = fig.Project(fig.HeadPoint({10, 9, 0}));
       const double rise = 0.25 * (f - 6);
       DrawQuestionMark(cr, {above.x + 7, above.y - rise}, 10, std::min(1.0, 1.6 * Bump(f, 6, 18)),
-                       kBankerQuestion);
+                       kRingedQuestion);
     }));
   }
   return IdleShot(pose, std::move(extras));

@@ -36,10 +36,10 @@ struct QuestionMarkLook {
   Colour edge;
   double dotEdge = 0;  // the dot's outline width; 0 backs it with a disc of the edge colour
 };
-// Abay's: large and yellow in dark ink. The banker's: small and blue, edged in white,
-// meant for size 10.
-extern const QuestionMarkLook kAbayQuestion;
-extern const QuestionMarkLook kBankerQuestion;
+// Yellow in dark ink, as over abay's head; blue ringed in white, as over the banker's,
+// drawn at size 10.
+extern const QuestionMarkLook kInkedQuestion;
+extern const QuestionMarkLook kRingedQuestion;
 void DrawQuestionMark(cairo_t* cr, Point at, double size, double alpha,
                       const QuestionMarkLook& look);
 
@@ -106,9 +106,10 @@ struct DropLook {
   Edging edging;
   bool highlight = false;
 };
-// Abay's light blue drop in dark ink; the banker's, inked like his props, for size 2.
-extern const DropLook kAbayDrop;
-extern const DropLook kBankerDrop;
+// Light blue in dark ink with a highlight, as flung off a head; and outlined over its
+// fill like the banker's props, drawn at size 2.
+extern const DropLook kInkedDrop;
+extern const DropLook kOutlinedDrop;
 // A drop falling or flung off, tip up, 1.6 sizes above its middle.
 void DrawSweatDrop(cairo_t* cr, Point at, double size, double alpha, const DropLook& look);
 // A burst of droplets and a puff, `spread` px across.
@@ -125,8 +126,8 @@ struct PuffLook {
   int lobes = 0;
   double ringX = 0;
   double ringY = 0;
-  double lobe = 0;      // a lobe's radius,
-  double lobeVary = 0;  // more by this for every second and twice for every third lobe
+  double lobe = 0;      // a lobe's radius; in each run of three lobes
+  double lobeVary = 0;  // each is this much larger than the one before
   double edge = 0;      // px beyond the lobes
   Colour edgeColour;
   Colour body;

@@ -7,11 +7,11 @@
 
 namespace character_art {
 
-const DropLook kAbayDrop{.shoulder = 0.6,
-                         .belly = 0.25,
-                         .edging = {.fill = kAbaySweat, .edge = kInkWarm, .width = 1.2},
-                         .highlight = true};
-const DropLook kBankerDrop{
+const DropLook kInkedDrop{.shoulder = 0.6,
+                          .belly = 0.25,
+                          .edging = {.fill = kAbaySweat, .edge = kInkWarm, .width = 1.2},
+                          .highlight = true};
+const DropLook kOutlinedDrop{
     .shoulder = 0.5,
     .belly = 0.5,
     .edging = {.fill = kBankerSweat, .edge = kInkNavy, .width = 0.8, .over = true}};

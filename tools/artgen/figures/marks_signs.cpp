@@ -5,17 +5,17 @@
 
 namespace character_art {
 
-const QuestionMarkLook kAbayQuestion{.hookY = -0.45,
-                                     .hookRadius = 0.42,
-                                     .hookEnd = kPi * 2.45,
-                                     .stemEnd = 0.25,
-                                     .width = 0.34,
-                                     .dotY = 0.68,
-                                     .dotRadius = 0.2,
-                                     .fill = kMarkYellow,
-                                     .edge = kInkWarm,
-                                     .dotEdge = 1.4};
-const QuestionMarkLook kBankerQuestion{.hookY = -0.3,
+const QuestionMarkLook kInkedQuestion{.hookY = -0.45,
+                                      .hookRadius = 0.42,
+                                      .hookEnd = kPi * 2.45,
+                                      .stemEnd = 0.25,
+                                      .width = 0.34,
+                                      .dotY = 0.68,
+                                      .dotRadius = 0.2,
+                                      .fill = kMarkYellow,
+                                      .edge = kInkWarm,
+                                      .dotEdge = 1.4};
+const QuestionMarkLook kRingedQuestion{.hookY = -0.3,
                                        .hookRadius = 0.26,
                                        .hookEnd = kPi * 2.35,
                                        .stemEnd = 0.12,
