@@ -150,7 +150,7 @@ Shot PhoneCallIdle(double f) {
   if (f > 2 && f < 9) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point buzz = fig.Project(fig.UpperBody({-7, 31, 7}));
-      DrawRings(cr, buzz, std::fmod(f, 2) / 2);
+      DrawRingingArcs(cr, buzz, 4 + std::fmod(f, 2), 1, kBuzzArcs);
     }));
   }
   if (f >= 12.5 && f <= 46) {

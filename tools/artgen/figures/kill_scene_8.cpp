@@ -120,7 +120,8 @@ Shot AbayAttack8(bool up, int frame, int count) {
       // The pan rings too.
       const double age = frame - kStrike;
       shot.extras.push_back({true, false, [pan = *pan, age](cairo_t* cr, const Figure&) {
-                               DrawRingingArcs(cr, PanMiddle(pan), 12 + 2 * age, 0.8 - 0.2 * age);
+                               DrawRingingArcs(cr, PanMiddle(pan), 12 + 2 * age, 0.8 - 0.2 * age,
+                                               kClangArcs);
                              }});
     }
   }
@@ -183,8 +184,9 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
            // Rings pulse outwards, one every four frames.
            const double pulse = std::fmod(age, 4) / 4;
            const double strength = 1 - Ramp(age, 10, 20);
-           DrawRingingArcs(cr, head, 14 + 8 * pulse, strength * (1 - pulse));
-           DrawRingingArcs(cr, {head.x, head.y + 30}, 18 + 8 * pulse, 0.7 * strength * (1 - pulse));
+           DrawRingingArcs(cr, head, 14 + 8 * pulse, strength * (1 - pulse), kClangArcs);
+           DrawRingingArcs(cr, {head.x, head.y + 30}, 18 + 8 * pulse, 0.7 * strength * (1 - pulse),
+                           kClangArcs);
          }});
   }
   if (frame >= kFlat) {

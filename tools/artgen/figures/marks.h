@@ -151,9 +151,23 @@ void DrawSpeedFan(cairo_t* cr, Point at, double angle, double spread, double len
 void DrawSwoosh(cairo_t* cr, Point center, double radius, double from, double to, double alpha);
 // Speed lines whirling round an upright axis: the far half or the near half of the ring.
 void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double alpha, bool nearHalf);
-// Arcs either side of a ringing phone, growing with `phase` 0..1.
-void DrawRings(cairo_t* cr, Point at, double phase);
-// Curved lines around something that rings or shakes, on both sides of `center`.
-void DrawRingingArcs(cairo_t* cr, const Point& center, double radius, double alpha);
+// How the arcs either side of something that rings or shakes look: two rings `spacing`
+// apart, each arc reaching `halfAngle` either side of the horizontal, drawn in ink over
+// a halo; the outer ring is fainter by `outerFade`.
+struct RingingLook {
+  double spacing = 0;
+  double halfAngle = 0;
+  double outerFade = 0;
+  Colour halo;
+  double haloWidth = 0;
+  double haloAlpha = 0;
+  Colour ink;
+  double inkWidth = 0;
+};
+// A buzzing phone's dark arcs, and a struck pan's golden ones.
+extern const RingingLook kBuzzArcs;
+extern const RingingLook kClangArcs;
+// `radius` is the inner ring's.
+void DrawRingingArcs(cairo_t* cr, Point at, double radius, double alpha, const RingingLook& look);
 
 }  // namespace character_art

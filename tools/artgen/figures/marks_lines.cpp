@@ -1,11 +1,24 @@
 // Lines of motion and sound.
 #include <cmath>
 
-#include "tools/artgen/figures/mark_ink.h"
 #include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 
 namespace character_art {
+namespace {
+
+// Strokes the current path in dark ink inside a light halo.
+void StrokeMark(cairo_t* cr, double alpha, double width) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColour(cr, kSoftWhite, 0.9 * alpha);
+  cairo_set_line_width(cr, width + 1.4);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kMarkInk, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void DrawSpeedLines(cairo_t* cr, Point from, double dx, double dy, double alpha) {
   if (alpha <= 0) return;
@@ -60,7 +73,7 @@ void DrawSpeedFan(cairo_t* cr, Point at, double angle, double spread, double len
     cairo_move_to(cr, at.x + inner * std::cos(a), at.y + inner * std::sin(a));
     cairo_line_to(cr, at.x + (inner + length) * std::cos(a), at.y + (inner + length) * std::sin(a));
   }
-  mark_ink::StrokeMark(cr, alpha, 1.0);
+  StrokeMark(cr, alpha, 1.0);
   cairo_restore(cr);
 }
 
@@ -113,36 +126,41 @@ void DrawWhirl(cairo_t* cr, Point center, double radius, double phase, double al
   cairo_restore(cr);
 }
 
-void DrawRings(cairo_t* cr, Point at, double phase) {
-  cairo_save(cr);
-  for (int i = 0; i < 2; ++i) {
-    const double r = 4 + 3 * i + 2 * phase;
-    for (double side : {-1.0, 1.0}) {
-      const double center = side > 0 ? 0 : kPi;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, at.x, at.y, r, center - 0.6, center + 0.6);
-    }
-    mark_ink::StrokeMark(cr, 1 - 0.25 * i, 1.0);
-  }
-  cairo_restore(cr);
-}
+const RingingLook kBuzzArcs{.spacing = 3,
+                            .halfAngle = 0.6,
+                            .outerFade = 0.25,
+                            .halo = kSoftWhite,
+                            .haloWidth = 2.4,
+                            .haloAlpha = 0.9,
+                            .ink = kMarkInk,
+                            .inkWidth = 1};
+const RingingLook kClangArcs{.spacing = 4.5,
+                             .halfAngle = 0.55,
+                             .halo = kInkGrey,
+                             .haloWidth = 3.2,
+                             .haloAlpha = 0.55,
+                             .ink = kGoldShine,
+                             .inkWidth = 1.5};
 
-void DrawRingingArcs(cairo_t* cr, const Point& c, double radius, double alpha) {
+void DrawRingingArcs(cairo_t* cr, Point at, double radius, double alpha, const RingingLook& look) {
   if (alpha <= 0) return;
+  cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int ring = 0; ring < 2; ++ring) {
-    const double r = radius + 4.5 * ring;
+    const double r = radius + look.spacing * ring;
+    const double ringAlpha = alpha * (1 - look.outerFade * ring);
     for (double side : {0.0, kPi}) {
       cairo_new_path(cr);
-      cairo_arc(cr, c.x, c.y, r, side - 0.55, side + 0.55);
-      cairo_set_line_width(cr, 3.2);
-      SetColour(cr, kInkGrey, 0.55 * alpha);
+      cairo_arc(cr, at.x, at.y, r, side - look.halfAngle, side + look.halfAngle);
+      cairo_set_line_width(cr, look.haloWidth);
+      SetColour(cr, look.halo, look.haloAlpha * ringAlpha);
       cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 1.5);
-      SetColour(cr, kGoldShine, alpha);
+      cairo_set_line_width(cr, look.inkWidth);
+      SetColour(cr, look.ink, ringAlpha);
       cairo_stroke(cr);
     }
   }
+  cairo_restore(cr);
 }
 
 }  // namespace character_art

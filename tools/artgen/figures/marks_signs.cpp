@@ -55,6 +55,8 @@ void DrawQuestionMark(cairo_t* cr, Point at, double size, double alpha,
   cairo_restore(cr);
 }
 
+constexpr Edging kRedInInk{.fill = kExclamationRed, .edge = kInkWarm, .width = 1.4};
+
 void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
   if (alpha <= 0) return;
   cairo_new_path(cr);
@@ -63,9 +65,10 @@ void DrawExclamationMark(cairo_t* cr, Point c, double size, double alpha) {
   cairo_line_to(cr, c.x + 0.1 * size, c.y + 0.3 * size);
   cairo_line_to(cr, c.x - 0.1 * size, c.y + 0.3 * size);
   cairo_close_path(cr);
-  mark_ink::InkAndFill(cr, kExclamationRed, alpha);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  mark_ink::FillWithEdge(cr, kRedInInk, alpha);
   cairo_arc(cr, c.x, c.y + 0.68 * size, 0.19 * size, 0, 2 * kPi);
-  mark_ink::InkAndFill(cr, kExclamationRed, alpha);
+  mark_ink::FillWithEdge(cr, kRedInInk, alpha);
 }
 
 void DrawSmallExclamationMark(cairo_t* cr, Point at, double alpha) {
