@@ -37,6 +37,9 @@ void DrawSweatDrop(cairo_t* cr, Point at, double size, double alpha, const DropL
   cairo_restore(cr);
 }
 
+constexpr Edging kSprayInk{
+    .fill = kSpray, .edge = kSprayEdge, .width = 0.6, .edgeAlpha = 0.8, .over = true};
+
 void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
   if (alpha <= 0) return;
   cairo_save(cr);
@@ -50,11 +53,7 @@ void DrawSpray(cairo_t* cr, Point at, double spread, double alpha) {
     cairo_arc(cr, at.x + spread * reach * std::cos(a), at.y + 0.8 * spread * reach * std::sin(a),
               1.1, 0, 2 * kPi);
   }
-  SetColour(cr, kSpray, alpha);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kSprayEdge, 0.8 * alpha);
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
+  mark_ink::FillWithEdge(cr, kSprayInk, alpha);
   cairo_restore(cr);
 }
 

@@ -20,9 +20,8 @@ void DrawWhitePuff(cairo_t* cr, Point at, double radius, double alpha) {
   cairo_save(cr);
   for (int i = 0; i < 4; ++i) {
     const double a = kPi / 2 * i + 0.4;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x + 0.6 * radius * std::cos(a), at.y + 0.5 * radius * std::sin(a),
-              0.6 * radius, 0, 2 * kPi);
+    AddCircle(cr, at.x + 0.6 * radius * std::cos(a), at.y + 0.5 * radius * std::sin(a),
+              0.6 * radius);
   }
   SetColour(cr, kPuffWhite, alpha);
   cairo_fill(cr);

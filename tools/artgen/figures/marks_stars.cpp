@@ -7,6 +7,10 @@
 
 namespace character_art {
 
+constexpr Edging kTwinkleInk{
+    .fill = kTwinkle, .edge = kTwinkleEdge, .width = 1.6, .edgeAlpha = 0.8};
+constexpr Edging kDizzyInk{.fill = kDizzyStar, .edge = kInkBrown, .width = 1.6};
+
 void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
   if (alpha <= 0 || size <= 0) return;
   const double waist = 0.28 * size;
@@ -18,12 +22,8 @@ void DrawTwinkle(cairo_t* cr, Point c, double size, double alpha) {
     cairo_line_to(cr, c.x + waist * std::cos(b), c.y + waist * std::sin(b));
   }
   cairo_close_path(cr);
-  cairo_set_line_width(cr, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColour(cr, kTwinkleEdge, 0.8 * alpha);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kTwinkle, alpha);
-  cairo_fill(cr);
+  mark_ink::FillWithEdge(cr, kTwinkleInk, alpha);
 }
 
 const SparkleLook kSoftSparkle{
@@ -69,11 +69,7 @@ void DrawCirclingStars(cairo_t* cr, Point center, const StarRing& ring, double p
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     StarPath(cr, at, 5, size, 0.45 * size, a - kPi / 2);
-    SetColour(cr, kInkBrown, alpha);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, kDizzyStar, alpha);
-    cairo_fill(cr);
+    mark_ink::FillWithEdge(cr, kDizzyInk, alpha);
     cairo_restore(cr);
   }
 }
