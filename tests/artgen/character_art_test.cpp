@@ -246,8 +246,8 @@ TEST(CharacterRigTest, FoldedForearmsTurnBackTowardsTheBody) {
   open.armLeft = {155, 38, -15};
   Pose folded = open;
   folded.armLeft.fold = 59;
-  const character_art::Figure spread(character_art::HeroLook(), open);
-  const character_art::Figure clasped(character_art::HeroLook(), folded);
+  const character_art::Figure spread(character_art::AbayLook(), open);
+  const character_art::Figure clasped(character_art::AbayLook(), folded);
   // x points to the character's left, the side of the left arm.
   EXPECT_GT(spread.arm(true).end.x, spread.arm(true).joint.x);
   EXPECT_LT(clasped.arm(true).end.x, clasped.arm(true).joint.x);

@@ -10,6 +10,7 @@
 #include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/picture_check.h"
 #include "tools/artgen/room_art.h"
+#include "tools/artgen/title_art.h"
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   const CatalogueEntry& named = Catalogue()[static_cast<size_t>(entryIndex)];
@@ -19,6 +20,8 @@ std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   if (entry.kind == PictureKind::kCharacter) {
     DrawCharacterFrame(canvas->Context(), entry.family, entry.frame == 0 ? 1 : entry.frame,
                        entry.frameCount);
+  } else if (entry.kind == PictureKind::kTitle) {
+    DrawTitlePicture(*canvas);
   } else {
     DrawRoomPicture(*canvas, entry);
   }

@@ -3,25 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The 8-bit step of a channel: exact for every colour made by Hex.
-double Step(double channel) {
-  return static_cast<double>(std::lround(channel * 255.0));
-}
-
-double MixChannel(double a, double b, double t) {
-  const double ca = Step(a);
-  const double cb = Step(b);
-  return static_cast<double>(std::lround(ca + (cb - ca) * t)) / 255.0;
-}
-
-}  // namespace
-
-Colour Mix(const Colour& a, const Colour& b, double t) {
-  return {MixChannel(a.r, b.r, t), MixChannel(a.g, b.g, t), MixChannel(a.b, b.b, t)};
-}
-
 void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth, const Colour& outline) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);

@@ -1,5 +1,5 @@
-// Small drawing helpers shared by the room pictures: colour mixing, outlined fills in the
-// house style (flat fill, soft dark outline).
+// Drawing helpers of the room pictures: outlined fills in the house style (flat fill,
+// soft dark outline), whole-pixel fills and per-pixel shadows.
 #pragma once
 
 #include <cairo.h>
@@ -9,18 +9,9 @@
 
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/colour.h"
 #include "tools/artgen/room_palette.h"
-
-using character_art::AddStop;
-using character_art::kPi;
-using character_art::SetColour;
-
-// Mixes two colours on 8-bit channels, as the room pictures are painted: t = 0 gives a,
-// 1 gives b, each channel rounded to a whole step.
-Colour Mix(const Colour& a, const Colour& b, double t);
-
-using character_art::RoundedRect;
+#include "tools/artgen/shapes.h"
 
 // Fills the current path and strokes it with the soft outline colour.
 void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth = 1.2,

@@ -3,10 +3,6 @@
 #include <stdexcept>
 
 void DrawRoomPicture(const Canvas& canvas, const CatalogueEntry& entry) {
-  if (entry.kind == PictureKind::kTitle) {
-    DrawTitlePicture(canvas);
-    return;
-  }
   cairo_save(canvas.Context());
   const bool drawn = DrawWallPicture(canvas, entry) || DrawShadowPicture(canvas, entry) ||
                      DrawFloorPicture(canvas, entry) || DrawCounterPicture(canvas, entry) ||

@@ -1,5 +1,5 @@
-// The pictures of the room, the counter and the title, each drawn by name onto a
-// cleared canvas of its catalogue size.
+// The pictures of the room and the counter, each drawn by name onto a cleared canvas of
+// its catalogue size.
 #pragma once
 
 #include "assets/catalogue.h"
@@ -13,4 +13,3 @@ bool DrawShadowPicture(const Canvas& canvas, const CatalogueEntry& entry);
 bool DrawFloorPicture(const Canvas& canvas, const CatalogueEntry& entry);
 bool DrawCounterPicture(const Canvas& canvas, const CatalogueEntry& entry);
 bool DrawFurniturePicture(const Canvas& canvas, const CatalogueEntry& entry);
-void DrawTitlePicture(const Canvas& canvas);

@@ -2,10 +2,7 @@
 // written as 0xRRGGBB.
 #pragma once
 
-#include "tools/artgen/figures/paint.h"
-
-using character_art::Colour;
-using character_art::Hex;
+#include "tools/artgen/colour.h"
 
 // The soft outline of every outlined fill.
 inline constexpr Colour kSoftOutline = Hex(0x3C2E24);

@@ -27,7 +27,8 @@ double Falloff(int index) {
   return t <= 0 ? 0.0 : std::max(kDarkest * std::pow(t, 1.4), 0.012);
 }
 
-double HeroShadow(double x, double y) {
+// The soft oval under every character's feet, darkest in the middle.
+double CharacterShadow(double x, double y) {
   const double dx = (x - 19.5) / 17.9;
   const double dy = (y - 20.0) / 18.4;
   const double r2 = dx * dx + dy * dy;
@@ -82,7 +83,7 @@ bool DrawShadowPicture(const Canvas& canvas, const CatalogueEntry& entry) {
     // Placed 91 rows below the wall piece: the wall's base row is row 8 here.
     paint([](int x, int y) { return StripBesideEnd(x, y, 4); });
   } else if (name == "shadow_hero") {
-    PaintShadow(canvas, area, HeroShadow);
+    PaintShadow(canvas, area, CharacterShadow);
   } else {
     return false;
   }

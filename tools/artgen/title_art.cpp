@@ -1,12 +1,13 @@
-// The title picture: the room with the hero in front and a few bankers behind, the
+// The title picture: the room with abay in front and a few bankers behind, the
 // name large in the middle, and calm space at the bottom and in the top left corner
 // for the loading caption and the labels.
+#include "tools/artgen/title_art.h"
+
 #include <cmath>
 #include <string>
 
 #include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/room_art.h"
 #include "tools/artgen/room_composer.h"
 #include "tools/artgen/room_palette.h"
 
@@ -42,7 +43,7 @@ void DrawFigure(cairo_t* cr, PieceCache& pieces, const Figure& f) {
 }
 
 // An open office: a partition with furniture at the back, half walls at the sides,
-// room in the middle for the bankers and in front for the hero.
+// room in the middle for the bankers and in front for abay.
 RoomLayout TitleRoom() {
   RoomLayout room = EmptyRoomLayout(12, 8);
   const struct {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "tools/artgen/figures/acting_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/shot.h"
 #include "tools/artgen/figures/timing.h"
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "tools/artgen/figures/acting_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/shot.h"
 #include "tools/artgen/figures/timing.h"
 
@@ -36,7 +37,7 @@ void AddSweat(Shot& shot, double beat, double from, double to) {
                              const double side = static_cast<int>(start - from) % 4 == 0 ? 1 : -1;
                              DrawSweatDrop(
                                  cr, {top.x + side * (11 + 7 * t), top.y + 3 - 6 * t + 10 * t * t},
-                                 1.6, 1 - 0.6 * t);
+                                 1.6, 1 - 0.6 * t, kInkedDrop);
                            }
                          }});
 }

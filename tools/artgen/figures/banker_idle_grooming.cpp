@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 
@@ -32,7 +32,8 @@ Shot ScratchHeadIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point above = fig.Project(fig.HeadPoint({10, 9, 0}));
       const double rise = 0.25 * (f - 6);
-      DrawSmallQuestionMark(cr, {above.x + 7, above.y - rise}, std::min(1.0, 1.6 * Bump(f, 6, 18)));
+      DrawQuestionMark(cr, {above.x + 7, above.y - rise}, 10, std::min(1.0, 1.6 * Bump(f, 6, 18)),
+                       kRingedQuestion);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -149,8 +150,8 @@ Shot StraightenTieIdle(double f) {
   if (f > 21 && f < 29) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point tie = fig.Project(fig.UpperBody({-1, 47, 8}));
-      DrawSparkle(cr, {tie.x - 6, tie.y - 3}, 3 * Bump(f, 21, 29));
-      DrawSparkle(cr, {tie.x + 7, tie.y + 3}, 2 * Bump(f, 22.5, 29));
+      DrawSparkle(cr, {tie.x - 6, tie.y - 3}, 3 * Bump(f, 21, 29), 1, kSoftSparkle);
+      DrawSparkle(cr, {tie.x + 7, tie.y + 3}, 2 * Bump(f, 22.5, 29), 1, kSoftSparkle);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -262,8 +263,8 @@ Shot SmoothHairIdle(double f) {
   if (f > 10.5 && f < 16) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point hair = fig.Project(fig.HeadPoint({-6, 11, 5}));
-      DrawSparkle(cr, hair, 3.4 * Bump(f, 10.5, 16));
-      DrawSparkle(cr, {hair.x + 14, hair.y + 3}, 2.2 * Bump(f, 11.5, 16));
+      DrawSparkle(cr, hair, 3.4 * Bump(f, 10.5, 16), 1, kSoftSparkle);
+      DrawSparkle(cr, {hair.x + 14, hair.y + 3}, 2.2 * Bump(f, 11.5, 16), 1, kSoftSparkle);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -326,7 +327,8 @@ Shot PolishGlassesIdle(double f) {
         PaintHand(cr, fig, false);
       }
       if (f > 10.5 && f < 13.5) DrawWhitePuff(cr, {at.x, at.y - 2}, 3.5, 0.7 * Bump(f, 10.5, 13.5));
-      if (f > 23 && f < 25.5) DrawSparkle(cr, {at.x - 3, at.y - 3}, 3 * Bump(f, 23, 25.5));
+      if (f > 23 && f < 25.5)
+        DrawSparkle(cr, {at.x - 3, at.y - 3}, 3 * Bump(f, 23, 25.5), 1, kSoftSparkle);
     }));
   }
   return IdleShot(pose, std::move(extras));

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 #include "tools/artgen/figures/palette.h"
 
 namespace character_art::idle_ink {

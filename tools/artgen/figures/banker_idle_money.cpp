@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 namespace {
+
+// Three little sparkles circling over the head a coin has just hit.
+constexpr StarRing kCrownStars{
+    .radiusX = 9, .radiusY = 3, .size = 2.2, .swing = 0, .sparkle = &kSoftSparkle};
 
 // Where a coin or a note thrown in an arc from one hand to the other is, a share of the
 // way along.
@@ -128,7 +132,7 @@ Shot CalculatorIdle(double f) {
       DrawCalculator(cr, {hand.x - 1, hand.y - 4.5}, inLeft ? -0.15 : 0.3, (f - 10) / 9);
       PaintHand(cr, fig, inLeft);
       if (inLeft) PaintHand(cr, fig, false);
-      DrawSparkle(cr, {hand.x + 6, hand.y - 10}, 3 * Bump(f, 25, 31));
+      DrawSparkle(cr, {hand.x + 6, hand.y - 10}, 3 * Bump(f, 25, 31), 1, kSoftSparkle);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -215,7 +219,7 @@ Shot JuggleCoinsIdle(double f) {
     }
     if (f >= 39.5 && f < 43) {
       DrawSmallCoin(cr, {crown.x, crown.y - 2}, 0.25);
-      DrawCirclingStars(cr, {crown.x, crown.y - 4}, f / 4);
+      DrawCirclingStars(cr, {crown.x, crown.y - 4}, kCrownStars, f / 4, 1);
     }
     if (f >= 43 && f < 44.5) {
       DrawSmallCoin(cr, {r.x, r.y - 2}, 0);
@@ -286,7 +290,7 @@ Shot FlipCoinIdle(double f) {
       PaintHand(cr, fig, false);
     } else if (f >= 16.5 && f < 23) {
       DrawSmallCoin(cr, {l.x, l.y - 2.5}, 0);
-      DrawSparkle(cr, {l.x + 4, l.y - 7}, 2.5 * Bump(f, 18, 23));
+      DrawSparkle(cr, {l.x + 4, l.y - 7}, 2.5 * Bump(f, 18, 23), 1, kSoftSparkle);
     }
   }));
   return IdleShot(pose, std::move(extras));
@@ -331,7 +335,7 @@ Shot RisingChartIdle(double f) {
       DrawChartCard(cr, {l.x + 7, l.y - 6}, (f - 12) / 9);
       PaintHand(cr, fig, true);
       if (f > 10 && f < 23) PaintHand(cr, fig, false);
-      if (f >= 21) DrawSparkle(cr, {l.x + 16, l.y - 15}, 3.2 * Bump(f, 20.5, 29));
+      if (f >= 21) DrawSparkle(cr, {l.x + 16, l.y - 15}, 3.2 * Bump(f, 20.5, 29), 1, kSoftSparkle);
     }));
   }
   return IdleShot(pose, std::move(extras));

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "tools/artgen/figures/banker_idle_kit.h"
-#include "tools/artgen/figures/banker_idle_marks.h"
 #include "tools/artgen/figures/banker_idle_props.h"
 #include "tools/artgen/figures/banker_idle_stories.h"
+#include "tools/artgen/figures/marks.h"
 
 namespace character_art {
 
@@ -150,7 +150,7 @@ Shot PhoneCallIdle(double f) {
   if (f > 2 && f < 9) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point buzz = fig.Project(fig.UpperBody({-7, 31, 7}));
-      DrawRings(cr, buzz, std::fmod(f, 2) / 2);
+      DrawRingingArcs(cr, buzz, 4 + std::fmod(f, 2), 1, kBuzzArcs);
     }));
   }
   if (f >= 12.5 && f <= 46) {
@@ -230,7 +230,7 @@ Shot CoffeeIdle(double f) {
     extras.push_back(PropInFront([f](cairo_t* cr, const Figure& fig) {
       const Point mouth = fig.Project(fig.HeadPoint({0, -6, 12}));
       DrawSpeedFan(cr, {mouth.x, mouth.y - 2}, -kPi / 2, 0.8, 4, Bump(f, 23, 29));
-      DrawSmallSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 4, 3})));
+      DrawSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 4, 3})), 2, 1, kOutlinedDrop);
     }));
   }
   return IdleShot(pose, std::move(extras));
@@ -307,7 +307,7 @@ Shot NewspaperIdle(double f) {
       const Point head = fig.Project(fig.HeadPoint({0, 14, 0}));
       DrawSmallExclamationMark(cr, {head.x + 13, head.y - 1},
                                std::min(1.0, 1.8 * Bump(f, 38.5, 48)));
-      DrawSmallSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 3, 4})));
+      DrawSweatDrop(cr, fig.Project(fig.HeadPoint({-12, 3, 4})), 2, 1, kOutlinedDrop);
     }));
   }
   return IdleShot(pose, std::move(extras));

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 

@@ -50,7 +50,7 @@ void AddLeg(const Figure& f, bool left, DrawList& list) {
                     Capsule(f, l.joint, look.thighRadius * 0.95, l.end, look.shinRadius)},
                    look.trousers, look.outline);
          std::vector<Outline> foot{Foot(f, l.end)};
-         if (look.kind == Kind::kHero) {
+         if (look.kind == Kind::kAbay) {
            // Soft boots reach halfway up the shin.
            const Vec3 top = l.end + (l.joint - l.end) * 0.3;
            foot.push_back(Capsule(f, l.end, look.shinRadius + 0.5, top, look.shinRadius + 0.7));
@@ -107,8 +107,8 @@ void AddBodyParts(const Figure& f, DrawList& list) {
                     PaintPart(cr, torso, f.look().torsoCloth, f.look().outline);
                     cairo_save(cr);
                     ClipToOutlines(cr, torso);
-                    if (f.look().kind == Kind::kHero) {
-                      DrawHeroTorsoDetails(cr, f);
+                    if (f.look().kind == Kind::kAbay) {
+                      DrawAbayTorsoDetails(cr, f);
                     } else {
                       DrawBankerTorsoDetails(cr, f);
                     }

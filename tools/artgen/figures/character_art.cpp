@@ -10,12 +10,11 @@ namespace {
 using character_art::Extra;
 using character_art::Figure;
 using character_art::Kind;
-using character_art::kPi;
 using character_art::Shot;
 using character_art::Staging;
 
 const character_art::Look& LookOf(Kind kind) {
-  return kind == Kind::kHero ? character_art::HeroLook() : character_art::BankerLook();
+  return kind == Kind::kAbay ? character_art::AbayLook() : character_art::BankerLook();
 }
 
 void PlaceFigure(cairo_t* cr, const Staging& s) {

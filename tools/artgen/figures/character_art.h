@@ -1,4 +1,4 @@
-// Character frames for the art generator: one rig per kind (the hero, the banker)
+// Character frames for the art generator: one rig per kind (abay, the banker)
 // drawn in every pose of the catalogue's character families.
 #pragma once
 

@@ -64,15 +64,15 @@ std::optional<int> ConsumeNumbered(std::string_view& rest, std::string_view word
   return number;
 }
 
-std::optional<Shot> FindHeroActShot(std::string_view rest, int frame, int count) {
+std::optional<Shot> FindAbayActShot(std::string_view rest, int frame, int count) {
   std::string_view text = rest;
   if (const auto idle = ConsumeNumbered(text, "idle"); idle && text.empty()) {
-    return HeroIdleShot(*idle, frame, count);
+    return AbayIdleShot(*idle, frame, count);
   }
   text = rest;
   if (const auto attack = ConsumeNumbered(text, "kill")) {
-    if (text == "up_") return HeroAttackShot(*attack, true, frame, count);
-    if (text == "left_") return HeroAttackShot(*attack, false, frame, count);
+    if (text == "up_") return AbayAttackShot(*attack, true, frame, count);
+    if (text == "left_") return AbayAttackShot(*attack, false, frame, count);
   }
   return std::nullopt;
 }
@@ -105,8 +105,8 @@ std::optional<Shot> FindShot(std::string_view family, int frame, int count) {
   frame = std::clamp(frame, 1, count);
   std::string_view rest = family;
   if (Consume(rest, "abay_")) {
-    if (auto shot = FindMoveShot(Kind::kHero, rest, frame, count)) return shot;
-    return FindHeroActShot(rest, frame, count);
+    if (auto shot = FindMoveShot(Kind::kAbay, rest, frame, count)) return shot;
+    return FindAbayActShot(rest, frame, count);
   }
   if (Consume(rest, "bankir_")) return FindMoveShot(Kind::kBanker, rest, frame, count);
   if (Consume(rest, "banker_")) return FindBankerActShot(rest, frame, count);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 #include "tools/artgen/figures/rig.h"
 
 namespace character_art {
@@ -106,11 +106,11 @@ using DrawList = std::vector<DrawItem>;
 
 void AddBodyParts(const Figure& figure, DrawList& list);
 void AddHeadParts(const Figure& figure, DrawList& list);
-// What sets each kind apart: the hero's coat, sash and topknot, the banker's suit, tie
+// What sets each kind apart: abay's coat, sash and topknot, the banker's suit, tie
 // and glasses.
-void AddHeroParts(const Figure& figure, DrawList& list);
+void AddAbayParts(const Figure& figure, DrawList& list);
 void AddBankerParts(const Figure& figure, DrawList& list);
-void DrawHeroTorsoDetails(cairo_t* cr, const Figure& figure);
+void DrawAbayTorsoDetails(cairo_t* cr, const Figure& figure);
 void DrawBankerTorsoDetails(cairo_t* cr, const Figure& figure);
 void DrawBankerHeadDetails(cairo_t* cr, const Figure& figure);
 

@@ -153,10 +153,10 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
     // Brow
     const Point inner = f.Project(f.HeadPoint(Normalized({side * 0.16, 0.3, 0.94}) * r));
     const Point outer = f.Project(f.HeadPoint(Normalized({side * 0.56, 0.3, 0.78}) * r));
-    cairo_move_to(cr, inner.x, inner.y + (look.kind == Kind::kHero ? 0.4 : 0));
-    cairo_line_to(cr, outer.x, outer.y - (look.kind == Kind::kHero ? 0.4 : 0));
-    SetColour(cr, look.kind == Kind::kHero ? look.hair.base : look.hair.shade);
-    cairo_set_line_width(cr, look.kind == Kind::kHero ? 1.6 : 1.2);
+    cairo_move_to(cr, inner.x, inner.y + (look.kind == Kind::kAbay ? 0.4 : 0));
+    cairo_line_to(cr, outer.x, outer.y - (look.kind == Kind::kAbay ? 0.4 : 0));
+    SetColour(cr, look.kind == Kind::kAbay ? look.hair.base : look.hair.shade);
+    cairo_set_line_width(cr, look.kind == Kind::kAbay ? 1.6 : 1.2);
     cairo_stroke(cr);
   }
   const Vec3 noseDir{0, -0.2, 1};
@@ -182,7 +182,7 @@ void DrawFace(cairo_t* cr, const Figure& f, const std::vector<Outline>& head) {
       cairo_restore(cr);
       cairo_fill(cr);
     } else {
-      const double smile = look.kind == Kind::kHero ? 0.9 : 0.2;
+      const double smile = look.kind == Kind::kAbay ? 0.9 : 0.2;
       cairo_move_to(cr, mouth.x - half, mouth.y);
       cairo_curve_to(cr, mouth.x - half * 0.4, mouth.y + smile, mouth.x + half * 0.4,
                      mouth.y + smile, mouth.x + half, mouth.y - 0.1);

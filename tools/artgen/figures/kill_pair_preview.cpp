@@ -1,4 +1,4 @@
-// Renders a kill scene as the room shows it: the struck banker's death and the hero's
+// Renders a kill scene as the room shows it: the struck banker's death and abay's
 // attack composed at their places in the room, frame by frame, one row per facing.
 //   kill-pair-preview OUT.png SCENE [--scale N] [--from F] [--to T]
 #include <cairo.h>
@@ -19,13 +19,12 @@ namespace {
 using character_art::kPreviewCell;
 using character_art::kPreviewFloor;
 using character_art::kPreviewLabel;
-using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 6;
 constexpr int kLabel = 10;
 
-// Where the banker's box lies from the hero's box when the attack starts.
+// Where the banker's box lies from abay's box when the attack starts.
 struct Pairing {
   std::string attack;
   std::string death;
@@ -42,17 +41,17 @@ int FrameCount(const std::string& family) {
 }
 
 void DrawPair(cairo_t* cr, const Pairing& p, int frame) {
-  const double heroX = -std::min(0, p.bankerDx);
-  const double heroY = -std::min(0, p.bankerDy);
+  const double abayX = -std::min(0, p.bankerDx);
+  const double abayY = -std::min(0, p.bankerDy);
   const int deathFrames = FrameCount(p.death);
   if (frame <= deathFrames) {
-    PaintCharacterFrame(cr, p.death, frame, deathFrames, heroX + p.bankerDx, heroY + p.bankerDy);
+    PaintCharacterFrame(cr, p.death, frame, deathFrames, abayX + p.bankerDx, abayY + p.bankerDy);
   }
   // Past its end, and where the catalogue repeats it, the attack shows its first frame.
   const int attackFrames = FrameCount(p.attack);
   int attackFrame = frame > attackFrames ? 1 : frame;
   if (Entry(p.attack, attackFrame).sameAs >= 0) attackFrame = 1;
-  PaintCharacterFrame(cr, p.attack, attackFrame, attackFrames, heroX, heroY);
+  PaintCharacterFrame(cr, p.attack, attackFrame, attackFrames, abayX, abayY);
 }
 
 }  // namespace
@@ -75,8 +74,8 @@ int main(int argc, char** argv) {
     if (option == "--to") to = std::max(1, value);
   }
   const std::string k = std::to_string(scene);
-  const character_art::Point above = character_art::VictimToHero({0, 0}, true);
-  const character_art::Point left = character_art::VictimToHero({0, 0}, false);
+  const Point above = character_art::VictimToAbay({0, 0}, true);
+  const Point left = character_art::VictimToAbay({0, 0}, false);
   const Pairing pairs[] = {
       {"abay_kill" + k + "_up_", "banker_die" + k + "_down_", static_cast<int>(above.x),
        static_cast<int>(above.y)},

@@ -1,10 +1,10 @@
 // The props and cartoon marks of the later kill scenes: shockwave rings, coins, a frying
-// pan, an energy ball, soot and ash, dust puffs and glints.
+// pan, an energy ball, soot and ash.
 #pragma once
 
 #include <cairo.h>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 
@@ -43,10 +43,6 @@ void RecolourDrawn(cairo_t* cr, const Colour& color, double amount);
 void DrawAshHeap(cairo_t* cr, const Point& base, double width, double height, double alpha);
 void DrawAshGrain(cairo_t* cr, const Point& center, double size, double alpha);
 
-// A round cloud of dust.
-void DrawDustPuff(cairo_t* cr, const Point& center, double radius, double alpha);
-// A four-pointed glint.
-void DrawGlint(cairo_t* cr, const Point& center, double size, double alpha);
 // A jagged star where a blow lands.
 void DrawImpactStar(cairo_t* cr, const Point& center, double radius, double alpha);
 // Curved lines around something that rings or shakes, on both sides of `center`.

@@ -1,6 +1,6 @@
 // Kill scene 1: a jab and a cross; the banker is knocked flat and sees stars.
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/slapstick_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
 namespace character_art {
@@ -14,8 +14,8 @@ constexpr int kLandFrame = 14;   // the banker's back hits the floor
 
 }  // namespace
 
-Shot HeroAttack1(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, facingUp ? kFacingUp : kFacingLeft);
+Shot AbayAttack1(bool facingUp, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
   // Seen from behind a straight punch hides behind the body, so facing up the fists
   // go high, past the head, where the banker's chest is.
   const double high = facingUp ? 55 : 0;
@@ -47,13 +47,12 @@ Shot HeroAttack1(bool facingUp, int frame, int count) {
       {1, stand},          {3.5, guard},       {5, guard},           {kJabFrame, jab},
       {7.5, guard},        {9, cock},          {kCrossFrame, cross}, {kCrossFrame + 3, cross},
       {last - 4.0, guard}, {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   if (frame == kJabFrame || frame == kCrossFrame || frame == kCrossFrame + 1) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);
     shot.extras.push_back({true, false, [leftFist, size](cairo_t* cr, const Figure& f) {
-                             slapstick::DrawImpactBurst(cr, slapstick::HandOf(f, leftFist), size,
-                                                        1);
+                             DrawImpact(cr, slapstick::HandOf(f, leftFist), size, 1, kCoredImpact);
                            }});
   }
   return shot;
@@ -118,10 +117,10 @@ Shot BankerDeath1(bool facingRight, int frame, int count) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
          const Point over =
              facingRight ? Point{head.x + 2, head.y - 15} : Point{head.x, head.y - 13};
-         slapstick::DrawDizzyStars(cr, over, 11, phase, stars);
+         DrawCirclingStars(cr, over, DizzyStars(11), phase, stars);
          const Point middle =
              facingRight ? Point{head.x + 30, head.y - 6} : Point{head.x, head.y + 14};
-         slapstick::DrawSmokePuff(cr, middle, puffSize, puffAlpha);
+         DrawPuff(cr, middle, puffSize, puffAlpha, kSmokePuff);
        }});
   return shot;
 }

@@ -1,4 +1,4 @@
-// Kill scene 10: the hero gathers a crackling ball of light at his hip and hurls it; it
+// Kill scene 10: abay gathers a crackling ball of light at his hip and hurls it; it
 // bursts on the banker in a white flash, leaving him scorched black and blinking. He
 // crumbles to a heap of ash, and the wind blows the ash away. The ball hits on frame 11.
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
@@ -19,8 +20,8 @@ constexpr int kHit = 11;      // and bursts on the banker
 constexpr int kCrumble = 30;  // the scorched banker starts to fall apart
 constexpr int kHeap = 44;     // and is a heap of ash
 
-Pose HeroPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayPose(bool up, int frame, double end) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose gather = stand;  // hands cupped at the hip, away from the banker
   gather.bob = -5;
   gather.legLeft = {7, 0, 3};
@@ -71,7 +72,7 @@ Point HandsMiddle(const Figure& f) {
   return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)};
 }
 
-// The ball's flight in the hero's frame, from the hands at the release to the banker's
+// The ball's flight in abay's frame, from the hands at the release to the banker's
 // chest; nothing before the release or after the hit.
 struct Flight {
   Point at;
@@ -79,9 +80,9 @@ struct Flight {
 };
 
 Flight FlightAt(bool up, int frame) {
-  const Figure figure(HeroLook(), HeroPose(up, kRelease, kHit + 10));
+  const Figure figure(AbayLook(), AbayPose(up, kRelease, kHit + 10));
   const Point from = HandsMiddle(figure);
-  const Point to = VictimToHero({up ? 44.0 : 48.0, up ? 44.0 : 52.0}, up);
+  const Point to = VictimToAbay({up ? 44.0 : 48.0, up ? 44.0 : 52.0}, up);
   const double t = static_cast<double>(frame - kRelease) / (kHit - kRelease);
   return {{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, 7.5 + 1.5 * t};
 }
@@ -102,8 +103,8 @@ void DrawFlight(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
 
 }  // namespace
 
-Shot HeroAttack10(bool up, int frame, int count) {
-  Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
+Shot AbayAttack10(bool up, int frame, int count) {
+  Shot shot{Kind::kAbay, AbayPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
   if (frame >= kCharge && frame < kRelease) {
     const double grow = Ramp(frame, kCharge, kRelease - 1);
     shot.extras.push_back({true, true, [grow, frame](cairo_t* cr, const Figure& f) {
@@ -117,11 +118,11 @@ Shot HeroAttack10(bool up, int frame, int count) {
   if (frame > kHit && frame <= kHit + 6) {
     // The palms smoke a little after the throw.
     const double age = frame - kHit;
-    shot.extras.push_back(
-        {true, true, [age](cairo_t* cr, const Figure& f) {
-           const Point hands = HandsMiddle(f);
-           DrawDustPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age, 0.7 - 0.1 * age);
-         }});
+    shot.extras.push_back({true, true, [age](cairo_t* cr, const Figure& f) {
+                             const Point hands = HandsMiddle(f);
+                             DrawPuff(cr, {hands.x, hands.y - 2 - 1.5 * age}, 2.5 + 0.5 * age,
+                                      0.7 - 0.1 * age, kDustPuff);
+                           }});
   }
   return shot;
 }
@@ -214,8 +215,8 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
   }
   const double fade = 1 - Ramp(frame, count - 10, count);
   shot.extras.push_back({true, false, [up, frame](cairo_t* cr, const Figure&) {
-                           ClipOutHeroPicture(cr, up);
-                           DrawFlight(cr, up, frame, VictimToHero({0, 0}, up));
+                           ClipOutAbayPicture(cr, up);
+                           DrawFlight(cr, up, frame, VictimToAbay({0, 0}, up));
                          }});
   if (frame > kHit && frame < kCrumble + 4) {
     // Wisps of smoke rise off him.
@@ -223,13 +224,13 @@ Shot BankerDeath10(bool facingRight, int frame, int count) {
     shot.extras.push_back({true, false, [age](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
                                const double a = std::fmod(age + 3.0 * i, 9);
-                               DrawDustPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
-                                            2 + 0.5 * a, 0.7 * (1 - a / 9));
+                               DrawPuff(cr, {36.0 + 8 * i + 2 * std::sin(a), 20 - 2.5 * a},
+                                        2 + 0.5 * a, 0.7 * (1 - a / 9), kDustPuff);
                              }
                            }});
   }
   // Ash: grains tumble off the crumbling edge onto a growing heap, then the wind carries
-  // heap and grains away from the hero; seen past the hero's back it blows up the picture.
+  // heap and grains away from abay; seen past abay's back it blows up the picture.
   const Point heap{44, 86};
   const Point wind = facingRight ? Point{-1, -0.12} : Point{0.75, -0.6};
   const double build = Ramp(frame, kCrumble, kHeap);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/slapstick_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
 namespace character_art {
@@ -28,9 +28,9 @@ double SpinAngle(double frame) {
 
 }  // namespace
 
-Shot HeroAttack2(bool facingUp, int frame, int count) {
+Shot AbayAttack2(bool facingUp, int frame, int count) {
   const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
+  const Pose stand = StandPose(Kind::kAbay, yaw);
   // Facing left the near leg kicks, so that it shows; seen from behind, the right one.
   const bool leftKicks = !facingUp;
   Pose set = stand;
@@ -63,7 +63,7 @@ Shot HeroAttack2(bool facingUp, int frame, int count) {
                           {kKickFrame + 6, chamber},
                           {kKickFrame + 9, set},
                           {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   Staging& s = shot.staging;
   const double tip =
       Ease(frame, 7.5, kKickFrame) * (1 - Ease(frame, kKickFrame + 3, kKickFrame + 7));
@@ -82,9 +82,9 @@ Shot HeroAttack2(bool facingUp, int frame, int count) {
                              const Point foot = slapstick::StagedPoint(
                                  placed, fig.Project(fig.leg(leftKicks).end));
                              if (f < kKickFrame) {
-                               slapstick::DrawSwoosh(cr, foot, 14, 90, 200, 0.8);
+                               DrawSwoosh(cr, foot, 14, 90, 200, 0.8);
                              } else {
-                               slapstick::DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
+                               DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1, kCoredImpact);
                              }
                            }});
   }
@@ -137,7 +137,7 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   shot.pose.yaw = yaw + std::fmod(SpinAngle(frame), 360.0);
   Staging& s = shot.staging;
-  // Wobbles wider and wider as the spin runs down, then topples away from the hero.
+  // Wobbles wider and wider as the spin runs down, then topples away from abay.
   const double wobble = Ramp(frame, kSpinEnd - 8, kSpinEnd + 2);
   const double fall = Ramp(frame, kSpinEnd + 2, kToppled);
   const double drop = fall * fall;
@@ -162,19 +162,19 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
   const double puffSize = 10 + (facingRight ? 17 : 14) * Ease(frame, vanish, vanish + 3);
   const double puffAlpha = frame < vanish ? 0 : 1 - Ramp(frame, vanish + 3, count);
   shot.extras.push_back({false, false, [whirl, phase](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44, 62}, 24, phase, whirl, false);
+                           DrawWhirl(cr, {44, 62}, 24, phase, whirl, false);
                          }});
   shot.extras.push_back({true, false,
                          [placed, facingRight, whirl, phase, stars, puffSize, puffAlpha](
                              cairo_t* cr, const Figure& f) {
-                           slapstick::DrawWhirl(cr, {44, 62}, 24, phase, whirl, true);
+                           DrawWhirl(cr, {44, 62}, 24, phase, whirl, true);
                            const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
                            const Point over = facingRight ? Point{head.x + 2, head.y - 15}
                                                           : Point{head.x, head.y - 13};
-                           slapstick::DrawDizzyStars(cr, over, 11, 0.13 * phase, stars);
+                           DrawCirclingStars(cr, over, DizzyStars(11), 0.13 * phase, stars);
                            const Point middle = facingRight ? Point{head.x + 30, head.y - 6}
                                                             : Point{head.x + 4, head.y + 14};
-                           slapstick::DrawSmokePuff(cr, middle, puffSize, puffAlpha);
+                           DrawPuff(cr, middle, puffSize, puffAlpha, kSmokePuff);
                          }});
   return shot;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "tools/artgen/figures/kill_scenes.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
@@ -20,8 +21,8 @@ constexpr int kFlatFrame = 13;     // the mallet is down, the banker flat under 
 constexpr int kStowFrame = 20;     // the mallet goes back into the coat
 constexpr double kMalletScale = 1.3;
 
-// Where the mallet is held and how it points in one frame of the attack, in the hero's
-// frame. The victim's frames draw it too, shifted, where it reaches beyond the hero's box.
+// Where the mallet is held and how it points in one frame of the attack, in abay's
+// frame. The victim's frames draw it too, shifted, where it reaches beyond abay's box.
 struct MalletHold {
   Point grip;
   double angle = 0;
@@ -29,13 +30,13 @@ struct MalletHold {
   double reach = 1;
 };
 
-// Where the mallet's head comes down, in the hero's frame: on the banker's head, then
+// Where the mallet's head comes down, in abay's frame: on the banker's head, then
 // on the floor where he lies flat.
 constexpr Point kHeadBlowLeft{2, 15};
 constexpr Point kFloorBlowLeft{0, 76};
 constexpr Point kHeadBlowUp{42, -6};
 constexpr Point kFloorBlowUp{38, 50};
-// Facing up the hero steps aside to swing, so that the blow does not hide behind him.
+// Facing up abay steps aside to swing, so that the blow does not hide behind him.
 constexpr double kSideStepUp = 18;
 
 double MalletScale(int frame) {
@@ -90,7 +91,7 @@ double SideStep(bool facingUp, int frame) {
   return kSideStepUp * Ease(frame, 2, 6) * (1 - Ease(frame, kStowFrame - 3, kStowFrame + 3));
 }
 
-// `f` is the hero's posed figure, which the frame shows moved by SideStep.
+// `f` is abay's posed figure, which the frame shows moved by SideStep.
 MalletHold HoldOf(const Figure& f, bool facingUp, int frame) {
   const Point left = slapstick::HandOf(f, true);
   const Point right = slapstick::HandOf(f, false);
@@ -120,9 +121,9 @@ MalletHold HoldOf(const Figure& f, bool facingUp, int frame) {
 
 }  // namespace
 
-Shot HeroAttack3(bool facingUp, int frame, int count) {
+Shot AbayAttack3(bool facingUp, int frame, int count) {
   const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
+  const Pose stand = StandPose(Kind::kAbay, yaw);
   // Both hands come together on the handle; from behind the arms must close in to meet.
   const double close = facingUp ? -30 : 0;
   Pose reach = stand;
@@ -166,7 +167,7 @@ Shot HeroAttack3(bool facingUp, int frame, int count) {
                           {kStowFrame - 1.0, stow},
                           {kStowFrame + 2.0, stow},
                           {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   shot.staging.shiftX = SideStep(facingUp, frame);
   if (MalletScale(frame) > 0) {
     shot.extras.push_back({!facingUp, false, [facingUp, frame](cairo_t* cr, const Figure& f) {
@@ -181,7 +182,7 @@ Shot HeroAttack3(bool facingUp, int frame, int count) {
     const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
                              const Point hand = slapstick::HandOf(f, true);
-                             slapstick::DrawSmokePuff(cr, {hand.x + shift, hand.y}, 7, pop);
+                             DrawPuff(cr, {hand.x + shift, hand.y}, 7, pop, kSmokePuff);
                            }});
   }
   return shot;
@@ -227,23 +228,23 @@ Shot BankerDeath3(bool facingRight, int frame, int count) {
   s.shiftY = -rise * 8 - drift * 44;
   s.shiftX = (facingRight ? -18 : 8) * drift;
   s.opacity = 1 - Ramp(frame, count - 12, count);
-  // The mallet reaches out of the hero's box into this one, so it is drawn here as well,
-  // posed by the attack's frame of the same number, from where the hero stands.
+  // The mallet reaches out of abay's box into this one, so it is drawn here as well,
+  // posed by the attack's frame of the same number, from where abay stands.
   if (MalletScale(frame) > 0 && frame <= kAttackFrames / 2) {
-    const Shot attack = HeroAttack3(!facingRight, frame, kAttackFrames);
+    const Shot attack = AbayAttack3(!facingRight, frame, kAttackFrames);
     const Point offset = facingRight ? Point{43, 0} : Point{0, 25};
-    const Pose heroPose = attack.pose;
+    const Pose abayPose = attack.pose;
     shot.extras.push_back(
-        {true, false, [heroPose, facingRight, frame, offset](cairo_t* cr, const Figure&) {
-           const Figure hero(HeroLook(), heroPose);
-           const MalletHold hold = HoldOf(hero, !facingRight, frame);
+        {true, false, [abayPose, facingRight, frame, offset](cairo_t* cr, const Figure&) {
+           const Figure abay(AbayLook(), abayPose);
+           const MalletHold hold = HoldOf(abay, !facingRight, frame);
            const Point grip{hold.grip.x + offset.x, hold.grip.y + offset.y};
            slapstick::DrawMallet(cr, grip, hold.angle, hold.scale, hold.reach);
            if (frame == kSlamFrame || frame == kFlatFrame) {
              const Point head =
                  slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             slapstick::DrawImpactBurst(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8,
-                                        1);
+             DrawImpact(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1,
+                        kCoredImpact);
            }
          }});
   }

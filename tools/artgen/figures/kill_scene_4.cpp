@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_scenes.h"
-#include "tools/artgen/figures/slapstick_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
 namespace character_art {
@@ -17,7 +17,7 @@ constexpr int kKickFrame = 10;  // the decisive blow
 constexpr int kLanding = 13;
 constexpr int kRollEnd = 20;  // the banker comes to rest sitting
 
-// How far the hero's leap carries the figure within its box, 0..1.
+// How far abay's leap carries the figure within its box, 0..1.
 double Leap(int frame, int last) {
   return Ease(frame, kTakeOff - 1, kKickFrame) * (1 - Ease(frame, kLanding + 1, last - 2));
 }
@@ -31,8 +31,8 @@ double RollTurns(int frame) {
 
 }  // namespace
 
-Shot HeroAttack4(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, facingUp ? kFacingUp : kFacingLeft);
+Shot AbayAttack4(bool facingUp, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
   const int last = count / 2;  // the later frames repeat the first
   Pose crouch = stand;
   crouch.bob = -7;
@@ -70,7 +70,7 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
       {1, stand},         {kTakeOff - 1.0, crouch}, {kTakeOff, spring}, {kKickFrame - 2.0, chamber},
       {kKickFrame, fly},  {kLanding - 1.0, fly},    {kLanding, land},   {kLanding + 2.0, stand},
       {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   // Steps back to its mark after landing, with small quick steps.
   if (frame > kLanding + 1 && frame < last - 1) {
     const double step = std::sin(kPi * (frame - kLanding - 1) / 2.0);
@@ -81,7 +81,7 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
   const double leap = Leap(frame, last);
   if (facingUp) {
     // Leaps to the right and tips over sideways, so that the kick goes up at the
-    // banker's side instead of hiding behind the hero's back.
+    // banker's side instead of hiding behind abay's back.
     s.shiftX = -2 * leap;
     s.pivotY = 57;
     s.rotation = 38 * Ease(frame, kKickFrame - 3, kKickFrame) *
@@ -96,15 +96,15 @@ Shot HeroAttack4(bool facingUp, int frame, int count) {
   if (frame >= kKickFrame - 1 && frame <= kKickFrame + 1) {
     const int f = frame;
     const Staging placed = s;
-    shot.extras.push_back(
-        {true, false, [f, placed](cairo_t* cr, const Figure& fig) {
-           const Point foot = slapstick::StagedPoint(placed, fig.Project(fig.leg(true).end));
-           if (f < kKickFrame) {
-             slapstick::DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
-           } else {
-             slapstick::DrawImpactBurst(cr, foot, f == kKickFrame ? 12 : 8, 1);
-           }
-         }});
+    shot.extras.push_back({true, false, [f, placed](cairo_t* cr, const Figure& fig) {
+                             const Point foot =
+                                 slapstick::StagedPoint(placed, fig.Project(fig.leg(true).end));
+                             if (f < kKickFrame) {
+                               DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
+                             } else {
+                               DrawImpact(cr, foot, f == kKickFrame ? 12 : 8, 1, kCoredImpact);
+                             }
+                           }});
   }
   return shot;
 }
@@ -181,8 +181,8 @@ Shot BankerDeath4(bool facingRight, int frame, int count) {
   shot.extras.push_back(
       {true, false, [placed, puffSize, puffAlpha, stars, phase](cairo_t* cr, const Figure& f) {
          const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
-         slapstick::DrawDizzyStars(cr, {head.x, head.y - 14}, 10, phase, stars);
-         slapstick::DrawSmokePuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha);
+         DrawCirclingStars(cr, {head.x, head.y - 14}, DizzyStars(10), phase, stars);
+         DrawPuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha, kSmokePuff);
        }});
   return shot;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/figures/kill_scenes.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/slapstick_props.h"
 #include "tools/artgen/figures/slapstick_staging.h"
 
@@ -15,15 +16,15 @@ using slapstick::Ease;
 constexpr int kSpinStart = 4;
 constexpr int kGraze = 9;       // a first glancing hit
 constexpr int kBlowFrame = 12;  // the decisive blow
-constexpr int kSpinStop = 22;   // the hero is facing the banker again
+constexpr int kSpinStop = 22;   // abay is facing the banker again
 constexpr double kSpinTurns = 4;
 constexpr int kNotesOut = 16;    // banknotes start flying out of the banker's whirl
 constexpr int kBankerGone = 28;  // nothing is left of him but banknotes
 constexpr int kWhirlEnd = 32;    // the notes fly apart and flutter down
 constexpr int kNotes = 14;
 
-// The whirl speed of the hero, 0..1: how strongly to draw the speed lines.
-double HeroWhirl(int frame) {
+// The whirl speed of abay, 0..1: how strongly to draw the speed lines.
+double AbayWhirl(int frame) {
   return Ramp(frame, kSpinStart, kSpinStart + 3) * (1 - Ramp(frame, kSpinStop - 4, kSpinStop));
 }
 
@@ -72,9 +73,9 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
 
 }  // namespace
 
-Shot HeroAttack5(bool facingUp, int frame, int count) {
+Shot AbayAttack5(bool facingUp, int frame, int count) {
   const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kHero, yaw);
+  const Pose stand = StandPose(Kind::kAbay, yaw);
   Pose coil = stand;
   coil.bob = -5;
   coil.twist = -40;
@@ -100,26 +101,26 @@ Shot HeroAttack5(bool facingUp, int frame, int count) {
                           {kSpinStop * 1.0, unwind},
                           {last - 2.0, stand},
                           {last * 1.0, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   // Whole turns, so that the spin ends facing the banker again, exactly as it started.
   shot.pose.yaw = yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
-  const double whirl = HeroWhirl(frame);
+  const double whirl = AbayWhirl(frame);
   // Drifts a little towards the banker while spinning.
   if (!facingUp) shot.staging.shiftX = -6 * whirl;
   const double phase = 0.31 * frame;
   const double shift = shot.staging.shiftX;
   shot.extras.push_back({false, false, [whirl, phase, shift](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, false);
+                           DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, false);
                          }});
   shot.extras.push_back({true, false, [whirl, phase, shift](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, true);
+                           DrawWhirl(cr, {44 + shift, 60}, 27, phase, whirl, true);
                          }});
   if (frame == kGraze || frame == kBlowFrame || frame == kBlowFrame + 1) {
     const double size = frame == kBlowFrame ? 12 : 7;
     const Point at = facingUp ? Point{frame == kGraze ? 56.0 : 34.0, 20}
                               : Point{12, frame == kGraze ? 44.0 : 36.0};
     shot.extras.push_back({true, false, [at, size](cairo_t* cr, const Figure&) {
-                             slapstick::DrawImpactBurst(cr, at, size, 1);
+                             DrawImpact(cr, at, size, 1, kCoredImpact);
                            }});
   }
   return shot;
@@ -168,11 +169,11 @@ Shot BankerDeath5(bool facingRight, int frame, int count) {
       Ramp(frame, kBlowFrame, kBlowFrame + 2) * (1 - Ramp(frame, kWhirlEnd - 2, kWhirlEnd + 2));
   const double phase = 0.29 * frame;
   shot.extras.push_back({false, false, [whirl, phase, frame, count](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44, 56}, 26, phase, whirl, false);
+                           DrawWhirl(cr, {44, 56}, 26, phase, whirl, false);
                            DrawNotes(cr, frame, count, false);
                          }});
   shot.extras.push_back({true, false, [whirl, phase, frame, count](cairo_t* cr, const Figure&) {
-                           slapstick::DrawWhirl(cr, {44, 56}, 26, phase, whirl, true);
+                           DrawWhirl(cr, {44, 56}, 26, phase, whirl, true);
                            DrawNotes(cr, frame, count, true);
                          }});
   return shot;

@@ -5,6 +5,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/timing.h"
 
@@ -15,8 +16,8 @@ constexpr int kStrike = 9;
 constexpr int kPop = 22;  // the banker bursts on this frame
 constexpr int kCoins = 16;
 
-Pose HeroStrikePose(bool up) {
-  Pose p = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayStrikePose(bool up) {
+  Pose p = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   p.legLeft.forward = 11;
   p.legRight.forward = -8;
   p.bob = -4;
@@ -29,27 +30,27 @@ Pose HeroStrikePose(bool up) {
   return p;
 }
 
-// How far the lunge carries the hero towards the banker, in pixels.
+// How far the lunge carries abay towards the banker, in pixels.
 constexpr ValueKey kLunge[] = {{1, 0}, {7, -2}, {9, 6}, {13, 5}, {19, 0}};
 
 Point LungeShift(bool up, double lunge) {
   return up ? Point{0, -lunge} : Point{-lunge, 0};
 }
 
-// Where the palm is at the strike, in the hero's frame: the rings start there.
+// Where the palm is at the strike, in abay's frame: the rings start there.
 Point PalmAtStrike(bool up) {
-  const Figure figure(HeroLook(), HeroStrikePose(up));
+  const Figure figure(AbayLook(), AbayStrikePose(up));
   const Point palm = figure.Project(figure.arm(true).end);
   const Point shift = LungeShift(up, ValueAt(kLunge, kStrike));
   return {palm.x + shift.x, palm.y + shift.y};
 }
 
-// The rings of air in the hero's frame: two rings leave the palm one frame apart and
+// The rings of air in abay's frame: two rings leave the palm one frame apart and
 // grow as they travel through the banker.
 void DrawRings(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
   const Point palm = PalmAtStrike(up);
   // The banker's chest, where the rings are aimed.
-  const Point target = VictimToHero({44, up ? 30.0 : 46.0}, up);
+  const Point target = VictimToAbay({44, up ? 30.0 : 46.0}, up);
   for (int ring = 0; ring < 2; ++ring) {
     const double age = frame - kStrike - ring;
     if (age < 0 || age > 5) continue;
@@ -63,8 +64,8 @@ void DrawRings(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
 
 }  // namespace
 
-Shot HeroAttack6(bool up, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Shot AbayAttack6(bool up, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose ready = stand;
   ready.bob = -4;
   ready.legLeft.forward = 6;
@@ -78,7 +79,7 @@ Shot HeroAttack6(bool up, int frame, int count) {
   coil.twist = 32;
   coil.lean = -6;
   coil.armLeft = {-45, 20, 120};
-  const Pose strike = HeroStrikePose(up);
+  const Pose strike = AbayStrikePose(up);
   Pose settle = strike;
   settle.lean *= 0.6;
   settle.mouthOpen = 0;
@@ -86,7 +87,7 @@ Shot HeroAttack6(bool up, int frame, int count) {
   const double end = AttackDrawnFrames(count) + 1;
   const PoseKey keys[] = {{1, stand},        {4, ready},   {7, coil},
                           {kStrike, strike}, {13, settle}, {end - 1, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   const Point shift = LungeShift(up, ValueAt(kLunge, frame));
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
@@ -97,8 +98,9 @@ Shot HeroAttack6(bool up, int frame, int count) {
   }
   if (frame == kStrike) {
     const Point palm = PalmAtStrike(up);
-    shot.extras.push_back(
-        {false, false, [palm](cairo_t* cr, const Figure&) { DrawImpactStar(cr, palm, 7, 0.9); }});
+    shot.extras.push_back({false, false, [palm](cairo_t* cr, const Figure&) {
+                             DrawImpact(cr, palm, 7, 0.9, kPlainImpact);
+                           }});
   }
   return shot;
 }
@@ -186,34 +188,35 @@ Shot BankerDeath6(bool facingRight, int frame, int count) {
   const Point shift{s.shiftX, s.shiftY};
   if (frame >= kStrike && frame <= kStrike + 6) {
     shot.extras.push_back({true, false, [up, frame](cairo_t* cr, const Figure&) {
-                             ClipOutHeroPicture(cr, up);
-                             DrawRings(cr, up, frame, VictimToHero({0, 0}, up));
+                             ClipOutAbayPicture(cr, up);
+                             DrawRings(cr, up, frame, VictimToAbay({0, 0}, up));
                            }});
   }
   if (frame < kPop) return shot;
   // The burst: a flash and a puff, then the coins fly, bounce, settle, glint and fade.
-  // Behind the hero the coins rain a little further back, where they are seen.
+  // Behind abay the coins rain a little further back, where they are seen.
   const Point origin{44 + shift.x, (up ? 44 : 56) + shift.y};
   const double floorRow = up ? 78 : 86;
   const double age = frame - kPop;
   const double fade = 1 - Ramp(frame, count - 12, count);
-  shot.extras.push_back({true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
-                           DrawDustPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age);
-                           DrawImpactStar(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0);
-                           for (int i = 0; i < kCoins; ++i) {
-                             const Coin c = CoinAfter(i, age, origin, floorRow);
-                             if (c.lying) {
-                               DrawLyingCoin(cr, c.at, 3.2, fade);
-                             } else {
-                               DrawCoin(cr, c.at, 3.4, c.turn, fade);
-                             }
-                             // Settled coins glint one after another.
-                             const double glint = age - 16 - 2.5 * ((i * 5) % kCoins) / 2;
-                             if (c.lying && glint >= 0 && glint < 3) {
-                               DrawGlint(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade);
-                             }
-                           }
-                         }});
+  shot.extras.push_back(
+      {true, false, [origin, floorRow, age, fade](cairo_t* cr, const Figure&) {
+         DrawPuff(cr, origin, 12 + 3 * age, 0.8 - 0.2 * age, kDustPuff);
+         DrawImpact(cr, origin, 16 - 4 * age, age < 2 ? 1.0 : 0.0, kPlainImpact);
+         for (int i = 0; i < kCoins; ++i) {
+           const Coin c = CoinAfter(i, age, origin, floorRow);
+           if (c.lying) {
+             DrawLyingCoin(cr, c.at, 3.2, fade);
+           } else {
+             DrawCoin(cr, c.at, 3.4, c.turn, fade);
+           }
+           // Settled coins glint one after another.
+           const double glint = age - 16 - 2.5 * ((i * 5) % kCoins) / 2;
+           if (c.lying && glint >= 0 && glint < 3) {
+             DrawSparkle(cr, {c.at.x + 1, c.at.y - 2}, 3.5 - glint, fade, kSharpSparkle);
+           }
+         }
+       }});
   return shot;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -21,13 +22,13 @@ ArmPose& OtherArm(Pose& p, bool up) {
   return up ? p.armLeft : p.armRight;
 }
 
-// Facing left the hero leaps at the banker: pixels towards him.
+// Facing left abay leaps at the banker: pixels towards him.
 constexpr ValueKey kLeap[] = {{1, 0}, {6, -2}, {kStrike, 11}, {13, 11}, {18, 0}};
 
 }  // namespace
 
-Shot HeroAttack7(bool up, int frame, int count) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Shot AbayAttack7(bool up, int frame, int count) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose crouch = stand;
   crouch.bob = -10;
   crouch.legLeft = {5, 0, 2.5};
@@ -61,13 +62,13 @@ Shot HeroAttack7(bool up, int frame, int count) {
   const double end = AttackDrawnFrames(count) + 1;
   const PoseKey keys[] = {{1, stand},        {5, crouch}, {8, crouch},   {9, rising},
                           {kStrike, strike}, {12, peak},  {15, landing}, {end - 1, stand}};
-  Shot shot{Kind::kHero, PoseAt(keys, frame), {}, {}};
+  Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   if (!up) shot.staging.shiftX = -ValueAt(kLeap, frame);
   if (frame == kStrike || frame == kStrike + 1) {
     shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
                              const Point fist = figure.Project(figure.arm(!up).end);
-                             DrawImpactStar(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
-                                            frame == kStrike ? 1.0 : 0.6);
+                             DrawImpact(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
+                                        frame == kStrike ? 1.0 : 0.6, kPlainImpact);
                            }});
   }
   if (frame == kStrike - 1) {
@@ -110,7 +111,7 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
     const double age = frame - kStrike;
     const double top = 86 + s.shiftY;
     shot.extras.push_back({false, false, [age, top](cairo_t* cr, const Figure&) {
-                             DrawDustPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age);
+                             DrawPuff(cr, {44, 84}, 8 + 1.5 * age, 0.85 - 0.09 * age, kDustPuff);
                              DrawTrailLines(cr, {44, top + 8}, 0, -1, 16, 1 - 0.2 * age);
                            }});
   }
@@ -118,12 +119,13 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
   const double drift = facingRight ? -14 : 0;
   const double twinkle = frame - 17;
   if (twinkle >= 0 && twinkle < 8) {
-    shot.extras.push_back({true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
-                             DrawGlint(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1);
-                           }});
+    shot.extras.push_back(
+        {true, false, [twinkle, drift](cairo_t* cr, const Figure&) {
+           DrawSparkle(cr, {44 + drift, 9}, 2 + 7 * std::sin(kPi * twinkle / 8), 1, kSharpSparkle);
+         }});
   }
   const double fade = 1 - Ramp(frame, count - 14, count);
-  // Seen past the hero's back, they land to the sides of where the banker stood.
+  // Seen past abay's back, they land to the sides of where the banker stood.
   const Point glassesRest = facingRight ? Point{44, 82} : Point{75, 70};
   const Point noteRest = facingRight ? Point{28, 84} : Point{13, 72};
   const double glassesAge = frame - 23;
@@ -140,9 +142,10 @@ Shot BankerDeath7(bool facingRight, int frame, int count) {
                              DrawGlasses(cr, {x, y}, angle, open, fade);
                            }});
     if (landed && glassesAge < 19) {
-      shot.extras.push_back({true, false, [glassesRest](cairo_t* cr, const Figure&) {
-                               DrawGlint(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1);
-                             }});
+      shot.extras.push_back(
+          {true, false, [glassesRest](cairo_t* cr, const Figure&) {
+             DrawSparkle(cr, {glassesRest.x + 4, glassesRest.y - 4}, 3.5, 1, kSharpSparkle);
+           }});
     }
   }
   const double noteAge = frame - 27;

@@ -1,4 +1,4 @@
-// Kill scene 8: the hero pulls a frying pan from his coat and brings it down on the
+// Kill scene 8: abay pulls a frying pan from his coat and brings it down on the
 // banker's head with a bong; the banker rings like a struck bell, goes stiff, tips over
 // like a plank and fades in a puff of dust. The pan lands on frame 10.
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -32,8 +33,8 @@ double PanOpen(bool up, int frame) {
   return frame < 7 ? 0.8 : 0.5;
 }
 
-Pose HeroPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayPose(bool up, int frame, double end) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose reach = stand;  // hand inside the coat
   PanArm(reach, up) = {25, -35, 140};
   reach.headPitch = 10;
@@ -70,29 +71,29 @@ Pose HeroPose(bool up, int frame, double end) {
   return PoseAt(keys, frame);
 }
 
-// The swing carries the hero a step towards the banker and back.
-Point HeroShift(bool up, int frame) {
+// The swing carries abay a step towards the banker and back.
+Point AbayShift(bool up, int frame) {
   constexpr ValueKey kStep[] = {{1, 0}, {8, -1}, {kStrike, 4}, {15, 4}, {20, 0}};
   const double step = ValueAt(kStep, frame);
   return up ? Point{0, -step} : Point{-step, 0};
 }
 
-// Where the pan is in the hero's frame, while it is out of the coat.
+// Where the pan is in abay's frame, while it is out of the coat.
 struct PanPlace {
   Point grip;
   double angle;  // degrees, along the forearm
   double open;
-  bool inFront;  // of the hero
+  bool inFront;  // of abay
 };
 
 std::optional<PanPlace> PanAt(bool up, int frame) {
   if (frame < kPanOut || frame >= kPanAway) return std::nullopt;
   // The frames with the pan come before the attack's last keys, so any end serves here.
-  const Figure figure(HeroLook(), HeroPose(up, frame, kPanAway + 1));
+  const Figure figure(AbayLook(), AbayPose(up, frame, kPanAway + 1));
   const Limb& arm = figure.arm(!up);
   const Point hand = figure.Project(arm.end);
   const Point elbow = figure.Project(arm.joint);
-  const Point shift = HeroShift(up, frame);
+  const Point shift = AbayShift(up, frame);
   return PanPlace{{hand.x + shift.x, hand.y + shift.y},
                   std::atan2(hand.y - elbow.y, hand.x - elbow.x) * 180 / kPi,
                   PanOpen(up, frame),
@@ -106,9 +107,9 @@ Point PanMiddle(const PanPlace& pan) {
 
 }  // namespace
 
-Shot HeroAttack8(bool up, int frame, int count) {
-  Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
-  const Point shift = HeroShift(up, frame);
+Shot AbayAttack8(bool up, int frame, int count) {
+  Shot shot{Kind::kAbay, AbayPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
+  const Point shift = AbayShift(up, frame);
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
   if (const auto pan = PanAt(up, frame)) {
@@ -119,7 +120,8 @@ Shot HeroAttack8(bool up, int frame, int count) {
       // The pan rings too.
       const double age = frame - kStrike;
       shot.extras.push_back({true, false, [pan = *pan, age](cairo_t* cr, const Figure&) {
-                               DrawRingingArcs(cr, PanMiddle(pan), 12 + 2 * age, 0.8 - 0.2 * age);
+                               DrawRingingArcs(cr, PanMiddle(pan), 12 + 2 * age, 0.8 - 0.2 * age,
+                                               kClangArcs);
                              }});
     }
   }
@@ -157,8 +159,8 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
   // Then stiff as a plank he tips over, backwards from the side, sideways from the front,
   // bounces once on the floor and fades in a puff.
   if (const auto pan = PanAt(up, frame)) {
-    // The pan reaches past the edge of the hero's picture into this one.
-    const PanPlace here{HeroToVictim(pan->grip, up), pan->angle, pan->open, true};
+    // The pan reaches past the edge of abay's picture into this one.
+    const PanPlace here{AbayToVictim(pan->grip, up), pan->angle, pan->open, true};
     shot.extras.push_back({true, false, [here](cairo_t* cr, const Figure&) {
                              DrawFryingPan(cr, here.grip, here.angle, here.open);
                            }});
@@ -177,13 +179,14 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
     shot.extras.push_back(
         {true, false, [age, head](cairo_t* cr, const Figure&) {
            if (age < 2) {
-             DrawImpactStar(cr, {head.x + 2, head.y - 12}, 11 - 4 * age, 1);
+             DrawImpact(cr, {head.x + 2, head.y - 12}, 11 - 4 * age, 1, kPlainImpact);
            }
            // Rings pulse outwards, one every four frames.
            const double pulse = std::fmod(age, 4) / 4;
            const double strength = 1 - Ramp(age, 10, 20);
-           DrawRingingArcs(cr, head, 14 + 8 * pulse, strength * (1 - pulse));
-           DrawRingingArcs(cr, {head.x, head.y + 30}, 18 + 8 * pulse, 0.7 * strength * (1 - pulse));
+           DrawRingingArcs(cr, head, 14 + 8 * pulse, strength * (1 - pulse), kClangArcs);
+           DrawRingingArcs(cr, {head.x, head.y + 30}, 18 + 8 * pulse, 0.7 * strength * (1 - pulse),
+                           kClangArcs);
          }});
   }
   if (frame >= kFlat) {
@@ -194,16 +197,16 @@ Shot BankerDeath8(bool facingRight, int frame, int count) {
         {true, false, [age, fade, lyingY](cairo_t* cr, const Figure&) {
            // Dust where he lands, then a bigger puff as he vanishes.
            for (int i = 0; i < 3; ++i) {
-             DrawDustPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age);
+             DrawPuff(cr, {20.0 + 24 * i, lyingY + 2}, 5 + 1.5 * age, 0.9 - 0.15 * age, kDustPuff);
            }
            const double vanish = age - 8;
            if (vanish >= 0) {
              for (int i = 0; i < 3; ++i) {
-               DrawDustPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
-                            fade * std::min(1.0, vanish / 2));
+               DrawPuff(cr, {22.0 + 22 * i, lyingY - 4 - 3 * (i % 2)}, 11 + 0.8 * vanish,
+                        fade * std::min(1.0, vanish / 2), kDustPuff);
              }
-             DrawGlint(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
-                       fade * (1 - Ramp(vanish, 4, 12)));
+             DrawSparkle(cr, {30 + 2 * vanish, lyingY - 14 - vanish}, 4,
+                         fade * (1 - Ramp(vanish, 4, 12)), kSharpSparkle);
            }
          }});
   }

@@ -1,4 +1,4 @@
-// Kill scene 9: the hero drops low and sweeps the banker's legs away; the banker hangs
+// Kill scene 9: abay drops low and sweeps the banker's legs away; the banker hangs
 // level in the air for a moment, lands flat on his back with a thud, twitches a leg and
 // fades away in the dust. The sweep lands on frame 9.
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "tools/artgen/figures/kill_props.h"
 #include "tools/artgen/figures/kill_scenes.h"
 #include "tools/artgen/figures/kill_staging.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/timing.h"
 
 namespace character_art {
@@ -15,11 +16,11 @@ constexpr int kStrike = 9;
 constexpr int kLand = 15;    // the banker hits the floor
 constexpr int kFlagUp = 29;  // and gives up
 
-// Facing up the hero dives and sweeps with the right leg straight ahead. Facing left he
+// Facing up abay dives and sweeps with the right leg straight ahead. Facing left he
 // spins on the spot: turned towards the viewer his right leg, stretched out sideways
 // along the floor, points at the banker's feet.
-Pose HeroPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kHero, up ? kFacingUp : kFacingLeft);
+Pose AbayPose(bool up, int frame, double end) {
+  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
   Pose low = stand;
   low.bob = -10;
   low.lean = up ? 24 : 14;
@@ -62,8 +63,8 @@ Pose HeroPose(bool up, int frame, double end) {
   return p;
 }
 
-// How far the hero dives in towards the banker's feet.
-Point HeroShift(bool up, int frame) {
+// How far abay dives in towards the banker's feet.
+Point AbayShift(bool up, int frame) {
   constexpr ValueKey kDive[] = {{1, 0}, {4, 2}, {kStrike, 10}, {12, 10}, {18, 0}};
   constexpr ValueKey kDiveUp[] = {{1, 0}, {4, 4}, {kStrike, 17}, {12, 17}, {18, 0}};
   return up ? Point{0, -ValueAt(kDiveUp, frame)} : Point{-ValueAt(kDive, frame), 0};
@@ -71,18 +72,19 @@ Point HeroShift(bool up, int frame) {
 
 }  // namespace
 
-Shot HeroAttack9(bool up, int frame, int count) {
-  Shot shot{Kind::kHero, HeroPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
-  const Point shift = HeroShift(up, frame);
+Shot AbayAttack9(bool up, int frame, int count) {
+  Shot shot{Kind::kAbay, AbayPose(up, frame, AttackDrawnFrames(count) + 1), {}, {}};
+  const Point shift = AbayShift(up, frame);
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
   if (frame >= kStrike - 1 && frame <= kStrike + 1) {
     // A swoosh of dust along the foot's path.
     const double age = frame - (kStrike - 1);
-    shot.extras.push_back({false, true, [age](cairo_t* cr, const Figure& f) {
-                             const Point foot = f.Project(f.leg(false).end);
-                             DrawDustPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age);
-                           }});
+    shot.extras.push_back(
+        {false, true, [age](cairo_t* cr, const Figure& f) {
+           const Point foot = f.Project(f.leg(false).end);
+           DrawPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age, kDustPuff);
+         }});
   }
   return shot;
 }
@@ -155,14 +157,14 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     shot.extras.push_back(
         {false, false, [age, lyingY](cairo_t* cr, const Figure&) {
            for (int i = 0; i < 3; ++i) {
-             DrawDustPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age);
+             DrawPuff(cr, {16.0 + 28 * i, lyingY + 1}, 5 + 1.5 * age, 0.9 - 0.18 * age, kDustPuff);
            }
          }});
   }
   if (frame == kStrike || frame == kStrike + 1) {
     const double age = frame - kStrike;
     shot.extras.push_back({true, false, [age, up](cairo_t* cr, const Figure&) {
-                             DrawImpactStar(cr, {up ? 44.0 : 54.0, 82}, 9 - 3 * age, 1);
+                             DrawImpact(cr, {up ? 44.0 : 54.0, 82}, 9 - 3 * age, 1, kPlainImpact);
                            }});
   }
   if (fade > 0 || frame >= count - 22) {
@@ -171,8 +173,8 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
     const double gone = 1 - Ramp(frame, count - 8, count);
     shot.extras.push_back({true, false, [age, gone, lyingY](cairo_t* cr, const Figure&) {
                              for (int i = 0; i < 3; ++i) {
-                               DrawDustPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
-                                            9 + 0.4 * age, gone * std::min(1.0, age / 4));
+                               DrawPuff(cr, {20.0 + 24 * i, lyingY - 3 - 3 * (i % 2)},
+                                        9 + 0.4 * age, gone * std::min(1.0, age / 4), kDustPuff);
                              }
                            }});
   }

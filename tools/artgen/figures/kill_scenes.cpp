@@ -6,9 +6,9 @@ namespace {
 using AttackShot = Shot (*)(bool facingUp, int frame, int count);
 using DeathShot = Shot (*)(bool facingRight, int frame, int count);
 
-constexpr AttackShot kAttacks[] = {HeroAttack1, HeroAttack2, HeroAttack3, HeroAttack4,
-                                   HeroAttack5, HeroAttack6, HeroAttack7, HeroAttack8,
-                                   HeroAttack9, HeroAttack10};
+constexpr AttackShot kAttacks[] = {AbayAttack1, AbayAttack2, AbayAttack3, AbayAttack4,
+                                   AbayAttack5, AbayAttack6, AbayAttack7, AbayAttack8,
+                                   AbayAttack9, AbayAttack10};
 constexpr DeathShot kDeaths[] = {BankerDeath1, BankerDeath2, BankerDeath3, BankerDeath4,
                                  BankerDeath5, BankerDeath6, BankerDeath7, BankerDeath8,
                                  BankerDeath9, BankerDeath10};
@@ -20,7 +20,7 @@ int SceneIndex(int scene) {
 
 }  // namespace
 
-Shot HeroAttackShot(int attack, bool facingUp, int frame, int count) {
+Shot AbayAttackShot(int attack, bool facingUp, int frame, int count) {
   return kAttacks[SceneIndex(attack)](facingUp, frame, count);
 }
 

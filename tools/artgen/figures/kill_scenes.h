@@ -1,23 +1,23 @@
-// The ten kill scenes: attack k of the hero and death k of a banker start in the same
+// The ten kill scenes: attack k of abay and death k of a banker start in the same
 // tick and advance frame for frame, so each pair is drawn as one piece of choreography.
-// Facing up, the victim stands about 25 px above the hero's frame box; facing left,
-// about 43 px to its left. The victim faces the hero: down, or right.
+// Facing up, the victim stands about 25 px above abay's frame box; facing left,
+// about 43 px to its left. The victim faces abay: down, or right.
 #pragma once
 
 #include "tools/artgen/figures/shot.h"
 
 namespace character_art {
 
-Shot HeroAttack1(bool facingUp, int frame, int count);
-Shot HeroAttack2(bool facingUp, int frame, int count);
-Shot HeroAttack3(bool facingUp, int frame, int count);
-Shot HeroAttack4(bool facingUp, int frame, int count);
-Shot HeroAttack5(bool facingUp, int frame, int count);
-Shot HeroAttack6(bool facingUp, int frame, int count);
-Shot HeroAttack7(bool facingUp, int frame, int count);
-Shot HeroAttack8(bool facingUp, int frame, int count);
-Shot HeroAttack9(bool facingUp, int frame, int count);
-Shot HeroAttack10(bool facingUp, int frame, int count);
+Shot AbayAttack1(bool facingUp, int frame, int count);
+Shot AbayAttack2(bool facingUp, int frame, int count);
+Shot AbayAttack3(bool facingUp, int frame, int count);
+Shot AbayAttack4(bool facingUp, int frame, int count);
+Shot AbayAttack5(bool facingUp, int frame, int count);
+Shot AbayAttack6(bool facingUp, int frame, int count);
+Shot AbayAttack7(bool facingUp, int frame, int count);
+Shot AbayAttack8(bool facingUp, int frame, int count);
+Shot AbayAttack9(bool facingUp, int frame, int count);
+Shot AbayAttack10(bool facingUp, int frame, int count);
 
 Shot BankerDeath1(bool facingRight, int frame, int count);
 Shot BankerDeath2(bool facingRight, int frame, int count);

@@ -8,15 +8,15 @@ constexpr double kVictimLeftOf = 43;
 
 }  // namespace
 
-Point VictimToHero(const Point& p, bool up) {
+Point VictimToAbay(const Point& p, bool up) {
   return up ? Point{p.x, p.y - kVictimAbove} : Point{p.x - kVictimLeftOf, p.y};
 }
 
-Point HeroToVictim(const Point& p, bool up) {
+Point AbayToVictim(const Point& p, bool up) {
   return up ? Point{p.x, p.y + kVictimAbove} : Point{p.x + kVictimLeftOf, p.y};
 }
 
-void ClipOutHeroPicture(cairo_t* cr, bool up) {
+void ClipOutAbayPicture(cairo_t* cr, bool up) {
   constexpr double kFar = 1000;
   if (up) {
     cairo_rectangle(cr, -kFar, -kFar, 2 * kFar, kFar + kVictimAbove);

@@ -20,8 +20,8 @@ struct Gait {
   double headBounce;
 };
 
-// The hero strides out; the banker hurries along in short quick steps, elbows bent.
-constexpr Gait kHeroGait{4.5, 30, 14, 14, 1.3, 1.0, 4, 0};
+// Abay strides out; the banker hurries along in short quick steps, elbows bent.
+constexpr Gait kAbayGait{4.5, 30, 14, 14, 1.3, 1.0, 4, 0};
 constexpr Gait kBankerGait{2.6, 22, 38, 16, 1.0, 0.8, 8, 2.5};
 
 double ShortestTurn(double from, double to) {
@@ -36,17 +36,17 @@ double ShortestTurn(double from, double to) {
 Pose StandPose(Kind kind, double yaw) {
   Pose p;
   p.yaw = yaw;
-  const bool hero = kind == Kind::kHero;
-  p.armLeft = {hero ? 4.0 : 3.0, hero ? 9.0 : 5.0, hero ? 12.0 : 14.0};
+  const bool abay = kind == Kind::kAbay;
+  p.armLeft = {abay ? 4.0 : 3.0, abay ? 9.0 : 5.0, abay ? 12.0 : 14.0};
   p.armRight = p.armLeft;
-  p.legLeft = {0, 0, hero ? 0.8 : 0.3};
+  p.legLeft = {0, 0, abay ? 0.8 : 0.3};
   p.legRight = p.legLeft;
   return p;
 }
 
 Pose WalkPose(Kind kind, double yaw, int frame) {
-  const Gait& g = kind == Kind::kHero ? kHeroGait : kBankerGait;
-  const double stride = (kind == Kind::kHero ? HeroLook() : BankerLook()).stride;
+  const Gait& g = kind == Kind::kAbay ? kAbayGait : kBankerGait;
+  const double stride = (kind == Kind::kAbay ? AbayLook() : BankerLook()).stride;
   Pose p = StandPose(kind, yaw);
   const double phase = 2 * kPi * ((frame - 1) % kWalkFrames) / kWalkFrames;
   const double c = std::cos(phase);

@@ -1,7 +1,7 @@
 // The named colours of the figures and their props: one name per colour.
 #pragma once
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 
@@ -116,7 +116,7 @@ inline constexpr Colour kPreviewLabel{0.2, 0.15, 0.1};
 
 // The figures' small props and marks: sweat, exclamation, phone, mug, newspaper, calculator,
 // chart, stamp, cloth, comb, the mouth, the white flash.
-inline constexpr Colour kHeroSweat{0.62, 0.86, 1.0};
+inline constexpr Colour kAbaySweat{0.62, 0.86, 1.0};
 inline constexpr Colour kBankerSweat{0.6, 0.85, 1.0};
 inline constexpr Colour kExclamationRed{1.0, 0.35, 0.25};
 inline constexpr Colour kPhoneCase{0.78, 0.8, 0.86};

@@ -19,7 +19,6 @@ namespace {
 using character_art::kPreviewArea;
 using character_art::kPreviewCell;
 using character_art::kPreviewFloor;
-using character_art::SetColour;
 
 constexpr int kFrame = 88;
 constexpr int kGap = 4;
@@ -59,10 +58,10 @@ bool ParseRow(std::string_view arg, Row& row) {
 
 // The area that stays, walks and turns must keep to, as a faint box behind the frame.
 void MarkVisibleArea(cairo_t* cr, std::string_view family) {
-  const bool hero = family.starts_with("abay_");
-  const double left = hero ? 13 : 21;
-  const double top = hero ? 6 : 7;
-  const double right = hero ? 75 : 66;
+  const bool abay = family.starts_with("abay_");
+  const double left = abay ? 13 : 21;
+  const double top = abay ? 6 : 7;
+  const double right = abay ? 75 : 66;
   cairo_rectangle(cr, left, top, right + 1 - left, 88 - top);
   SetColour(cr, kPreviewArea);
   cairo_fill(cr);

@@ -61,8 +61,8 @@ void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose) {
   DrawList list;
   AddBodyParts(figure, list);
   AddHeadParts(figure, list);
-  if (look.kind == Kind::kHero) {
-    AddHeroParts(figure, list);
+  if (look.kind == Kind::kAbay) {
+    AddAbayParts(figure, list);
   } else {
     AddBankerParts(figure, list);
   }

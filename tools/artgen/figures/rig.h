@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 namespace character_art {
 
@@ -63,7 +63,7 @@ struct PoseKey {
 // between the surrounding keys, the first key's pose before it, the last key's after it.
 Pose PoseAt(std::span<const PoseKey> keys, double frame);
 
-enum class Kind { kHero, kBanker };
+enum class Kind { kAbay, kBanker };
 
 // One ring of the torso: its height above the floor and its half width and half depth.
 struct Section {
@@ -74,7 +74,7 @@ struct Section {
 
 // Proportions and colours of one kind of character.
 struct Look {
-  Kind kind = Kind::kHero;
+  Kind kind = Kind::kAbay;
   double centerX = 44;
   double floorY = 86;  // screen row of the soles when standing
   double hipHeight = 29;
@@ -109,7 +109,7 @@ struct Look {
   Material shoe;
 };
 
-const Look& HeroLook();
+const Look& AbayLook();
 const Look& BankerLook();
 
 // Draws the figure in the pose with its lower foot on the look's floor row.

@@ -42,7 +42,7 @@ struct Extra {
 };
 
 struct Shot {
-  Kind kind = Kind::kHero;
+  Kind kind = Kind::kAbay;
   Pose pose;
   Staging staging;
   std::vector<Extra> extras;
@@ -58,8 +58,8 @@ Pose WalkPose(Kind kind, double yaw, int frame);
 Pose TurnPose(Kind kind, double fromYaw, double toYaw, int frame, int count);
 
 // The acting families, each frame by frame.
-Shot HeroIdleShot(int idle, int frame, int count);
-Shot HeroAttackShot(int attack, bool facingUp, int frame, int count);
+Shot AbayIdleShot(int idle, int frame, int count);
+Shot AbayAttackShot(int attack, bool facingUp, int frame, int count);
 Shot BankerIdleShot(int idle, int frame, int count);
 Shot BankerGrabShot(int grab, int frame, int count);
 Shot BankerTeleportShot(int teleport, int frame, int count);

@@ -1,4 +1,4 @@
-// The hero: red knee-length wrap coat with golden trim and sash, dark trousers, soft
+// Abay: red knee-length wrap coat with golden trim and sash, dark trousers, soft
 // boots, black hair tied in a topknot.
 #include <algorithm>
 #include <cmath>
@@ -117,10 +117,10 @@ void DrawTopknot(cairo_t* cr, const Figure& f) {
 
 }  // namespace
 
-const Look& HeroLook() {
+const Look& AbayLook() {
   static const Look look = [] {
     Look l;
-    l.kind = Kind::kHero;
+    l.kind = Kind::kAbay;
     l.centerX = 44;
     l.floorY = 86.4;
     l.hipHeight = 28;
@@ -160,7 +160,7 @@ const Look& HeroLook() {
   return look;
 }
 
-void AddHeroParts(const Figure& f, DrawList& list) {
+void AddAbayParts(const Figure& f, DrawList& list) {
   list.push_back({-0.2, [&f](cairo_t* cr) { DrawSkirt(cr, f); }});
   list.push_back({0.3, [&f](cairo_t* cr) { DrawSash(cr, f); }});
   list.push_back({0.1, [&f](cairo_t* cr) { DrawCollar(cr, f); }});
@@ -168,7 +168,7 @@ void AddHeroParts(const Figure& f, DrawList& list) {
                   [&f](cairo_t* cr) { DrawTopknot(cr, f); }});
 }
 
-void DrawHeroTorsoDetails(cairo_t* cr, const Figure& f) {
+void DrawAbayTorsoDetails(cairo_t* cr, const Figure& f) {
   if (!f.FrontFacesViewer(44)) return;
   // The wrap's golden edge crosses from the collar to the left hip.
   const Point a = f.Project(f.TorsoSurface(-1.5, 50, true));

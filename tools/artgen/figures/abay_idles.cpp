@@ -1,10 +1,11 @@
-// The hero's idles: eight small stories told from the front stand and back to it, each
+// Abay's idles: eight small stories told from the front stand and back to it, each
 // keyframed with a lead-in, the act and a settle.
 #include <algorithm>
 #include <functional>
 #include <span>
 
 #include "tools/artgen/figures/acting_props.h"
+#include "tools/artgen/figures/marks.h"
 #include "tools/artgen/figures/palette.h"
 #include "tools/artgen/figures/shot.h"
 #include "tools/artgen/figures/timing.h"
@@ -13,7 +14,7 @@ namespace character_art {
 namespace {
 
 Pose Stand() {
-  return StandPose(Kind::kHero, kFacingDown);
+  return StandPose(Kind::kAbay, kFacingDown);
 }
 
 // How strongly a prop shows on a frame: fades in over [in0, in1], out over [out0, out1].
@@ -22,7 +23,7 @@ double Window(double beat, double in0, double in1, double out0, double out1) {
 }
 
 Shot Acted(std::span<const PoseKey> keys, double beat) {
-  return Shot{Kind::kHero, PoseAt(keys, beat), {}, {}};
+  return Shot{Kind::kAbay, PoseAt(keys, beat), {}, {}};
 }
 
 void AddProp(Shot& shot, bool inFront, std::function<void(cairo_t*, const Figure&)> draw) {
@@ -238,7 +239,7 @@ Shot Yawn(double beat) {
   const double tear = Window(beat, 7, 8, 11, 12);
   AddProp(shot, true, [tear, beat](cairo_t* cr, const Figure& f) {
     const Point eye = f.Project(f.HeadPoint({-5, 0, 11}));
-    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear);
+    DrawSweatDrop(cr, {eye.x - 2.5, eye.y + 1 + 2 * Ramp(beat, 8, 11)}, 1.3, tear, kInkedDrop);
   });
   return shot;
 }
@@ -271,7 +272,7 @@ Shot ScratchHead(double beat) {
   const double grow = 0.6 + 0.4 * Ramp(beat, 3.2, 4.6);
   AddProp(shot, true, [pop, grow](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
-    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop);
+    DrawQuestionMark(cr, {top.x - 12, top.y - 2}, 9 * grow, pop, kInkedQuestion);
   });
   return shot;
 }
@@ -305,7 +306,8 @@ Shot WarmUpSquat(double beat) {
   const double fling = Ramp(beat, 14.5, 17);
   AddProp(shot, true, [drop, fling](cairo_t* cr, const Figure& f) {
     const Point top = HeadTop(f);
-    DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop);
+    DrawSweatDrop(cr, {top.x - 15 - 6 * fling, top.y + 6 + 10 * fling * fling}, 1.8, drop,
+                  kInkedDrop);
   });
   return shot;
 }
@@ -353,7 +355,7 @@ Shot ConfidentNod(double beat) {
 
 }  // namespace
 
-Shot HeroIdleShot(int idle, int frame, int count) {
+Shot AbayIdleShot(int idle, int frame, int count) {
   switch ((idle - 1) % 8) {
     case 0:
       return Stretch(StretchedBeat(frame, count, 6));

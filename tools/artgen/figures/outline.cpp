@@ -1,4 +1,4 @@
-#include "tools/artgen/figures/paint.h"
+#include "tools/artgen/figures/outline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,14 +63,6 @@ Outline HullOfCircles(const std::vector<Circle>& circles) {
   return HullOfPoints(std::move(points));
 }
 
-void SetColour(cairo_t* cr, const Colour& color, double alpha) {
-  cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
-}
-
-void AddStop(cairo_pattern_t* p, double at, const Colour& c, double alpha) {
-  cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
-}
-
 void AppendOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
   AppendShifted(cr, outlines, 0, 0);
 }
@@ -108,31 +100,6 @@ void ClipToOutlines(cairo_t* cr, const std::vector<Outline>& outlines) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   AppendOutlines(cr, outlines);
   cairo_clip(cr);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
-void StarPath(cairo_t* cr, Point at, int points, double outer, double inner, double turn) {
-  for (int i = 0; i < 2 * points; ++i) {
-    const double a = turn + kPi * i / points;
-    const double r = i % 2 == 0 ? outer : inner;
-    const double x = at.x + r * std::cos(a);
-    const double y = at.y + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
 }
 
 }  // namespace character_art
