@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   }
   const SaverMode mode = ModeFromArguments(arguments);
   if (mode == SaverMode::Preview) return EXIT_SUCCESS;  // no preview pane here
+  // Xlib and SDL, and any child they start, all read the display from the environment.
+  if (options.display) setenv("DISPLAY", options.display->c_str(), 1);
 
   RegisterImages();
   try {

@@ -349,7 +349,30 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  "cannot open display \":9876\""},
         BadInput{"EmptyDisplay", {"/s"}, {"DISPLAY="}, 1, nullptr, "cannot open display"},
-        BadInput{"RootWithoutDisplay", {"-root"}, {"DISPLAY="}, 1, nullptr, "cannot open display"}),
+        BadInput{"RootWithoutDisplay", {"-root"}, {"DISPLAY="}, 1, nullptr, "cannot open display"},
+        // -display wins over DISPLAY, which names the test's own server here.
+        BadInput{"DisplayOption",
+                 {"-display", ":9876"},
+                 {},
+                 1,
+                 nullptr,
+                 "cannot open display \":9876\""},
+        BadInput{"DisplayOptionAfterEquals",
+                 {"-root", "--display=:9875"},
+                 {},
+                 1,
+                 nullptr,
+                 "cannot open display \":9875\""},
+        // Under xscreensaver, -root means the window named in the variable.
+        BadInput{"RootMeansTheVariablesWindow",
+                 {"-root"},
+                 {"XSCREENSAVER_WINDOW=0x7ffffd"},
+                 1,
+                 nullptr,
+                 "no window 0x7ffffd"},
+        BadInput{"SeedWithLeadingBlank", {"--seed", " -1"}, {}, 2, nullptr, "--seed"},
+        BadInput{"SeedAfterEqualsNotANumber", {"--seed=x"}, {}, 2, nullptr, "--seed"},
+        BadInput{"FlagWithValue", {"--window=1"}, {}, 2, nullptr, "--window takes no value"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Configuration mode without a display cannot show its message in any window: it says it
@@ -366,11 +389,22 @@ TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
             "quenbrygate: cannot open display \":9876\"\n");
 }
 
+// -display names the server to use: here the only one there is, DISPLAY naming none.
+TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
+  ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
+                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  WaitForWindow(saver);
+  ASSERT_TRUE(saver.Running());
+  X().PressKey(XK_Escape);
+  MillisecondsToExit(saver, Clock::now());
+}
+
 // A host window as xscreensaver makes one: the saver draws into it, ignores input in it,
 // and ends when the host sends SIGTERM.
 struct HostWindowCase {
   const char* name;
   bool byEnvironment;
+  std::vector<std::string> arguments;  // with the variable: -root, as xscreensaver gives
 };
 void PrintTo(const HostWindowCase& c, std::ostream* out) {
   *out << c.name;
@@ -395,7 +429,7 @@ class HostWindow : public SaverProgram, public ::testing::WithParamInterface<Hos
 
 TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
   const std::string id = std::to_string(host_);
-  auto saver = GetParam().byEnvironment ? Start({}, {"XSCREENSAVER_WINDOW=" + id})
+  auto saver = GetParam().byEnvironment ? Start(GetParam().arguments, {"XSCREENSAVER_WINDOW=" + id})
                                         : Start({"-window-id", id});
   // A 640 x 480 window gets the smallest room, 1000 x 700, shrunk whole to 640 x 448 and
   // centred: black bars of 16 rows above and below, every edge of the room inside.
@@ -431,8 +465,10 @@ TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, HostWindow,
-                         ::testing::Values(HostWindowCase{"WindowIdArgument", false},
-                                           HostWindowCase{"XscreensaverWindowVariable", true}),
+                         ::testing::Values(HostWindowCase{"WindowIdArgument", false, {}},
+                                           HostWindowCase{"XscreensaverWindowVariable", true, {}},
+                                           HostWindowCase{
+                                               "RootUnderXscreensaver", true, {"-root"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
