@@ -9,7 +9,6 @@
 #include "app/main_form.h"
 #include "assets/register_images.h"
 #include "platform/sdl/sdl_shell.h"
-#include "platform/sdl/x11_root.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ SdlWindowOptions WindowFor(const LinuxOptions& options) {
     case LinuxOptions::Target::ForeignWindow:
       return {SdlWindowOptions::Kind::Foreign, options.windowId};
     case LinuxOptions::Target::RootWindow:
-      return {SdlWindowOptions::Kind::Foreign, X11RootWindow()};
+      return {SdlWindowOptions::Kind::Root, 0};
     case LinuxOptions::Target::FullScreen:
       break;
   }

@@ -68,8 +68,15 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   // would fall back to a driver that shows nothing, and the saver would run unseen.
   // Checked before SDL holds anything that a failed start would have to give back.
   EndOnX11ErrorsBriefly();
-  RequireX11Display();
-  if (options_.kind == SdlWindowOptions::Kind::Foreign) RequireX11Window(options_.foreignWindow);
+  // Held until SDL has connected (SDL_Init below): the server must never be without a
+  // client in between.
+  const X11Checks checks;
+  if (options_.kind == SdlWindowOptions::Kind::Root) {
+    options_ = {SdlWindowOptions::Kind::Foreign, checks.Root()};
+  }
+  if (options_.kind == SdlWindowOptions::Kind::Foreign) {
+    checks.RequireWindow(options_.foreignWindow);
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
@@ -116,6 +123,7 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
   const ScreenSize screen = Screen();
   switch (options_.kind) {
     case SdlWindowOptions::Kind::Foreign:
+    case SdlWindowOptions::Kind::Root:  // made Foreign on construction
       window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(options_.foreignWindow));
       break;
     case SdlWindowOptions::Kind::Windowed:

@@ -493,4 +493,28 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
   EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
 }
 
+// An X server resets when its last client leaves, and turns clients away meanwhile: a
+// program that let go of its first connection before making the next would now and then
+// fail to start where it is the only client. Each start gets a fresh server that has never
+// had a client, and must still be running well after its connections are made.
+TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
+  constexpr int kStarts = 100;
+  int running = 0;
+  for (int start = 0; start < kStarts; ++start) {
+    const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
+    ChildProcess saver(
+        {QG_SAVER_PROGRAM, "-root"},
+        {"DISPLAY=" + server.DisplayName(), "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+        ChildProcess::Output::Capture);
+    // A refused connection ends the program within milliseconds.
+    std::this_thread::sleep_for(kRefusalBound * 1ms / 4);
+    if (saver.Running()) {
+      ++running;
+    } else {
+      ADD_FAILURE() << "start " << start << " ended: " << saver.Stderr();
+    }
+  }
+  EXPECT_EQ(running, kStarts);
+}
+
 }  // namespace

@@ -40,7 +40,8 @@ std::string NameOf(Display* display, Window window) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments) {
+XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments,
+                       Reset reset) {
   // Both ends close on exec; the server gets the write end as descriptor 3 (pipe ends
   // are above 2, so the copy is a fresh descriptor without close-on-exec).
   int fds[2];
@@ -49,8 +50,9 @@ XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& ex
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  std::vector<std::string> argv{"Xvfb", "-displayfd", "3",   "-screen", "0",
-                                screen, "-nolisten",  "tcp", "-noreset"};
+  std::vector<std::string> argv{"Xvfb", "-displayfd", "3",         "-screen",
+                                "0",    screen,       "-nolisten", "tcp"};
+  if (reset == Reset::Never) argv.emplace_back("-noreset");
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
   pid_ = SpawnProcess(argv, {}, &actions);
   posix_spawn_file_actions_destroy(&actions);

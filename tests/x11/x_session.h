@@ -17,8 +17,12 @@
 // An Xvfb server on a display number it picks itself; stopped on destruction.
 class XvfbServer {
  public:
+  // A server resets (drops every window and setting) when its last client leaves, unless
+  // told not to, as test servers are by default.
+  enum class Reset { Never, WhenLastClientLeaves };
   // extraArguments go to Xvfb as they are, e.g. {"-fp", "built-ins"}.
-  XvfbServer(int width, int height, const std::vector<std::string>& extraArguments = {});
+  XvfbServer(int width, int height, const std::vector<std::string>& extraArguments = {},
+             Reset reset = Reset::Never);
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
