@@ -14,6 +14,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
+#include "platform/sdl/tied_children.h"
 #include "platform/sdl/x11_checks.h"
 
 namespace {
@@ -316,6 +317,7 @@ void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
 }
 
 void SdlShell::ShowMessage(const std::string& text, const std::string& caption) {
+  const TiedChildren tied;  // SDL shows its box from a child process
   // SDL's box needs the X core fonts or a dialog helper (zenity); a machine may have neither.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                window_) == 0) {

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 extern char** environ;
@@ -133,4 +135,38 @@ void ChildProcess::Signal(int signal) const {
 
 int ExitCode(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+// The fields of /proc/PID/stat after the program name (which may hold blanks and
+// parentheses itself): state, parent, ...; empty when there is no such process.
+std::string StatusAfterName(pid_t pid) {
+  const int fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string stat = ContentsOf(fd);
+  close(fd);
+  const size_t nameEnd = stat.rfind(')');
+  return nameEnd == std::string::npos ? std::string() : stat.substr(nameEnd + 2);
+}
+
+}  // namespace
+
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string fields = StatusAfterName(std::stoi(name));
+    int parent = 0;
+    if (std::sscanf(fields.c_str(), "%*c %d", &parent) == 1 && parent == pid) {
+      children.push_back(std::stoi(name));
+    }
+  }
+  return children;
+}
+
+bool Ended(pid_t pid) {
+  const std::string fields = StatusAfterName(pid);
+  return fields.empty() || fields.front() == 'Z' || fields.front() == 'X';
 }

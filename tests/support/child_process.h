@@ -47,6 +47,11 @@ class ChildProcess {
 // The exit code of a process that exited, or -1 for one that a signal ended.
 int ExitCode(int status);
 
+// The processes whose parent is pid, as /proc lists them now.
+std::vector<pid_t> ChildrenOf(pid_t pid);
+// Whether the process has ended (a zombie not yet reaped by its parent counts as ended).
+bool Ended(pid_t pid);
+
 // Polls until the predicate holds or the timeout passes; true when it held.
 template <typename Predicate>
 bool WaitUntil(Predicate predicate, std::chrono::milliseconds timeout,

@@ -228,6 +228,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// However the program ends, its message box goes with it, whatever process shows it.
+class ConfigurationEnd : public SaverProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConfigurationEnd, TakesItsMessageBoxAlong) {
+  auto saver = Start({"/c"});
+  ASSERT_TRUE(WaitUntil([] { return X().FindWindow("Quenbrygate").has_value(); }, kStartTimeout))
+      << "no message box";
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  saver->Signal(GetParam());
+  const std::optional<int> status = saver->WaitForExit(2s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam()) << "status " << *status;
+  EXPECT_TRUE(WaitUntil([] { return !X().FindWindow("Quenbrygate"); }, 2s))
+      << "the message box stayed";
+  for (const pid_t child : children) {
+    EXPECT_TRUE(WaitUntil([child] { return Ended(child); }, 2s))
+        << "process " << child << " stayed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ConfigurationEnd, ::testing::Values(SIGTERM, SIGHUP, SIGKILL),
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
+
 class OtherArguments : public SaverProgram,
                        public ::testing::WithParamInterface<std::vector<std::string>> {};
 
