@@ -8,10 +8,12 @@
 #include "app/linux_options.h"
 #include "app/main_form.h"
 #include "assets/register_images.h"
+#include "platform/program_run.h"
 #include "platform/sdl/sdl_shell.h"
 
 namespace {
 
+constexpr const char* Self = "quenbrygate";
 // Exit status of a malformed command line, as for other command-line tools.
 constexpr int kUsageStatus = 2;
 
@@ -29,15 +31,12 @@ SdlWindowOptions WindowFor(const LinuxOptions& options) {
   return {SdlWindowOptions::Kind::FullScreen, 0};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   LinuxOptions options;
   try {
     options = ParseLinuxOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   } catch (const UsageError& error) {
-    std::cerr << "quenbrygate: " << error.what() << " (see quenbrygate --help)\n";
+    std::cerr << Self << ": " << error.what() << " (see quenbrygate --help)\n";
     return kUsageStatus;
   }
   switch (options.action) {
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
       std::cout << LinuxUsage();
       return EXIT_SUCCESS;
     case LinuxOptions::Action::ShowVersion:
-      std::cout << "quenbrygate " QG_VERSION "\n";
+      std::cout << Self << " " QG_VERSION "\n";
       return EXIT_SUCCESS;
     case LinuxOptions::Action::Run:
       break;
@@ -60,11 +59,16 @@ int main(int argc, char** argv) {
     SdlShell shell(WindowFor(options));
     TMainForm form(shell, arguments, options.seed);
     form.Run();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // Whatever kept the message from the screen, it still reaches the user.
-    if (mode == SaverMode::Configure) std::cerr << "quenbrygate: " << NoOptionsText << '\n';
-    std::cerr << "quenbrygate: " << error.what() << '\n';
-    return EXIT_FAILURE;
+    if (mode == SaverMode::Configure) std::cerr << Self << ": " << NoOptionsText << '\n';
+    throw;
   }
   return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram(Self, [&] { return Run(std::vector<std::string>(argv + 1, argv + argc)); });
 }

@@ -412,6 +412,20 @@ TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
             "quenbrygate: cannot open display \":9876\"\n");
 }
 
+// Help and version lost to a full disk are failures, not successes.
+TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
+  for (const char* argument : {"--help", "--version"}) {
+    ChildProcess saver({QG_SAVER_PROGRAM, argument},
+                       {"LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                       ChildProcess::Output::FullDevice);
+    const std::optional<int> status = saver.WaitForExit(5s);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(ExitCode(*status), 1) << argument;
+    EXPECT_EQ(saver.Stderr(),
+              "quenbrygate: cannot write standard output: No space left on device\n");
+  }
+}
+
 // -display names the server to use: here the only one there is, DISPLAY naming none.
 TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
   ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},

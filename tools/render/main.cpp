@@ -1,8 +1,6 @@
 // quenbrygate-render: the screensaver run headless on virtual time, for traces, frame
 // pictures and the list of embedded pictures.
-#include <exception>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #endif
 
 #include "assets/register_images.h"
-#include "platform/standard_output.h"
+#include "platform/program_run.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
 
@@ -48,15 +46,5 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = 1;
-  try {
-    status = Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::bad_alloc&) {
-    std::cerr << Self << ": out of memory\n";
-    return 1;
-  } catch (const std::exception& error) {
-    std::cerr << Self << ": " << error.what() << "\n";
-    return 1;
-  }
-  return StandardOutputWritten(Self) ? status : 1;
+  return RunProgram(Self, [&] { return Run(std::vector<std::string>(argv + 1, argv + argc)); });
 }

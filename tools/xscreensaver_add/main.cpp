@@ -3,12 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "platform/standard_output.h"
+#include "platform/program_run.h"
 #include "tools/xscreensaver_add/programs_list.h"
 #include "tools/xscreensaver_add/replace_file.h"
 
@@ -57,23 +56,20 @@ void AddToPreferences() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    if (argc > 1) {
-      const std::string argument = argv[1];
-      if (argc == 2 && (argument == "--help" || argument == "-h")) {
-        std::cout << Usage;
-      } else if (argc == 2 && argument == "--version") {
-        std::cout << Self << " " QG_VERSION "\n";
-      } else {
-        std::cerr << Usage;
-        return 2;
-      }
-    } else {
+  return RunProgram(Self, [&] {
+    if (argc == 1) {
       AddToPreferences();
+      return EXIT_SUCCESS;
     }
-  } catch (const std::exception& error) {
-    std::cerr << Self << ": " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
-  return StandardOutputWritten(Self) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::string argument = argv[1];
+    if (argc == 2 && (argument == "--help" || argument == "-h")) {
+      std::cout << Usage;
+    } else if (argc == 2 && argument == "--version") {
+      std::cout << Self << " " QG_VERSION "\n";
+    } else {
+      std::cerr << Usage;
+      return 2;
+    }
+    return EXIT_SUCCESS;
+  });
 }
