@@ -10,7 +10,7 @@ scripts/deps.sh
 program=app/quenbrygate
 [[ -n "${DISPLAY:-}" ]] || program=tools/render/quenbrygate-render
 if [[ ! -f build/run/build.ninja ]]; then
-  echo "First build: the art is drawn too, about 3 minutes on 2 cores (later builds are quick)"
+  echo "First build: about 2 minutes on 2 cores, the art included (later builds are quick)"
 fi
 cmake --preset run >/dev/null
 cmake --build --preset run --target "$(basename "$program")"
