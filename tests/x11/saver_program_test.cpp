@@ -535,7 +535,12 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
 // fail to start where it is the only client. Each start gets a fresh server that has never
 // had a client, and must still be running well after its connections are made.
 TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
+  // A sanitizer build waits four times as long for each start: fewer fit its time.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kStarts = 25;
+#else
   constexpr int kStarts = 100;
+#endif
   int running = 0;
   for (int start = 0; start < kStarts; ++start) {
     const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
