@@ -33,7 +33,7 @@ const char* KindOf(mode_t mode) {
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISLNK(mode)) return "a symbolic link";
-  return "not a regular file";
+  return "an unknown kind of file";
 }
 
 [[noreturn]] void Refuse(const fs::path& path, mode_t mode) {
