@@ -8,11 +8,12 @@
 #include "app/linux_options.h"
 #include "app/main_form.h"
 #include "assets/register_images.h"
+#include "platform/program_run.h"
 #include "platform/sdl/sdl_shell.h"
-#include "platform/sdl/x11_root.h"
 
 namespace {
 
+constexpr const char* Self = "quenbrygate";
 // Exit status of a malformed command line, as for other command-line tools.
 constexpr int kUsageStatus = 2;
 
@@ -23,22 +24,19 @@ SdlWindowOptions WindowFor(const LinuxOptions& options) {
     case LinuxOptions::Target::ForeignWindow:
       return {SdlWindowOptions::Kind::Foreign, options.windowId};
     case LinuxOptions::Target::RootWindow:
-      return {SdlWindowOptions::Kind::Foreign, X11RootWindow()};
+      return {SdlWindowOptions::Kind::Root, 0};
     case LinuxOptions::Target::FullScreen:
       break;
   }
   return {SdlWindowOptions::Kind::FullScreen, 0};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   LinuxOptions options;
   try {
     options = ParseLinuxOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   } catch (const UsageError& error) {
-    std::cerr << "quenbrygate: " << error.what() << " (see quenbrygate --help)\n";
+    std::cerr << Self << ": " << error.what() << " (see quenbrygate --help)\n";
     return kUsageStatus;
   }
   switch (options.action) {
@@ -46,24 +44,31 @@ int main(int argc, char** argv) {
       std::cout << LinuxUsage();
       return EXIT_SUCCESS;
     case LinuxOptions::Action::ShowVersion:
-      std::cout << "quenbrygate " QG_VERSION "\n";
+      std::cout << Self << " " QG_VERSION "\n";
       return EXIT_SUCCESS;
     case LinuxOptions::Action::Run:
       break;
   }
   const SaverMode mode = ModeFromArguments(arguments);
   if (mode == SaverMode::Preview) return EXIT_SUCCESS;  // no preview pane here
+  // Xlib and SDL, and any child they start, all read the display from the environment.
+  if (options.display) setenv("DISPLAY", options.display->c_str(), 1);
 
   RegisterImages();
   try {
     SdlShell shell(WindowFor(options));
     TMainForm form(shell, arguments, options.seed);
     form.Run();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // Whatever kept the message from the screen, it still reaches the user.
-    if (mode == SaverMode::Configure) std::cerr << "quenbrygate: " << NoOptionsText << '\n';
-    std::cerr << "quenbrygate: " << error.what() << '\n';
-    return EXIT_FAILURE;
+    if (mode == SaverMode::Configure) std::cerr << Self << ": " << NoOptionsText << '\n';
+    throw;
   }
   return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram(Self, [&] { return Run(std::vector<std::string>(argv + 1, argv + argc)); });
 }

@@ -1,36 +1,68 @@
 #include "app/linux_options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <optional>
 
 namespace {
 
-// A window id or seed as X tools print them: decimal or 0x-prefixed hexadecimal.
+// A window id or seed as X tools print them: decimal or 0x-prefixed hexadecimal, nothing
+// before or after (no sign, no blanks, and no octal: 010 is ten).
 std::optional<uint64_t> ParseNumber(const std::string& text) {
-  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
-  if (errno != 0 || end == nullptr || *end != '\0') return std::nullopt;
+  const bool hex = text.starts_with("0x") || text.starts_with("0X");
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (first == last || error != std::errc() || end != last) return std::nullopt;
   return value;
-}
-
-// The value after an option, which must be there and be a number (and, for a window, not
-// 0, which X uses for "no window").
-uint64_t NumberAfter(const std::vector<std::string>& arguments, size_t* i, const char* needed,
-                     bool zeroAllowed) {
-  const std::string& option = arguments[*i];
-  if (*i + 1 >= arguments.size()) throw UsageError(option + " needs " + needed);
-  const std::string& value = arguments[++*i];
-  const std::optional<uint64_t> number = ParseNumber(value);
-  if (!number || (*number == 0 && !zeroAllowed)) {
-    throw UsageError(option + " needs " + needed + ", not \"" + value + "\"");
-  }
-  return *number;
 }
 
 constexpr const char* kWindowIdNeeds = "an X window id (decimal or 0x hexadecimal)";
 constexpr const char* kSeedNeeds = "a number (decimal or 0x hexadecimal)";
+constexpr const char* kDisplayNeeds = "an X display name";
+
+// One option with what it was given: "--seed 5" and "--seed=5" alike.
+class OptionReader {
+ public:
+  explicit OptionReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  bool Next() {
+    if (++i_ >= arguments_.size()) return false;
+    const std::string& argument = arguments_[i_];
+    const size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+    name_ = argument.substr(0, equals);
+    attached_ =
+        equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
+    return true;
+  }
+  const std::string& Name() const { return name_; }
+
+  // A flag takes no value: "--window=1" is a mistake, not a window.
+  void NoValue() const {
+    if (attached_) throw UsageError(name_ + " takes no value, not \"" + *attached_ + "\"");
+  }
+  // The value after the option, or after its "=".
+  const std::string& Value(const char* needed) {
+    if (attached_) return *attached_;
+    if (i_ + 1 >= arguments_.size()) throw UsageError(name_ + " needs " + needed);
+    return arguments_[++i_];
+  }
+  // The value as a number (for a window, not 0, which X uses for "no window").
+  uint64_t Number(const char* needed, bool zeroAllowed) {
+    const std::string& value = Value(needed);
+    const std::optional<uint64_t> number = ParseNumber(value);
+    if (!number || (*number == 0 && !zeroAllowed)) {
+      throw UsageError(name_ + " needs " + needed + ", not \"" + value + "\"");
+    }
+    return *number;
+  }
+
+ private:
+  const std::vector<std::string>& arguments_;
+  size_t i_ = static_cast<size_t>(-1);
+  std::string name_;
+  std::optional<std::string> attached_;
+};
 
 }  // namespace
 
@@ -44,25 +76,29 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
     options.target = LinuxOptions::Target::ForeignWindow;
     options.windowId = hostWindow;
   }
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      options.action = LinuxOptions::Action::ShowHelp;
+  OptionReader option(arguments);
+  while (option.Next()) {
+    const std::string& name = option.Name();
+    if (name == "--help" || name == "-h" || name == "--version") {
+      option.NoValue();
+      options.action =
+          name == "--version" ? LinuxOptions::Action::ShowVersion : LinuxOptions::Action::ShowHelp;
       return options;
     }
-    if (argument == "--version") {
-      options.action = LinuxOptions::Action::ShowVersion;
-      return options;
-    }
-    if (argument == "--window") {
+    if (name == "--window") {
+      option.NoValue();
       options.target = LinuxOptions::Target::Window;
-    } else if (argument == "-root" || argument == "--root") {
+    } else if (name == "-root" || name == "--root") {
+      option.NoValue();
       options.target = LinuxOptions::Target::RootWindow;
-    } else if (argument == "-window-id" || argument == "--window-id") {
-      options.windowId = NumberAfter(arguments, &i, kWindowIdNeeds, false);
+    } else if (name == "-window-id" || name == "--window-id") {
+      options.windowId = option.Number(kWindowIdNeeds, false);
       options.target = LinuxOptions::Target::ForeignWindow;
-    } else if (argument == "--seed") {
-      options.seed = NumberAfter(arguments, &i, kSeedNeeds, true);
+    } else if (name == "--seed") {
+      options.seed = option.Number(kSeedNeeds, true);
+    } else if (name == "-display" || name == "--display") {
+      options.display = option.Value(kDisplayNeeds);
+      if (options.display->empty()) throw UsageError(name + " needs " + kDisplayNeeds);
     }
   }
   // xscreensaver runs its display modes with -root and names the window to draw in (its
@@ -84,12 +120,13 @@ std::string LinuxUsage() {
          "  /c             show that there are no configurable options\n"
          "  /p ID          preview: ends at once, there is no preview pane\n"
          "\n"
-         "Options:\n"
+         "Options (those with a value also as --option=VALUE):\n"
          "  --window       run in a normal window\n"
          "  -window-id ID  draw into the existing X window ID (decimal or 0x hexadecimal);\n"
          "                 the XSCREENSAVER_WINDOW variable names it too\n"
          "  -root          draw on the root window (under xscreensaver: its window)\n"
-         "  --seed N       build the same room every time\n"
+         "  -display NAME  the X display to use instead of $DISPLAY\n"
+         "  --seed N       build the same room every time (decimal or 0x hexadecimal)\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"

@@ -1,5 +1,7 @@
 // The Linux screensaver's own command-line additions, next to the mode argument:
-// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, --seed N, --help and --version.
+// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, -display NAME, --seed N, --help
+// and --version. An option with a value takes it as the next argument or after "=" in its
+// -- form (--seed=5).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@ struct LinuxOptions {
   Target target = Target::FullScreen;
   uint64_t windowId = 0;  // for ForeignWindow
   std::optional<uint64_t> seed;
+  std::optional<std::string> display;  // instead of $DISPLAY
 };
 
 // A malformed value of one of the options above; what() names the option.

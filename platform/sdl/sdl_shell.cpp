@@ -13,6 +13,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
+#include "platform/sdl/tied_children.h"
 #include "platform/sdl/x11_checks.h"
 
 namespace {
@@ -47,8 +48,15 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   // would fall back to a driver that shows nothing, and the saver would run unseen.
   // Checked before SDL holds anything that a failed start would have to give back.
   EndOnX11ErrorsBriefly();
-  RequireX11Display();
-  if (options_.kind == SdlWindowOptions::Kind::Foreign) RequireX11Window(options_.foreignWindow);
+  // Held until SDL has connected (SDL_Init below): the server must never be without a
+  // client in between.
+  const X11Checks checks;
+  if (options_.kind == SdlWindowOptions::Kind::Root) {
+    options_ = {SdlWindowOptions::Kind::Foreign, checks.Root()};
+  }
+  if (options_.kind == SdlWindowOptions::Kind::Foreign) {
+    checks.RequireWindow(options_.foreignWindow);
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
@@ -95,6 +103,7 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
   const ScreenSize screen = Screen();
   switch (options_.kind) {
     case SdlWindowOptions::Kind::Foreign:
+    case SdlWindowOptions::Kind::Root:  // made Foreign on construction
       window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(options_.foreignWindow));
       break;
     case SdlWindowOptions::Kind::Windowed:
@@ -265,6 +274,7 @@ void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
 }
 
 void SdlShell::ShowMessage(const std::string& text, const std::string& caption) {
+  const TiedChildren tied;  // SDL shows its box from a child process
   // SDL's box needs the X core fonts or a dialog helper (zenity); a machine may have neither.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                window_) == 0) {

@@ -19,7 +19,8 @@ struct SDL_Window;
 struct SDL_Surface;
 
 struct SdlWindowOptions {
-  enum class Kind { FullScreen, Windowed, Foreign };
+  // Root draws into the display's root window as into a host's (Foreign) window.
+  enum class Kind { FullScreen, Windowed, Foreign, Root };
   Kind kind = Kind::FullScreen;
   uint64_t foreignWindow = 0;  // an X window id to draw into (Kind::Foreign)
 };

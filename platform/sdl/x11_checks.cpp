@@ -6,29 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
-
 std::string DisplayName() {
   return XDisplayName(nullptr);
-}
-
-DisplayConnection OpenDisplay() {
-  DisplayConnection display(XOpenDisplay(nullptr));
-  if (!display) {
-    const std::string name = DisplayName();
-    throw std::runtime_error(name.empty() ? "cannot open display (DISPLAY is not set)"
-                                          : "cannot open display \"" + name + "\"");
-  }
-  return display;
 }
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
@@ -49,16 +33,27 @@ int EndWithOneLine(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void RequireX11Display() {
-  OpenDisplay();
+X11Checks::X11Checks() : display_(XOpenDisplay(nullptr)) {
+  if (display_ == nullptr) {
+    const std::string name = DisplayName();
+    throw std::runtime_error(name.empty() ? "cannot open display (DISPLAY is not set)"
+                                          : "cannot open display \"" + name + "\"");
+  }
 }
 
-void RequireX11Window(uint64_t window) {
-  const DisplayConnection display = OpenDisplay();
+X11Checks::~X11Checks() {
+  XCloseDisplay(display_);
+}
+
+uint64_t X11Checks::Root() const {
+  return DefaultRootWindow(display_);
+}
+
+void X11Checks::RequireWindow(uint64_t window) const {
   // The query fails on an unknown window; its error is expected here, not fatal.
   XErrorHandler previous = XSetErrorHandler(IgnoreError);
   XWindowAttributes attributes;
-  const Status found = XGetWindowAttributes(display.get(), window, &attributes);
+  const Status found = XGetWindowAttributes(display_, window, &attributes);
   XSetErrorHandler(previous);
   if (found == 0) {
     char id[32];

@@ -2,13 +2,27 @@
 // the program with one clear line instead of an invisible run or Xlib's error dump.
 #pragma once
 
+#include <X11/Xlib.h>
+
 #include <cstdint>
 
-// Throws when the X display cannot be opened: cannot open display ":55".
-void RequireX11Display();
+// The program's first connection to the X server, for the checks. Keep it until SDL has
+// connected: a server resets when its last client leaves, and turns clients away meanwhile.
+class X11Checks {
+ public:
+  // Throws when the X display cannot be opened: cannot open display ":55".
+  X11Checks();
+  ~X11Checks();
+  X11Checks(const X11Checks&) = delete;
+  X11Checks& operator=(const X11Checks&) = delete;
 
-// Throws when the display has no window of this id.
-void RequireX11Window(uint64_t window);
+  uint64_t Root() const;
+  // Throws when the display has no window of this id.
+  void RequireWindow(uint64_t window) const;
+
+ private:
+  Display* display_;
+};
 
 // From now on an X protocol error ends the program with one line on stderr and status 1,
 // as Xlib's own handler ends it, but without its dump of request codes.

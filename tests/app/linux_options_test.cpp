@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,18 +41,37 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{
             "WindowIdHex", {"-window-id", "0x2a00007"}, nullptr, Target::ForeignWindow, 0x2a00007},
         OptionsCase{"WindowIdDecimal", {"--window-id", "42"}, nullptr, Target::ForeignWindow, 42},
+        OptionsCase{
+            "WindowIdAfterEquals", {"--window-id=0x2a"}, nullptr, Target::ForeignWindow, 42},
         OptionsCase{"Variable", {}, "0x400001", Target::ForeignWindow, 0x400001},
+        OptionsCase{"VariableLeadingZeroIsDecimal", {}, "010", Target::ForeignWindow, 10},
         OptionsCase{"BadVariableIsIgnored", {}, "none", Target::FullScreen, 0},
+        OptionsCase{"VariableWithBlanksIsIgnored", {}, " 77", Target::FullScreen, 0},
         OptionsCase{"Root", {"-root"}, nullptr, Target::RootWindow, 0},
         // xscreensaver passes -root and names its own window in the variable.
         OptionsCase{"RootUnderXscreensaver", {"-root"}, "77", Target::ForeignWindow, 77},
         OptionsCase{"ArgumentBeatsVariable", {"-window-id", "5"}, "77", Target::ForeignWindow, 5}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Numbers are decimal (a leading zero is no octal) or 0x hexadecimal, apart or after "=".
 TEST(LinuxOptions, ReadsTheSeed) {
-  EXPECT_EQ(ParseLinuxOptions({"/s", "--seed", "1234"}, nullptr).seed, 1234U);
-  EXPECT_EQ(ParseLinuxOptions({"--seed", "0"}, nullptr).seed, 0U);
-  EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).seed.has_value());
+  const auto seed = [](const std::vector<std::string>& arguments) {
+    return ParseLinuxOptions(arguments, nullptr).seed;
+  };
+  EXPECT_EQ(seed({"/s", "--seed", "1234"}), 1234U);
+  EXPECT_EQ(seed({"--seed", "0"}), 0U);
+  EXPECT_EQ(seed({"--seed", "010"}), 10U);
+  EXPECT_EQ(seed({"--seed", "0x10"}), 16U);
+  EXPECT_EQ(seed({"--seed", "0XfF"}), 255U);
+  EXPECT_EQ(seed({"--seed=5"}), 5U);
+  EXPECT_EQ(seed({"--seed", "18446744073709551615"}), UINT64_MAX);
+  EXPECT_FALSE(seed({"/s"}).has_value());
+}
+
+TEST(LinuxOptions, ReadsTheDisplay) {
+  EXPECT_EQ(ParseLinuxOptions({"-display", ":77"}, nullptr).display, ":77");
+  EXPECT_EQ(ParseLinuxOptions({"-root", "--display=host:1.0"}, nullptr).display, "host:1.0");
+  EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).display.has_value());
 }
 
 // A malformed value of the program's own options is an error naming the option, not a
@@ -89,6 +111,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"18446744073709551616\""},
         MalformedCase{
             "SeedWithoutValue", {"--seed"}, "--seed needs a number (decimal or 0x hexadecimal)"},
+        MalformedCase{"SeedWithLeadingBlank",
+                      {"--seed", " -1"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \" -1\""},
+        MalformedCase{"SeedWithTrailingBlank",
+                      {"--seed", "5 "},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"5 \""},
+        MalformedCase{"SeedWithPlus",
+                      {"--seed", "+5"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"+5\""},
+        MalformedCase{"SeedHexWithoutDigits",
+                      {"--seed", "0x"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"0x\""},
+        MalformedCase{"SeedHexWithSign",
+                      {"--seed", "0x-1"},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"0x-1\""},
+        MalformedCase{"SeedEmptyAfterEquals",
+                      {"--seed="},
+                      "--seed needs a number (decimal or 0x hexadecimal), not \"\""},
+        MalformedCase{"FlagWithValue", {"--window=yes"}, "--window takes no value, not \"yes\""},
+        MalformedCase{"DisplayWithoutValue", {"-display"}, "-display needs an X display name"},
+        MalformedCase{"DisplayEmpty", {"--display="}, "--display needs an X display name"},
         MalformedCase{"WindowIdWord",
                       {"-window-id", "garbage"},
                       "-window-id needs an X window id (decimal or 0x hexadecimal), not "

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, checks its contents, installs it with dpkg
 # into a scratch root, runs the installed helper on a sample ~/.xscreensaver and renders
-# the manual pages. Arguments: BUILD_DIR WORK_DIR.
+# the manual pages. Arguments: BUILD_DIR WORK_DIR [HARDENING_TAGS], the last a pattern of
+# the lintian tags for missing hardening that must not appear (empty: lintian is not run).
 set -euo pipefail
 build=$1
 work=$2
+hardening_tags=${3:-}
 rm -rf "$work"
 mkdir -p "$work"
 fail() {
@@ -23,6 +25,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort >"$work/contents"
 diff -u - "$work/contents" <<'LIST' || fail "package contents"
 -rw-r--r-- ./usr/share/doc/quenbrygate/changelog.Debian.gz
 -rw-r--r-- ./usr/share/doc/quenbrygate/copyright
+-rw-r--r-- ./usr/share/lintian/overrides/quenbrygate
 -rw-r--r-- ./usr/share/man/man1/quenbrygate-add-to-xscreensaver.1.gz
 -rw-r--r-- ./usr/share/man/man6/quenbrygate.6.gz
 -rw-r--r-- ./usr/share/xscreensaver/config/quenbrygate.xml
@@ -30,8 +33,16 @@ diff -u - "$work/contents" <<'LIST' || fail "package contents"
 -rwxr-xr-x ./usr/libexec/xscreensaver/quenbrygate
 LIST
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "Depends lacks SDL2"
+# grep reads to the end: stopping at the match would break tar's pipe and fail the line.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quenbrygate/copyright |
-  grep -q 'SIL OPEN FONT LICENSE Version 1.1' || fail "copyright lacks the font licence"
+  grep 'SIL OPEN FONT LICENSE Version 1.1' >/dev/null || fail "copyright lacks the font licence"
+
+if [[ -n $hardening_tags ]]; then
+  echo "== lintian finds no error and no missing hardening"
+  # Its one warning stays: a first changelog entry that closes no Debian bug.
+  lintian -I --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+  if grep -E "^E: |$hardening_tags" "$work/lintian.log"; then fail "lintian"; fi
+fi
 
 echo "== dpkg installs it where xscreensaver looks"
 # The scratch root has no libraries, so only the package's own dependencies are waived.
@@ -89,6 +100,16 @@ for page in "$root/usr/share/man/man6/quenbrygate.6.gz" \
     fail "man -l $page"
   [[ ! -s $work/page.err ]] || { cat "$work/page.err"; fail "man warns about $page"; }
   grep -q '^NAME' "$work/page.txt" || fail "$page has no NAME"
+  # At 80 columns the page's name stands whole at both ends of its header and at the end
+  # of its footer, apart from the texts beside it.
+  name=$(basename "$page" .gz)
+  id="${name%.*}"
+  id="${id^^}(${name##*.})"
+  header=$(head -n 1 "$work/page.txt")
+  footer=$(tail -n 1 "$work/page.txt")
+  [[ $header == "$id "*" $id" ]] || fail "$page header: $header"
+  [[ $footer == *" $id" ]] || fail "$page footer: $footer"
+  awk 'length > 80 { exit 1 }' "$work/page.txt" || fail "$page is wider than 80 columns"
 done
 grep -q 'quenbrygate-add-to-xscreensaver' <(MANWIDTH=80 man -P cat -l \
   "$root/usr/share/man/man6/quenbrygate.6.gz") || fail "the page does not name the helper"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,17 +33,35 @@ constexpr const char* Written =
     "\n"
     "pointerHysteresis:\t10\n";
 
+// The same text with every LF made CRLF, as an editor on Windows saves it.
+std::string WithCrlf(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 class ProgramsListTable : public ::testing::TestWithParam<ListCase> {};
 
+// Each case twice: as written, and with CRLF line endings, which the added lines keep.
 TEST_P(ProgramsListTable, AddsTheEntryOnceAndKeepsEverythingElse) {
   const ListCase& c = GetParam();
-  const ProgramsListEdit edit = AddToProgramsList(c.before, "quenbrygate", "quenbrygate -root");
-  EXPECT_EQ(edit.result, c.result);
-  EXPECT_EQ(edit.text, c.after != nullptr ? c.after : c.before);
+  const std::string after = c.after != nullptr ? c.after : c.before;
+  for (const bool crlf : {false, true}) {
+    // A text without a line ending has none to keep: it gets LF.
+    if (crlf && std::string_view(c.before).find('\n') == std::string_view::npos) continue;
+    SCOPED_TRACE(crlf ? "CRLF" : "LF");
+    const std::string before = crlf ? WithCrlf(c.before) : c.before;
+    const ProgramsListEdit edit = AddToProgramsList(before, "quenbrygate", "quenbrygate -root");
+    EXPECT_EQ(edit.result, c.result);
+    EXPECT_EQ(edit.text, crlf ? WithCrlf(after) : after);
 
-  const ProgramsListEdit again = AddToProgramsList(edit.text, "quenbrygate", "quenbrygate -root");
-  EXPECT_NE(again.result, Result::Added);
-  EXPECT_EQ(again.text, edit.text);
+    const ProgramsListEdit again = AddToProgramsList(edit.text, "quenbrygate", "quenbrygate -root");
+    EXPECT_NE(again.result, Result::Added);
+    EXPECT_EQ(again.text, edit.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

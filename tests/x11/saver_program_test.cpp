@@ -228,6 +228,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// However the program ends, its message box goes with it, whatever process shows it.
+class ConfigurationEnd : public SaverProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConfigurationEnd, TakesItsMessageBoxAlong) {
+  auto saver = Start({"/c"});
+  ASSERT_TRUE(WaitUntil([] { return X().FindWindow("Quenbrygate").has_value(); }, kStartTimeout))
+      << "no message box";
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  saver->Signal(GetParam());
+  const std::optional<int> status = saver->WaitForExit(2s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam()) << "status " << *status;
+  EXPECT_TRUE(WaitUntil([] { return !X().FindWindow("Quenbrygate"); }, 2s))
+      << "the message box stayed";
+  for (const pid_t child : children) {
+    EXPECT_TRUE(WaitUntil([child] { return Ended(child); }, 2s))
+        << "process " << child << " stayed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ConfigurationEnd, ::testing::Values(SIGTERM, SIGHUP, SIGKILL),
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
+
 class OtherArguments : public SaverProgram,
                        public ::testing::WithParamInterface<std::vector<std::string>> {};
 
@@ -349,7 +372,30 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  "cannot open display \":9876\""},
         BadInput{"EmptyDisplay", {"/s"}, {"DISPLAY="}, 1, nullptr, "cannot open display"},
-        BadInput{"RootWithoutDisplay", {"-root"}, {"DISPLAY="}, 1, nullptr, "cannot open display"}),
+        BadInput{"RootWithoutDisplay", {"-root"}, {"DISPLAY="}, 1, nullptr, "cannot open display"},
+        // -display wins over DISPLAY, which names the test's own server here.
+        BadInput{"DisplayOption",
+                 {"-display", ":9876"},
+                 {},
+                 1,
+                 nullptr,
+                 "cannot open display \":9876\""},
+        BadInput{"DisplayOptionAfterEquals",
+                 {"-root", "--display=:9875"},
+                 {},
+                 1,
+                 nullptr,
+                 "cannot open display \":9875\""},
+        // Under xscreensaver, -root means the window named in the variable.
+        BadInput{"RootMeansTheVariablesWindow",
+                 {"-root"},
+                 {"XSCREENSAVER_WINDOW=0x7ffffd"},
+                 1,
+                 nullptr,
+                 "no window 0x7ffffd"},
+        BadInput{"SeedWithLeadingBlank", {"--seed", " -1"}, {}, 2, nullptr, "--seed"},
+        BadInput{"SeedAfterEqualsNotANumber", {"--seed=x"}, {}, 2, nullptr, "--seed"},
+        BadInput{"FlagWithValue", {"--window=1"}, {}, 2, nullptr, "--window takes no value"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Configuration mode without a display cannot show its message in any window: it says it
@@ -366,11 +412,36 @@ TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
             "quenbrygate: cannot open display \":9876\"\n");
 }
 
+// Help and version lost to a full disk are failures, not successes.
+TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
+  for (const char* argument : {"--help", "--version"}) {
+    ChildProcess saver({QG_SAVER_PROGRAM, argument},
+                       {"LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                       ChildProcess::Output::FullDevice);
+    const std::optional<int> status = saver.WaitForExit(5s);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(ExitCode(*status), 1) << argument;
+    EXPECT_EQ(saver.Stderr(),
+              "quenbrygate: cannot write standard output: No space left on device\n");
+  }
+}
+
+// -display names the server to use: here the only one there is, DISPLAY naming none.
+TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
+  ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
+                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  WaitForWindow(saver);
+  ASSERT_TRUE(saver.Running());
+  X().PressKey(XK_Escape);
+  MillisecondsToExit(saver, Clock::now());
+}
+
 // A host window as xscreensaver makes one: the saver draws into it, ignores input in it,
 // and ends when the host sends SIGTERM.
 struct HostWindowCase {
   const char* name;
   bool byEnvironment;
+  std::vector<std::string> arguments;  // with the variable: -root, as xscreensaver gives
 };
 void PrintTo(const HostWindowCase& c, std::ostream* out) {
   *out << c.name;
@@ -395,7 +466,7 @@ class HostWindow : public SaverProgram, public ::testing::WithParamInterface<Hos
 
 TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
   const std::string id = std::to_string(host_);
-  auto saver = GetParam().byEnvironment ? Start({}, {"XSCREENSAVER_WINDOW=" + id})
+  auto saver = GetParam().byEnvironment ? Start(GetParam().arguments, {"XSCREENSAVER_WINDOW=" + id})
                                         : Start({"-window-id", id});
   // A 640 x 480 window gets the smallest room, 1000 x 700, shrunk whole to 640 x 448 and
   // centred: black bars of 16 rows above and below, every edge of the room inside.
@@ -431,8 +502,10 @@ TEST_P(HostWindow, DrawsIntoItIgnoresInputAndEndsOnSigterm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, HostWindow,
-                         ::testing::Values(HostWindowCase{"WindowIdArgument", false},
-                                           HostWindowCase{"XscreensaverWindowVariable", true}),
+                         ::testing::Values(HostWindowCase{"WindowIdArgument", false, {}},
+                                           HostWindowCase{"XscreensaverWindowVariable", true, {}},
+                                           HostWindowCase{
+                                               "RootUnderXscreensaver", true, {"-root"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
@@ -455,6 +528,35 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
                                 << saver->WaitForExit(0ms).value_or(-1);
   saver->Signal(SIGTERM);
   EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
+}
+
+// An X server resets when its last client leaves, and turns clients away meanwhile: a
+// program that let go of its first connection before making the next would now and then
+// fail to start where it is the only client. Each start gets a fresh server that has never
+// had a client, and must still be running well after its connections are made.
+TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
+  // A sanitizer build waits four times as long for each start: fewer fit its time.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kStarts = 25;
+#else
+  constexpr int kStarts = 100;
+#endif
+  int running = 0;
+  for (int start = 0; start < kStarts; ++start) {
+    const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
+    ChildProcess saver(
+        {QG_SAVER_PROGRAM, "-root"},
+        {"DISPLAY=" + server.DisplayName(), "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+        ChildProcess::Output::Capture);
+    // A refused connection ends the program within milliseconds.
+    std::this_thread::sleep_for(kRefusalBound * 1ms / 4);
+    if (saver.Running()) {
+      ++running;
+    } else {
+      ADD_FAILURE() << "start " << start << " ended: " << saver.Stderr();
+    }
+  }
+  EXPECT_EQ(running, kStarts);
 }
 
 }  // namespace

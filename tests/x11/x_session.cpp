@@ -9,72 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <set>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace {
-
-std::vector<char*> PointersTo(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  pointers.reserve(strings.size() + 1);
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env,
-            const posix_spawn_file_actions_t* actions) {
-  std::vector<char*> argvPointers = PointersTo(argv);
-  std::vector<char*> envPointers = PointersTo(env);
-  pid_t pid = -1;
-  const int error = posix_spawnp(&pid, argv[0].c_str(), actions, nullptr, argvPointers.data(),
-                                 envPointers.data());
-  if (error != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
-  return pid;
-}
-
-// The environment of this process, with DISPLAY and the given variables replaced.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides) {
-  std::vector<std::string> env;
-  auto overridden = [&](const std::string& entry) {
-    for (const std::string& o : overrides) {
-      const auto name = o.substr(0, o.find('=') + 1);
-      if (entry.compare(0, name.size(), name) == 0) return true;
-    }
-    return false;
-  };
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (!overridden(*e)) env.emplace_back(*e);
-  }
-  env.insert(env.end(), overrides.begin(), overrides.end());
-  return env;
-}
-
-// A temporary file that is gone from the file system already, closed on exec.
-int AnonymousFile() {
-  char name[] = "/tmp/qg-output-XXXXXX";
-  const int fd = mkostemp(name, O_CLOEXEC);
-  if (fd < 0) throw std::runtime_error(std::string("mkostemp: ") + std::strerror(errno));
-  unlink(name);
-  return fd;
-}
-
-std::string ContentsOf(int fd) {
-  std::string text;
-  if (fd < 0) return text;
-  char buffer[4096];
-  ssize_t n = 0;
-  off_t at = 0;
-  while ((n = pread(fd, buffer, sizeof buffer, at)) > 0) {
-    text.append(buffer, static_cast<size_t>(n));
-    at += n;
-  }
-  return text;
-}
 
 std::string NameOf(Display* display, Window window) {
   const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -102,7 +40,8 @@ std::string NameOf(Display* display, Window window) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments) {
+XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments,
+                       Reset reset) {
   // Both ends close on exec; the server gets the write end as descriptor 3 (pipe ends
   // are above 2, so the copy is a fresh descriptor without close-on-exec).
   int fds[2];
@@ -111,10 +50,11 @@ XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& ex
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  std::vector<std::string> argv{"Xvfb", "-displayfd", "3",   "-screen", "0",
-                                screen, "-nolisten",  "tcp", "-noreset"};
+  std::vector<std::string> argv{"Xvfb", "-displayfd", "3",         "-screen",
+                                "0",    screen,       "-nolisten", "tcp"};
+  if (reset == Reset::Never) argv.emplace_back("-noreset");
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
-  pid_ = Spawn(argv, EnvironmentWith({}), &actions);
+  pid_ = SpawnProcess(argv, {}, &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   // Xvfb writes its display number once it accepts clients.
@@ -131,58 +71,6 @@ XvfbServer::~XvfbServer() {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
-}
-
-ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& extraEnv, Output output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (output == Output::Capture) {
-    stdout_ = AnonymousFile();
-    stderr_ = AnonymousFile();
-    posix_spawn_file_actions_adddup2(&actions, stdout_, 1);
-    posix_spawn_file_actions_adddup2(&actions, stderr_, 2);
-  }
-  try {
-    pid_ = Spawn(argv, EnvironmentWith(extraEnv), &actions);
-  } catch (...) {
-    posix_spawn_file_actions_destroy(&actions);
-    throw;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-}
-
-ChildProcess::~ChildProcess() {
-  if (Running()) {
-    kill(pid_, SIGKILL);
-    WaitForExit(std::chrono::seconds(10));
-  }
-  if (stdout_ >= 0) close(stdout_);
-  if (stderr_ >= 0) close(stderr_);
-}
-
-std::string ChildProcess::Stdout() const {
-  return ContentsOf(stdout_);
-}
-std::string ChildProcess::Stderr() const {
-  return ContentsOf(stderr_);
-}
-
-std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
-  WaitUntil([&] { return !Running(); }, timeout, std::chrono::milliseconds(1));
-  return status_;
-}
-
-bool ChildProcess::Running() {
-  if (status_) return false;
-  int status = 0;
-  const pid_t done = waitpid(pid_, &status, WNOHANG);
-  if (done == pid_) status_ = status;
-  return !status_;
-}
-
-void ChildProcess::Signal(int signal) const {
-  kill(pid_, signal);
 }
 
 BoxStatistics Statistics(const Screenshot& shot, const Box& box) {

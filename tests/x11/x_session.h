@@ -12,11 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 // An Xvfb server on a display number it picks itself; stopped on destruction.
 class XvfbServer {
  public:
+  // A server resets (drops every window and setting) when its last client leaves, unless
+  // told not to, as test servers are by default.
+  enum class Reset { Never, WhenLastClientLeaves };
   // extraArguments go to Xvfb as they are, e.g. {"-fp", "built-ins"}.
-  XvfbServer(int width, int height, const std::vector<std::string>& extraArguments = {});
+  XvfbServer(int width, int height, const std::vector<std::string>& extraArguments = {},
+             Reset reset = Reset::Never);
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
@@ -26,33 +32,6 @@ class XvfbServer {
  private:
   pid_t pid_ = -1;
   std::string displayName_;
-};
-
-// A child process; killed (SIGKILL) and reaped on destruction if still running. Its
-// standard output and error go to this process's, or are kept to be read back.
-class ChildProcess {
- public:
-  enum class Output { Inherit, Capture };
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-               Output output = Output::Inherit);
-  ~ChildProcess();
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  // The exit status (as from waitpid) once the process has ended within the timeout.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
-  bool Running();
-  void Signal(int signal) const;
-  pid_t Pid() const { return pid_; }
-  // What the process has written so far (Output::Capture).
-  std::string Stdout() const;
-  std::string Stderr() const;
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-  int stdout_ = -1;  // captured output files, unlinked once open
-  int stderr_ = -1;
 };
 
 // An RGB screenshot of a window, pixels as 0xRRGGBB.
@@ -104,15 +83,3 @@ class XClient {
  private:
   Display* display_ = nullptr;
 };
-
-// Polls until the predicate holds or the timeout passes; true when it held.
-template <typename Predicate>
-bool WaitUntil(Predicate predicate, std::chrono::milliseconds timeout,
-               std::chrono::milliseconds step = std::chrono::milliseconds(5)) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!predicate()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(step);
-  }
-  return true;
-}

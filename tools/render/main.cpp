@@ -10,15 +10,30 @@
 #endif
 
 #include "assets/register_images.h"
+#include "platform/program_run.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* Self = "quenbrygate-render";
+
+int Run(const std::vector<std::string>& arguments) {
   std::string error;
-  const auto options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  const auto options = ParseRenderOptions(arguments, error);
   if (!options) {
     std::cerr << error << "\n" << RenderUsage << "\n";
     return 2;
+  }
+  switch (options->action) {
+    case RenderOptions::Action::ShowHelp:
+      std::cout << RenderUsage << "\n";
+      return 0;
+    case RenderOptions::Action::ShowVersion:
+      std::cout << Self << " " QG_VERSION "\n";
+      return 0;
+    case RenderOptions::Action::Render:
+      break;
   }
   RegisterImages();
 #ifdef _WIN32
@@ -26,4 +41,10 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   return RunRender(*options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram(Self, [&] { return Run(std::vector<std::string>(argv + 1, argv + argc)); });
 }

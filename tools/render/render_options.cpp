@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -28,7 +29,25 @@ bool ParseScale(const std::string& text, std::optional<double>& out) {
 bool ParseScreen(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), 1, width) && ParseNumber(text.substr(x + 1), 1, height);
+  int w = 0;
+  int h = 0;
+  if (!ParseNumber(text.substr(0, x), 1, w) || !ParseNumber(text.substr(x + 1), 1, h) ||
+      w > MaxScreenSide || h > MaxScreenSide) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
+// What a value must be, for the options whose values have limits.
+std::string Limits(const std::string& flag) {
+  if (flag == "--screen") {
+    const std::string side = std::to_string(MaxScreenSide);
+    return " (from 1x1 to " + side + "x" + side + ")";
+  }
+  if (flag == "--scale") return " (from 0.125 to 8)";
+  return "";
 }
 
 }  // namespace
@@ -38,6 +57,11 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   RenderOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (flag == "--help" || flag == "-h" || flag == "--version") {
+      options.action = flag == "--version" ? RenderOptions::Action::ShowVersion
+                                           : RenderOptions::Action::ShowHelp;
+      return options;
+    }
     if (flag == "--list-assets") {
       options.listAssets = true;
       continue;
@@ -69,7 +93,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
     if (!ok || value.empty()) {
-      error = "bad value for " + flag + ": " + value;
+      error = "bad value for " + flag + ": " + value + Limits(flag);
       return std::nullopt;
     }
   }

@@ -1,6 +1,7 @@
 // The renderer's command line:
 //   quenbrygate-render [--seed N] [--screen WxH] [--scale S] [--ticks N] [--trace FILE|-]
 //                      [--frames DIR] [--every K] [--list-assets] [--export-assets DIR]
+//   quenbrygate-render --help | -h | --version
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,13 @@
 #include <string>
 #include <vector>
 
+// The largest screen side: the screen is one picture in memory (16384 x 16384 is 1 GiB),
+// beside the scene scaled up to fill it.
+inline constexpr int MaxScreenSide = 16384;
+
 struct RenderOptions {
+  enum class Action { Render, ShowHelp, ShowVersion };
+  Action action = Action::Render;
   uint64_t seed = 1;
   int screenWidth = 1920;
   int screenHeight = 1080;
@@ -26,8 +33,9 @@ struct RenderOptions {
 inline constexpr const char* RenderUsage =
     "usage: quenbrygate-render [--seed N] [--screen WxH] [--scale S] [--ticks N] "
     "[--trace FILE|-] "
-    "[--frames DIR] [--every K] [--list-assets] [--export-assets DIR]";
+    "[--frames DIR] [--every K] [--list-assets] [--export-assets DIR] [--help] [--version]";
 
-// Parses the arguments after the program name; on a fault returns nothing and sets error.
+// Parses the arguments after the program name; on a fault returns nothing and sets error,
+// which names the limits of a value out of range. --help and --version win over what follows.
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
                                                 std::string& error);

@@ -38,8 +38,16 @@ void ListAssets(std::ostream& out) {
   }
 }
 
+// Makes the directory and those above it, or says why it cannot.
+bool MakeDirectory(const std::string& dir, std::ostream& errors) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) errors << "cannot write " << dir << ": " << error.message() << "\n";
+  return !error;
+}
+
 bool ExportAssets(const std::string& dir, std::ostream& errors) {
-  std::filesystem::create_directories(dir);
+  if (!MakeDirectory(dir, errors)) return false;
   for (const std::string& name : TheImageStore().Names()) {
     const auto value = TheImageStore().Find(name)->value;
     const std::vector<uint8_t> bytes(value.begin(), value.end());
@@ -79,7 +87,7 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
     }
     trace = traceFile.get();
   }
-  if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
+  if (!options.frames.empty() && !MakeDirectory(options.frames, errors)) return 1;
 
   // The program as it runs on screen: the main form on a window-less shell whose
   // timers fire on virtual time; the clock on the wall reads that time too.
@@ -120,6 +128,10 @@ int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err
     return 1;
   }
   if (!written) return 1;
-  if (trace != nullptr) trace->flush();
+  // A trace on standard output is checked by the caller, which flushes it last.
+  if (traceFile && !traceFile->flush()) {
+    errors << "cannot write " << options.trace << "\n";
+    return 1;
+  }
   return 0;
 }

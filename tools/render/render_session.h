@@ -8,5 +8,6 @@
 
 #include "tools/render/render_options.h"
 
-// Returns the process exit code; faults are reported on `errors`.
+// Returns the process exit code; faults are reported on `errors`. What goes to `out` is not
+// flushed: the caller checks that it was written.
 int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& errors);

@@ -3,16 +3,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "platform/program_run.h"
 #include "tools/xscreensaver_add/programs_list.h"
 #include "tools/xscreensaver_add/replace_file.h"
 
 namespace {
 
+constexpr const char* Self = "quenbrygate-add-to-xscreensaver";
 constexpr const char* Program = "quenbrygate";
 constexpr const char* Entry = "quenbrygate -root";
 constexpr const char* Usage =
@@ -31,44 +32,44 @@ std::filesystem::path PreferencesFile() {
   return std::filesystem::path(home) / ".xscreensaver";
 }
 
+// Adds the entry to the file and says what it did; throws on failure.
+void AddToPreferences() {
+  const std::filesystem::path path = PreferencesFile();
+  const FoundFile file = ReadFoundFile(path);
+  const ProgramsListEdit edit = AddToProgramsList(file.text.value_or(""), Program, Entry);
+  switch (edit.result) {
+    case ProgramsListEdit::Result::AlreadyListed:
+      std::cout << "Quenbry Gate is already on the list in " << path.string() << ".\n";
+      break;
+    case ProgramsListEdit::Result::ListedSwitchedOff:
+      std::cout << "Quenbry Gate is on the list in " << path.string()
+                << " but switched off: tick it in xscreensaver-settings.\n";
+      break;
+    case ProgramsListEdit::Result::Added:
+      ReplaceFoundFile(file, edit.text);
+      std::cout << "Added Quenbry Gate to the list in " << path.string()
+                << ". xscreensaver reads the file again by itself.\n";
+      break;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
+  return RunProgram(Self, [&] {
+    if (argc == 1) {
+      AddToPreferences();
+      return EXIT_SUCCESS;
+    }
     const std::string argument = argv[1];
     if (argc == 2 && (argument == "--help" || argument == "-h")) {
       std::cout << Usage;
-      return EXIT_SUCCESS;
+    } else if (argc == 2 && argument == "--version") {
+      std::cout << Self << " " QG_VERSION "\n";
+    } else {
+      std::cerr << Usage;
+      return 2;
     }
-    if (argc == 2 && argument == "--version") {
-      std::cout << "quenbrygate-add-to-xscreensaver " QG_VERSION "\n";
-      return EXIT_SUCCESS;
-    }
-    std::cerr << Usage;
-    return 2;
-  }
-
-  try {
-    const std::filesystem::path file = PreferencesFile();
-    const std::string old = ReadWholeFile(file).value_or("");
-    const ProgramsListEdit edit = AddToProgramsList(old, Program, Entry);
-    switch (edit.result) {
-      case ProgramsListEdit::Result::AlreadyListed:
-        std::cout << "Quenbry Gate is already on the list in " << file.string() << ".\n";
-        break;
-      case ProgramsListEdit::Result::ListedSwitchedOff:
-        std::cout << "Quenbry Gate is on the list in " << file.string()
-                  << " but switched off: tick it in xscreensaver-settings.\n";
-        break;
-      case ProgramsListEdit::Result::Added:
-        ReplaceFile(file, edit.text);
-        std::cout << "Added Quenbry Gate to the list in " << file.string()
-                  << ". xscreensaver reads the file again by itself.\n";
-        break;
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "quenbrygate-add-to-xscreensaver: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
-  return EXIT_SUCCESS;
+    return EXIT_SUCCESS;
+  });
 }

@@ -6,8 +6,8 @@
 namespace {
 
 struct PhysicalLine {
-  std::string_view body;  // without its newline
-  bool hasNewline;
+  std::string_view body;    // without its line ending
+  std::string_view ending;  // "\n", "\r\n", or nothing on a last line without one
 };
 
 std::vector<PhysicalLine> SplitLines(std::string_view text) {
@@ -15,13 +15,19 @@ std::vector<PhysicalLine> SplitLines(std::string_view text) {
   while (!text.empty()) {
     const size_t end = text.find('\n');
     if (end == std::string_view::npos) {
-      lines.push_back({text, false});
+      lines.push_back({text, {}});
       break;
     }
-    lines.push_back({text.substr(0, end), true});
+    const size_t bodyEnd = end > 0 && text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back({text.substr(0, bodyEnd), text.substr(bodyEnd, end + 1 - bodyEnd)});
     text.remove_prefix(end + 1);
   }
   return lines;
+}
+
+// Lines added to a file end as its first line does: a file edited on Windows keeps CRLF.
+std::string_view LineEnding(const std::vector<PhysicalLine>& lines) {
+  return lines.empty() || lines.front().ending.empty() ? "\n" : lines.front().ending;
 }
 
 // A backslash at the end of a line joins the next line, as in X resource files.
@@ -179,19 +185,20 @@ ProgramsListEdit AddToProgramsList(std::string_view text, std::string_view progr
             std::string(text)};
   }
 
+  const std::string eol(LineEnding(lines));
   std::string out;
   const auto copyLines = [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       out += lines[i].body;
-      if (lines[i].hasNewline) out += '\n';
+      out += lines[i].ending;
     }
   };
 
   if (!found) {
     // A blank line first ends whatever the file's last line may continue into.
     out = text;
-    if (!out.empty()) out += out.back() == '\n' ? "\n" : "\n\n";
-    out += "programs:\t\t\\\n" + EntryLine(entry) + "\n\n";
+    if (!out.empty()) out += out.back() == '\n' ? eol : eol + eol;
+    out += "programs:\t\t\\" + eol + EntryLine(entry) + eol + eol;
     return {ProgramsListEdit::Result::Added, out};
   }
 
@@ -200,20 +207,20 @@ ProgramsListEdit AddToProgramsList(std::string_view text, std::string_view progr
   if (Continues(tail)) {
     // The list runs on to the end of the file: the new entry and a blank line close it.
     copyLines(0, lines.size());
-    if (!tail.hasNewline) out += '\n';
-    out += separator + EntryLine(entry) + "\n\n";
+    if (tail.ending.empty()) out += eol;
+    out += separator + EntryLine(entry) + eol + eol;
   } else if (listLast > listFirst && IsBlank(tail.body)) {
     // The usual layout, as xscreensaver writes it: every entry ends with \n\ and a blank
     // line closes the list. The new entry goes just before that line.
     copyLines(0, listLast);
-    out += separator + EntryLine(entry) + "\n";
+    out += separator + EntryLine(entry) + eol;
     copyLines(listLast, lines.size());
   } else {
     // The list ends on an entry's own line: that line continues into the new entry, which
     // closes the list.
     copyLines(0, listLast);
-    out +=
-        std::string(tail.body) + " " + separator + "\\\n\t\t\t\t" + std::string(entry) + " \\n\n";
+    out += std::string(tail.body) + " " + separator + "\\" + eol + "\t\t\t\t" + std::string(entry) +
+           " \\n" + eol;
     copyLines(listLast + 1, lines.size());
   }
   return {ProgramsListEdit::Result::Added, out};

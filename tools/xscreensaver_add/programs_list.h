@@ -15,6 +15,7 @@ struct ProgramsListEdit {
 // some entry already runs program (compared by the command's base name, as xscreensaver
 // matches its own list against the system one). Every other line is kept byte for byte; only
 // a list whose last line ends without a continuation gets one added to that line. Text
-// without a list gets one at its end, which xscreensaver completes with its own modes.
+// without a list gets one at its end, which xscreensaver completes with its own modes. Added
+// lines end as the text's first line does (CRLF or LF).
 ProgramsListEdit AddToProgramsList(std::string_view text, std::string_view program,
                                    std::string_view entry);

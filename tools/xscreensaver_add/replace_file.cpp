@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Links are followed by hand, so that the last one is known and its target opened without
+// following anything further. The kernel's own limit on a chain of links.
+constexpr int kMaxLinks = 40;
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path) {
   throw std::system_error(errno, std::generic_category(), what + " " + path.string());
@@ -23,50 +26,139 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code error;
-  if (fs::status(path, error).type() == fs::file_type::not_found) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("cannot read", path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) Fail("cannot read", path);
-  return text.str();
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "an unknown kind of file";
 }
 
-void ReplaceFile(const fs::path& path, const std::string& text) {
-  std::error_code error;
-  const fs::path target = fs::is_symlink(path) ? fs::canonical(path, error) : path;
-  if (error) throw std::system_error(error, "cannot follow the link " + path.string());
+[[noreturn]] void Refuse(const fs::path& path, mode_t mode) {
+  throw std::runtime_error(path.string() + " is " + KindOf(mode) +
+                           ", not a regular file: left as it is");
+}
 
-  struct stat old {};
-  const mode_t mode = stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+fs::path FollowLinks(fs::path path) {
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(path, error);
+    // Not a link, or nothing there: this is the place of the file.
+    if (error == std::errc::invalid_argument || error == std::errc::no_such_file_or_directory) {
+      return path;
+    }
+    if (error) throw std::system_error(error, "cannot follow the link " + path.string());
+    path = path.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  errno = ELOOP;
+  Fail("cannot follow the links from", path);
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string ReadAll(int fd, const fs::path& path) {
+  std::string text;
+  char buffer[8192];
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) return text;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot read", path);
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+FoundFile ReadFoundFile(const fs::path& path) {
+  FoundFile file{FollowLinks(path), std::nullopt, NewFileMode(), geteuid(), getegid()};
+  // A path-only descriptor looks at what is there without opening it: opening a FIFO
+  // could block and opening a device can act on it.
+  const Descriptor place(open(file.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (place.Get() < 0) {
+    if (errno == ENOENT) return file;
+    Fail("cannot read", file.path);
+  }
+  struct stat seen {};
+  if (fstat(place.Get(), &seen) != 0) Fail("cannot read", file.path);
+  if (!S_ISREG(seen.st_mode)) Refuse(file.path, seen.st_mode);
+
+  const Descriptor in(
+      open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (in.Get() < 0) Fail("cannot read", file.path);
+  struct stat opened {};
+  if (fstat(in.Get(), &opened) != 0) Fail("cannot read", file.path);
+  // Replaced by something else between the look and the opening.
+  if (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) {
+    if (!S_ISREG(opened.st_mode)) Refuse(file.path, opened.st_mode);
+    throw std::runtime_error(file.path.string() + " changed while it was read");
+  }
+  file.text = ReadAll(in.Get(), file.path);
+  file.mode = opened.st_mode & 07777;
+  file.owner = opened.st_uid;
+  file.group = opened.st_gid;
+  return file;
+}
+
+void ReplaceFoundFile(const FoundFile& file, const std::string& text) {
+  const fs::path& target = file.path;
+  if (file.text) {
+    // Root may write anything: the file's own permissions say whether the user wants it kept.
+    if ((file.mode & 0222) == 0) {
+      throw std::runtime_error(target.string() + " is read-only: left as it is");
+    }
+    if (access(target.c_str(), W_OK) != 0) Fail("cannot write", target);
+  }
 
   std::string temporary = target.string() + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
   if (fd < 0) Fail("cannot create a file beside", target);
-  const auto abandon = [&](const char* what) {
+  const auto abandon = [&](const char* what, const fs::path& path) {
     const int saved = errno;
     close(fd);
     unlink(temporary.c_str());
     errno = saved;
-    Fail(what, temporary);
+    Fail(what, path);
   };
   for (size_t written = 0; written < text.size();) {
     const ssize_t n = write(fd, text.data() + written, text.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      abandon("cannot write");
+      abandon("cannot write", temporary);
     }
     written += static_cast<size_t>(n);
   }
-  if (fchmod(fd, mode) != 0) abandon("cannot set the permissions of");
-  if (fsync(fd) != 0) abandon("cannot write");
+  // Root editing a user's file leaves it the user's.
+  if (file.text && geteuid() == 0 && fchown(fd, file.owner, file.group) != 0) {
+    abandon("cannot set the owner of", temporary);
+  }
+  if (fchmod(fd, file.mode) != 0) abandon("cannot set the permissions of", temporary);
+  if (fsync(fd) != 0) abandon("cannot write", temporary);
   if (close(fd) != 0) {
     unlink(temporary.c_str());
     Fail("cannot write", temporary);
+  }
+  // A rename replaces whatever is at the path: it must still be a file, or nothing.
+  struct stat now {};
+  if (lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+    unlink(temporary.c_str());
+    Refuse(target, now.st_mode);
   }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     const int saved = errno;

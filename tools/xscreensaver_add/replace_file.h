@@ -1,14 +1,29 @@
-// Replacing a file's contents all at once, so a reader never sees half of it.
+// Reading a file found through its symbolic links and replacing its contents all at once,
+// so a reader never sees half of it. Only a regular file is read or replaced: a device,
+// FIFO, socket or directory at that place is refused and left as it is.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// The file's text, or nothing when it does not exist; throws on other read errors.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+struct FoundFile {
+  std::filesystem::path path;       // the given path with its links followed
+  std::optional<std::string> text;  // nothing when there is no file there yet
+  mode_t mode = 0;                  // its permissions, or those a new file gets
+  uid_t owner = 0;
+  gid_t group = 0;
+};
 
-// Writes text to a new file beside path and renames it over path, keeping the old file's
-// permissions (a new file gets the usual ones under the umask). A symbolic link at path is
-// followed, so the link stays and the file it names is replaced. Throws on failure.
-void ReplaceFile(const std::filesystem::path& path, const std::string& text);
+// Follows the links from path and reads the regular file they lead to, or finds that there
+// is none yet (also at the end of a dangling link). Opens nothing else: what is not a
+// regular file is refused without being opened, so a FIFO cannot block and a device is not
+// touched. Throws with one line that names the path.
+FoundFile ReadFoundFile(const std::filesystem::path& path);
+
+// Writes text to a new file beside file.path and renames it over that path, keeping the old
+// file's permissions (and, for root, its owner). Refuses a read-only file, and a path where
+// something other than a regular file has appeared since it was read. Throws on failure.
+void ReplaceFoundFile(const FoundFile& file, const std::string& text);
