@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 //
 #include <X11/keysym.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -45,15 +46,22 @@ std::string Quoted(const std::string& text) {
   return "'" + text + "'";
 }
 
-// The probe's line about the visible top-level window with this title, or "".
-std::string ProbeLineOf(const std::string& listing, const std::string& title) {
+// The probe's lines about the visible top-level windows with this title.
+std::vector<std::string> ProbeLinesOf(const std::string& listing, const std::string& title) {
   std::istringstream lines(listing);
   std::string line;
+  std::vector<std::string> found;
   const std::string start = "window \"" + title + "\" ";
   while (std::getline(lines, line)) {
-    if (line.starts_with(start)) return line;
+    if (line.starts_with(start)) found.push_back(line);
   }
-  return "";
+  return found;
+}
+
+// The probe's line about the first such window, or "".
+std::string ProbeLineOf(const std::string& listing, const std::string& title) {
+  const std::vector<std::string> found = ProbeLinesOf(listing, title);
+  return found.empty() ? "" : found.front();
 }
 
 class WineSaver : public ::testing::Test {
@@ -207,6 +215,43 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
                                     std::chrono::steady_clock::now() - pressedAt)
                                     .count()));
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
+}
+
+TEST_F(WineSaver, ASecondRunEndsAtOnceAndLeavesTheFirstAlone) {
+  auto first = StartSaver({"/s"});
+  ASSERT_NE(WaitForWindowLine(*first, kWindowName), "") << "no saver window";
+
+  XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
+  XSync(X().Raw(), True);  // drop what came before
+  auto second = StartSaver({"/s"});
+  EXPECT_TRUE(ExitedCleanly(second->WaitForExit(kExitTimeout)));
+  XSync(X().Raw(), False);
+  XEvent event;
+  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), MapNotify, &event)) << "the second run showed a window";
+  XSelectInput(X().Raw(), X().Root(), NoEventMask);
+  EXPECT_EQ(ProbeLinesOf(Probe().value_or(""), kWindowName).size(), 1U);
+
+  ASSERT_TRUE(first->Running()) << "the second run ended the first";
+  X().PressKey(XK_space);
+  EXPECT_TRUE(ExitedCleanly(first->WaitForExit(kExitTimeout)));
+  EXPECT_EQ(ProbeLinesOf(Probe().value_or(""), kWindowName).size(), 0U) << "window left behind";
+}
+
+// A saver that died without ending cleanly must not keep the next one from running.
+TEST_F(WineSaver, AKilledSaverDoesNotBlockTheNext) {
+  auto killed = StartSaver({"/s"});
+  ASSERT_NE(WaitForWindowLine(*killed, kWindowName), "") << "no saver window";
+  killed->Signal(SIGKILL);
+  ASSERT_TRUE(killed->WaitForExit(kExitTimeout));
+  ASSERT_TRUE(WaitUntil([] { return ProbeLineOf(Probe().value_or(""), kWindowName).empty(); },
+                        kExitTimeout, 100ms))
+      << "the killed saver's window stayed";
+
+  auto next = StartSaver({"/s"});
+  EXPECT_NE(WaitForWindowLine(*next, kWindowName), "") << "the next saver did not run";
+  ASSERT_TRUE(next->Running());
+  X().PressKey(XK_space);
+  EXPECT_TRUE(ExitedCleanly(next->WaitForExit(kExitTimeout)));
 }
 
 std::string FileText(const std::filesystem::path& path) {
