@@ -118,7 +118,9 @@ struct Win32CoverProcedure {
     if (shell == nullptr || shell->window_ == nullptr || !input) {
       return DefWindowProcW(window, message, wParam, lParam);
     }
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    // Wheel positions are on the screen already.
+    const bool wheel = message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL;
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && !wheel) {
       POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       MapWindowPoints(window, shell->window_, &point, 1);
       lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
@@ -436,6 +438,13 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
                          : message == WM_RBUTTONDOWN ? 3
                                                      : 4;
       if (events_.mouseDown) events_.mouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return true;
+    }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
+      ScreenToClient(window_, &point);
+      if (events_.mouseDown) events_.mouseDown(WheelButton, point.x, point.y);
       return true;
     }
     case WM_MOUSEMOVE:

@@ -133,6 +133,21 @@ class WineSaver : public ::testing::Test {
     return line;
   }
 
+  // A saver in run mode, once its window is up and the scene is on the X screen, so that
+  // input sent from here reaches it.
+  static std::unique_ptr<ChildProcess> StartShownSaver() {
+    auto saver = StartSaver({"/s"});
+    EXPECT_NE(WaitForWindowLine(*saver, kWindowName), "") << "no saver window";
+    const bool drawn = WaitUntil(
+        [] {
+          const BoxStatistics scene = Statistics(X().Capture(X().Root()), kScene);
+          return scene.nonBlackShare > 0.9 && scene.distinctColours >= 32;
+        },
+        kStartTimeout, 20ms);
+    EXPECT_TRUE(drawn) << "the scene never showed";
+    return saver;
+  }
+
   static std::unique_ptr<XvfbServer> server_;
   static std::unique_ptr<XClient> client_;
 };
@@ -252,6 +267,17 @@ TEST_F(WineSaver, AKilledSaverDoesNotBlockTheNext) {
   ASSERT_TRUE(next->Running());
   X().PressKey(XK_space);
   EXPECT_TRUE(ExitedCleanly(next->WaitForExit(kExitTimeout)));
+}
+
+TEST_F(WineSaver, AWheelTurnEndsIt) {
+  // X reports the wheel as buttons 4 and 5 (up, down), 6 and 7 (left, right).
+  for (const unsigned button : {5U, 6U}) {
+    SCOPED_TRACE(button);
+    auto saver = StartShownSaver();
+    ASSERT_TRUE(saver->Running());
+    X().Click(button);
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  }
 }
 
 std::string FileText(const std::filesystem::path& path) {
