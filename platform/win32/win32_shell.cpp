@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/area_merge.h"
 #include "platform/monitor_layout.h"
@@ -17,6 +18,9 @@ constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 constexpr int kBandRows = 64;
+// Posted when the saver's window loses the activation, to see where it went once the
+// change is over: the messages of the change itself may name no window (Wine never does).
+constexpr UINT kCheckForeground = WM_APP + 1;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
 
@@ -81,6 +85,14 @@ double DeclaredScale() {
     ReleaseDC(nullptr, screen);
   }
   return dpi > 0 ? dpi / BaseDpi : 1.0;
+}
+
+// A window of this program's classes: the saver's or a cover, of this process or of
+// another process of the saver.
+bool IsSaverWindow(HWND window) {
+  wchar_t name[64] = L"";
+  if (window == nullptr || GetClassNameW(window, name, 64) == 0) return false;
+  return std::wstring_view(name) == kWindowClass || std::wstring_view(name) == kCoverClass;
 }
 
 // The saver's window and its covers reach their shell through the window's user data, set
@@ -447,6 +459,17 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       if (events_.mouseDown) events_.mouseDown(WheelButton, point.x, point.y);
       return true;
     }
+    case WM_ACTIVATEAPP:
+      if (wParam == FALSE) PostMessageW(window_, kCheckForeground, 0, 0);
+      return false;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) PostMessageW(window_, kCheckForeground, 0, 0);
+      return false;
+    case kCheckForeground:
+      // Another program in the foreground ends the saver, as input does; one of the saver's
+      // own windows there does not, nor an activation lost and given back in the meantime.
+      if (!IsSaverWindow(GetForegroundWindow()) && events_.close) events_.close();
+      return true;
     case WM_MOUSEMOVE:
       if (events_.mouseMove) events_.mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return true;

@@ -29,6 +29,7 @@ using namespace std::chrono_literals;
 const std::string kSaver = QG_WINDOWS_BUILD_DIR "/app/Quenbrygate.scr";
 const std::string kWindowsRender = QG_WINDOWS_BUILD_DIR "/tools/render/quenbrygate-render.exe";
 const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
+const std::string kForegroundWindow = QG_WINDOWS_BUILD_DIR "/tests/wine/foreground_window.exe";
 
 constexpr const char* kWindowName = "Quenbry Gate";
 constexpr const char* kBoxCaption = "Quenbrygate";
@@ -67,7 +68,7 @@ std::string ProbeLineOf(const std::string& listing, const std::string& title) {
 class WineSaver : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const std::string& program : {kSaver, kWindowsRender, kProbe}) {
+    for (const std::string& program : {kSaver, kWindowsRender, kProbe, kForegroundWindow}) {
       ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
     }
     server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
@@ -276,6 +277,31 @@ TEST_F(WineSaver, AWheelTurnEndsIt) {
     auto saver = StartShownSaver();
     ASSERT_TRUE(saver->Running());
     X().Click(button);
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  }
+}
+
+// Another program's window coming up over the saver and taking the foreground ends it.
+TEST_F(WineSaver, AnotherProgramTakingTheForegroundEndsIt) {
+  auto saver = StartShownSaver();
+  ASSERT_TRUE(saver->Running());
+  ChildProcess other({QG_WINE, kForegroundWindow}, {});
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  EXPECT_NE(ProbeLineOf(Probe().value_or(""), "Foreground window"), "")
+      << "the other program's window never came";
+}
+
+// A window of the saver's own kinds in the foreground, as another process of the saver
+// would have one, leaves it running; input still ends it.
+TEST_F(WineSaver, ItsOwnKindOfWindowTakingTheForegroundLeavesItRunning) {
+  for (const char* className : {"QuenbryGateSaver", "QuenbryGateCover"}) {
+    SCOPED_TRACE(className);
+    auto saver = StartShownSaver();
+    ChildProcess own({QG_WINE, kForegroundWindow, className}, {});
+    ASSERT_NE(WaitForWindowLine(own, "Foreground window"), "") << "its window never came";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(saver->Running()) << "ended when its own kind of window took the foreground";
+    X().Click(1);  // at (300, 300), over the saver's window, away from the other one
     EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
   }
 }
