@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/settings_dialog.h"
 #include "assets/register_images.h"
 #include "platform/win32/saver_lock.h"
 #include "platform/win32/win32_shell.h"
@@ -33,7 +34,8 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   }
   RegisterImages();
   try {
-    Win32Shell shell;
+    // The settings message belongs to the dialog that asked for it.
+    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0));
     TMainForm form(shell, arguments, std::nullopt);
     form.Run();
   } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "platform/area_merge.h"
 #include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
+#include "platform/win32/message_box.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ struct Win32CoverProcedure {
   }
 };
 
-Win32Shell::Win32Shell() = default;
+Win32Shell::Win32Shell(uint64_t messageOwner) : messageOwner_(messageOwner) {}
 
 Win32Shell::~Win32Shell() {
   // The form may be gone already: nothing that happens from here on reaches it.
@@ -392,7 +393,10 @@ void Win32Shell::GrowBand(int width) {
 }
 
 void Win32Shell::ShowMessage(const std::string& text, const std::string& caption) {
-  MessageBoxW(window_, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
+  // The window that asked for the box owns it, while it is there.
+  HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(messageOwner_));
+  if (owner == nullptr || IsWindow(owner) == FALSE) owner = window_;
+  ShowMessageBox(owner, Widen(text), Widen(caption));
 }
 
 Shell::TimerId Win32Shell::AddTimer(int intervalMs, std::function<void()> handler) {

@@ -20,7 +20,8 @@ struct HFONT__;
 
 class Win32Shell : public Shell {
  public:
-  Win32Shell();
+  // messageOwner: a window, perhaps another program's, that owns the message box; 0 for none.
+  explicit Win32Shell(uint64_t messageOwner);
   ~Win32Shell() override;
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
@@ -88,5 +89,6 @@ class Win32Shell : public Shell {
   const Bitmap* scene_ = nullptr;  // the scene last presented, read again on redraws
   int sceneLeft_ = 0;
   int sceneTop_ = 0;
+  uint64_t messageOwner_ = 0;
   bool terminated_ = false;
 };
