@@ -316,16 +316,16 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
 }
 
 TEST_F(WineSaver, ASecondRunEndsAtOnceAndLeavesTheFirstAlone) {
-  auto first = StartSaver({"/s"});
-  ASSERT_NE(WaitForWindowLine(*first, kWindowName), "") << "no saver window";
+  auto first = StartShownSaver();
 
   XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
   XSync(X().Raw(), True);  // drop what came before
   auto second = StartSaver({"/s"});
   EXPECT_TRUE(ExitedCleanly(second->WaitForExit(kExitTimeout)));
   XSync(X().Raw(), False);
-  XEvent event;
-  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), MapNotify, &event)) << "the second run showed a window";
+  XEvent event{};
+  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), MapNotify, &event))
+      << "the second run showed a window, " << event.xmap.window;
   XSelectInput(X().Raw(), X().Root(), NoEventMask);
   EXPECT_EQ(ProbeLinesOf(Probe().value_or(""), kWindowName).size(), 1U);
 
