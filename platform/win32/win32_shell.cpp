@@ -19,9 +19,13 @@ constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 constexpr int kBandRows = 64;
-// Posted when the saver's window loses the activation, to see where it went once the
-// change is over: the messages of the change itself may name no window (Wine never does).
-constexpr UINT kCheckForeground = WM_APP + 1;
+// Where the activation went, once the saver's window has lost it, is looked at on a timer:
+// the messages of the change may name no window (Wine's never do), and until the program
+// taking it has made its window active there may be no foreground window at all.
+constexpr UINT_PTR kForegroundTimer = 1;
+constexpr UINT kForegroundCheckMs = 10;
+// No foreground window for this long is taken as the activation gone for good.
+constexpr ULONGLONG kForegroundWaitMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
 
@@ -464,15 +468,13 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return true;
     }
     case WM_ACTIVATEAPP:
-      if (wParam == FALSE) PostMessageW(window_, kCheckForeground, 0, 0);
+      if (wParam == FALSE) WatchForeground();
       return false;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) PostMessageW(window_, kCheckForeground, 0, 0);
+      if (LOWORD(wParam) == WA_INACTIVE) WatchForeground();
       return false;
-    case kCheckForeground:
-      // Another program in the foreground ends the saver, as input does; one of the saver's
-      // own windows there does not, nor an activation lost and given back in the meantime.
-      if (!IsSaverWindow(GetForegroundWindow()) && events_.close) events_.close();
+    case WM_TIMER:
+      if (wParam == kForegroundTimer) CheckForeground();
       return true;
     case WM_MOUSEMOVE:
       if (events_.mouseMove) events_.mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -480,6 +482,21 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     default:
       return false;
   }
+}
+
+void Win32Shell::WatchForeground() {
+  if (window_ == nullptr) return;
+  foregroundLostAt_ = GetTickCount64();
+  SetTimer(window_, kForegroundTimer, kForegroundCheckMs, nullptr);
+}
+
+// Another program in the foreground ends the saver, as input does; one of the saver's own
+// windows there does not, nor an activation lost and given back in the meantime.
+void Win32Shell::CheckForeground() {
+  const HWND foreground = GetForegroundWindow();
+  if (foreground == nullptr && GetTickCount64() - foregroundLostAt_ < kForegroundWaitMs) return;
+  KillTimer(window_, kForegroundTimer);
+  if (!IsSaverWindow(foreground) && events_.close) events_.close();
 }
 
 void Win32Shell::Run() {

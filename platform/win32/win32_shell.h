@@ -50,6 +50,10 @@ class Win32Shell : public Shell {
 
   // The window's answer to one message, or false to leave it to the default handling.
   bool HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+  // Starts, or starts again, watching where the activation the window has lost goes.
+  void WatchForeground();
+  // Ends the saver once another program's window is in the foreground.
+  void CheckForeground();
   // Black windows over the monitors other than the primary; input in them is the saver's.
   void OpenCovers();
   // Milliseconds from a steady clock finer than the system tick.
@@ -90,5 +94,6 @@ class Win32Shell : public Shell {
   int sceneLeft_ = 0;
   int sceneTop_ = 0;
   uint64_t messageOwner_ = 0;
+  uint64_t foregroundLostAt_ = 0;  // GetTickCount64 when the activation was last lost
   bool terminated_ = false;
 };
