@@ -6,8 +6,8 @@
 
 namespace {
 
-// The message box places itself on the screen; it is moved over its owner when it is first
-// activated, before it is shown.
+// The message box places itself in the middle of the screen; it is moved over its owner as
+// it is first activated, which is as it is shown.
 struct OwnerCentring {
   static inline HWND owner = nullptr;
 
