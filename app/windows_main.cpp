@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/settings_dialog.h"
 #include "assets/register_images.h"
+#include "platform/win32/saver_lock.h"
 #include "platform/win32/win32_shell.h"
 
 namespace {
@@ -22,10 +25,18 @@ std::vector<std::string> CommandLineArguments() {
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
+  const std::vector<std::string> arguments = CommandLineArguments();
+  // A run started while another saver runs leaves that one alone and ends at once. Only
+  // run mode as Windows (or a user) starts it takes the lock, here and nowhere else.
+  std::optional<SaverLock> lock;
+  if (ModeFromArguments(arguments) == SaverMode::Run && !lock.emplace().Held()) {
+    return EXIT_SUCCESS;
+  }
   RegisterImages();
   try {
-    Win32Shell shell;
-    TMainForm form(shell, CommandLineArguments(), std::nullopt);
+    // The settings message belongs to the dialog that asked for it.
+    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0));
+    TMainForm form(shell, arguments, std::nullopt);
     form.Run();
   } catch (const std::exception& error) {
     MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);

@@ -33,6 +33,10 @@ struct Label {
   int pixelHeight = 20;
 };
 
+// What mouseDown reports for a turn of the mouse wheel, either way: it counts as a press.
+// Buttons are numbered from 1 (left, middle, right, then the side buttons).
+inline constexpr int WheelButton = 0;
+
 // The handlers the window calls on user input and window events.
 struct ShellEvents {
   std::function<void()> activate;

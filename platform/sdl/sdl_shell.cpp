@@ -302,29 +302,21 @@ TimeOfDay SdlShell::LocalTime() const {
   return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+// Input over a cover counts as over the scene's window, at the same desktop position.
+SDL_Point SdlShell::InSceneWindow(uint32_t windowId, int x, int y) const {
+  int dx = 0;
+  int dy = 0;
+  if (!covers_.Offset(windowId, dx, dy)) return {x, y};
+  return {x + dx - primary_.left, y + dy - primary_.top};
+}
+
 void SdlShell::HandleEvent(const SDL_Event& event) {
   // In a host's window (xscreensaver's, or the root) the host ends the process; input
   // there is not ours to act on.
   const bool hosted = options_.kind == SdlWindowOptions::Kind::Foreign;
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
-                     event.type == SDL_MOUSEMOTION;
+                     event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
-  // Input over a cover counts as over the scene's window, at the same desktop position.
-  int dx = 0;
-  int dy = 0;
-  if (event.type == SDL_MOUSEBUTTONDOWN && covers_.Offset(event.button.windowID, dx, dy)) {
-    if (events_.mouseDown) {
-      events_.mouseDown(event.button.button, event.button.x + dx - primary_.left,
-                        event.button.y + dy - primary_.top);
-    }
-    return;
-  }
-  if (event.type == SDL_MOUSEMOTION && covers_.Offset(event.motion.windowID, dx, dy)) {
-    if (events_.mouseMove) {
-      events_.mouseMove(event.motion.x + dx - primary_.left, event.motion.y + dy - primary_.top);
-    }
-    return;
-  }
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
@@ -333,10 +325,23 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
       if (events_.keyDown) events_.keyDown(event.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (events_.mouseDown) events_.mouseDown(event.button.button, event.button.x, event.button.y);
+      if (events_.mouseDown) {
+        const SDL_Point at = InSceneWindow(event.button.windowID, event.button.x, event.button.y);
+        events_.mouseDown(event.button.button, at.x, at.y);
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (events_.mouseDown) {
+        const SDL_Point at =
+            InSceneWindow(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY);
+        events_.mouseDown(WheelButton, at.x, at.y);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (events_.mouseMove) events_.mouseMove(event.motion.x, event.motion.y);
+      if (events_.mouseMove) {
+        const SDL_Point at = InSceneWindow(event.motion.windowID, event.motion.x, event.motion.y);
+        events_.mouseMove(at.x, at.y);
+      }
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

@@ -47,6 +47,8 @@ class SdlShell : public Shell {
 
  private:
   void HandleEvent(const union SDL_Event& event);
+  // A mouse position in the given window, in the coordinates of the scene's window.
+  struct SDL_Point InSceneWindow(uint32_t windowId, int x, int y) const;
   void Repaint();
   // Restores the given window areas from the scene (black outside it) and draws the labels
   // over them again, then sends only those areas to the X server.

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
+#include "platform/win32/message_box.h"
 
 namespace {
 
@@ -16,6 +18,13 @@ constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 constexpr int kBandRows = 64;
+// Where the activation went, once the saver's window has lost it, is looked at on a timer:
+// the messages of the change may name no window (Wine's never do), and until the program
+// taking it has made its window active there may be no foreground window at all.
+constexpr UINT_PTR kForegroundTimer = 1;
+constexpr UINT kForegroundCheckMs = 10;
+// No foreground window for this long is taken as the activation gone for good.
+constexpr ULONGLONG kForegroundWaitMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
 
@@ -82,6 +91,14 @@ double DeclaredScale() {
   return dpi > 0 ? dpi / BaseDpi : 1.0;
 }
 
+// A window of this program's classes: the saver's or a cover, of this process or of
+// another process of the saver.
+bool IsSaverWindow(HWND window) {
+  wchar_t name[64] = L"";
+  if (window == nullptr || GetClassNameW(window, name, 64) == 0) return false;
+  return std::wstring_view(name) == kWindowClass || std::wstring_view(name) == kCoverClass;
+}
+
 // The saver's window and its covers reach their shell through the window's user data, set
 // when the window is created.
 Win32Shell* ShellOfWindow(HWND window, UINT message, LPARAM lParam) {
@@ -117,7 +134,9 @@ struct Win32CoverProcedure {
     if (shell == nullptr || shell->window_ == nullptr || !input) {
       return DefWindowProcW(window, message, wParam, lParam);
     }
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    // Wheel positions are on the screen already.
+    const bool wheel = message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL;
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && !wheel) {
       POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       MapWindowPoints(window, shell->window_, &point, 1);
       lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
@@ -128,7 +147,7 @@ struct Win32CoverProcedure {
   }
 };
 
-Win32Shell::Win32Shell() = default;
+Win32Shell::Win32Shell(uint64_t messageOwner) : messageOwner_(messageOwner) {}
 
 Win32Shell::~Win32Shell() {
   // The form may be gone already: nothing that happens from here on reaches it.
@@ -349,7 +368,10 @@ void Win32Shell::GrowBand(int width) {
 }
 
 void Win32Shell::ShowMessage(const std::string& text, const std::string& caption) {
-  MessageBoxW(window_, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_SETFOREGROUND);
+  // The window that asked for the box owns it, while it is there.
+  HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(messageOwner_));
+  if (owner == nullptr || IsWindow(owner) == FALSE) owner = window_;
+  ShowMessageBox(owner, Widen(text), Widen(caption));
 }
 
 Shell::TimerId Win32Shell::AddTimer(int intervalMs, std::function<void()> handler) {
@@ -409,12 +431,43 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       if (events_.mouseDown) events_.mouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return true;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
+      ScreenToClient(window_, &point);
+      if (events_.mouseDown) events_.mouseDown(WheelButton, point.x, point.y);
+      return true;
+    }
+    case WM_ACTIVATEAPP:
+      if (wParam == FALSE) WatchForeground();
+      return false;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) WatchForeground();
+      return false;
+    case WM_TIMER:
+      if (wParam == kForegroundTimer) CheckForeground();
+      return true;
     case WM_MOUSEMOVE:
       if (events_.mouseMove) events_.mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return true;
     default:
       return false;
   }
+}
+
+void Win32Shell::WatchForeground() {
+  if (window_ == nullptr) return;
+  foregroundLostAt_ = GetTickCount64();
+  SetTimer(window_, kForegroundTimer, kForegroundCheckMs, nullptr);
+}
+
+// Another program in the foreground ends the saver, as input does; one of the saver's own
+// windows there does not, nor an activation lost and given back in the meantime.
+void Win32Shell::CheckForeground() {
+  const HWND foreground = GetForegroundWindow();
+  if (foreground == nullptr && GetTickCount64() - foregroundLostAt_ < kForegroundWaitMs) return;
+  KillTimer(window_, kForegroundTimer);
+  if (!IsSaverWindow(foreground) && events_.close) events_.close();
 }
 
 void Win32Shell::Run() {

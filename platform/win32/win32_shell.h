@@ -20,7 +20,8 @@ struct HFONT__;
 
 class Win32Shell : public Shell {
  public:
-  Win32Shell();
+  // messageOwner: a window, perhaps another program's, that owns the message box; 0 for none.
+  explicit Win32Shell(uint64_t messageOwner);
   ~Win32Shell() override;
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
@@ -49,6 +50,10 @@ class Win32Shell : public Shell {
 
   // The window's answer to one message, or false to leave it to the default handling.
   bool HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+  // Starts, or starts again, watching where the activation the window has lost goes.
+  void WatchForeground();
+  // Ends the saver once another program's window is in the foreground.
+  void CheckForeground();
   // Black windows over the monitors other than the primary; input in them is the saver's.
   void OpenCovers();
   // Milliseconds from a steady clock finer than the system tick.
@@ -82,5 +87,7 @@ class Win32Shell : public Shell {
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
   std::vector<HWND__*> covers_;
   PresentedScene presented_;
+  uint64_t messageOwner_ = 0;
+  uint64_t foregroundLostAt_ = 0;  // GetTickCount64 when the activation was last lost
   bool terminated_ = false;
 };

@@ -1,9 +1,11 @@
 // What a Windows user would see of the desktop, as text for the Wine tests: one line per
-// visible top-level window (title, class, styles, screen rectangle), then one line per
-// child window with its class and text.
+// visible top-level window (title, class, handle, styles, screen rectangle, then the title
+// of its owner and "disabled" where it has one or is), then one line per child window with
+// its class and text.
 //   window_probe
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -38,11 +40,18 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM /*unused*/) {
   if (!IsWindowVisible(window)) return TRUE;
   RECT r{};
   GetWindowRect(window, &r);
-  std::printf("window \"%s\" class \"%s\" style 0x%08lx exstyle 0x%08lx rect %ld %ld %ld %ld\n",
-              TextOf(window).c_str(), ClassOf(window).c_str(),
-              static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)),
-              static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)), r.left, r.top,
-              r.right, r.bottom);
+  std::printf(
+      "window \"%s\" class \"%s\" handle %llu style 0x%08lx exstyle 0x%08lx rect %ld %ld "
+      "%ld %ld",
+      TextOf(window).c_str(), ClassOf(window).c_str(),
+      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)),
+      static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)),
+      static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)), r.left, r.top, r.right,
+      r.bottom);
+  if (HWND owner = GetWindow(window, GW_OWNER); owner != nullptr) {
+    std::printf(" owner \"%s\"", TextOf(owner).c_str());
+  }
+  std::printf(IsWindowEnabled(window) ? "\n" : " disabled\n");
   EnumChildWindows(window, PrintChild, 0);
   return TRUE;
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 //
 #include <X11/keysym.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,9 +30,11 @@ using namespace std::chrono_literals;
 const std::string kSaver = QG_WINDOWS_BUILD_DIR "/app/Quenbrygate.scr";
 const std::string kWindowsRender = QG_WINDOWS_BUILD_DIR "/tools/render/quenbrygate-render.exe";
 const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
+const std::string kForegroundWindow = QG_WINDOWS_BUILD_DIR "/tests/wine/foreground_window.exe";
 
 constexpr const char* kWindowName = "Quenbry Gate";
 constexpr const char* kBoxCaption = "Quenbrygate";
+constexpr const char* kForegroundTitle = "Foreground window";
 // Wine starts a program in a second or so once its server runs, and loads the pictures
 // more slowly than Linux does.
 constexpr auto kStartTimeout = 30s;
@@ -45,21 +49,59 @@ std::string Quoted(const std::string& text) {
   return "'" + text + "'";
 }
 
-// The probe's line about the visible top-level window with this title, or "".
-std::string ProbeLineOf(const std::string& listing, const std::string& title) {
+// The probe's lines about the visible top-level windows with this title.
+std::vector<std::string> ProbeLinesOf(const std::string& listing, const std::string& title) {
   std::istringstream lines(listing);
   std::string line;
+  std::vector<std::string> found;
   const std::string start = "window \"" + title + "\" ";
   while (std::getline(lines, line)) {
-    if (line.starts_with(start)) return line;
+    if (line.ends_with('\r')) line.pop_back();  // a Windows program ends its lines so
+    if (line.starts_with(start)) found.push_back(line);
   }
-  return "";
+  return found;
+}
+
+// The probe's line about the first such window, or "".
+std::string ProbeLineOf(const std::string& listing, const std::string& title) {
+  const std::vector<std::string> found = ProbeLinesOf(listing, title);
+  return found.empty() ? "" : found.front();
+}
+
+// What a probe line says of a window.
+struct ProbedWindow {
+  unsigned long long handle = 0;
+  unsigned long style = 0;
+  unsigned long exStyle = 0;
+  long left = 0;
+  long top = 0;
+  long right = 0;
+  long bottom = 0;
+  std::string owner;  // the owner's title, "" without one
+  bool disabled = false;
+};
+
+std::optional<ProbedWindow> ParseProbeLine(const std::string& line) {
+  ProbedWindow w;
+  const auto at = line.find(" handle ");
+  if (at == std::string::npos ||
+      std::sscanf(line.c_str() + at, " handle %llu style 0x%lx exstyle 0x%lx rect %ld %ld %ld %ld",
+                  &w.handle, &w.style, &w.exStyle, &w.left, &w.top, &w.right, &w.bottom) != 7) {
+    return std::nullopt;
+  }
+  const std::string ownerStart = " owner \"";
+  if (const auto owner = line.find(ownerStart); owner != std::string::npos) {
+    const auto start = owner + ownerStart.size();
+    w.owner = line.substr(start, line.find('"', start) - start);
+  }
+  w.disabled = line.ends_with(" disabled");
+  return w;
 }
 
 class WineSaver : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const std::string& program : {kSaver, kWindowsRender, kProbe}) {
+    for (const std::string& program : {kSaver, kWindowsRender, kProbe, kForegroundWindow}) {
       ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
     }
     server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
@@ -125,6 +167,29 @@ class WineSaver : public ::testing::Test {
     return line;
   }
 
+  // Closes the message box with its default button, OK.
+  static void PressOk() {
+    const std::optional<Window> box = X().FindWindow(kBoxCaption);
+    ASSERT_TRUE(box) << "no message box on the X screen";
+    XSetInputFocus(X().Raw(), *box, RevertToParent, CurrentTime);
+    X().PressKey(XK_Return);
+  }
+
+  // A saver in run mode, once its window is up and the scene is on the X screen, so that
+  // input sent from here reaches it.
+  static std::unique_ptr<ChildProcess> StartShownSaver() {
+    auto saver = StartSaver({"/s"});
+    EXPECT_NE(WaitForWindowLine(*saver, kWindowName), "") << "no saver window";
+    const bool drawn = WaitUntil(
+        [] {
+          const BoxStatistics scene = Statistics(X().Capture(X().Root()), kScene);
+          return scene.nonBlackShare > 0.9 && scene.distinctColours >= 32;
+        },
+        kStartTimeout, 20ms);
+    EXPECT_TRUE(drawn) << "the scene never showed";
+    return saver;
+  }
+
   static std::unique_ptr<XvfbServer> server_;
   static std::unique_ptr<XClient> client_;
 };
@@ -147,25 +212,72 @@ TEST_F(WineSaver, PreviewEndsAtOnceWithoutAWindow) {
   }
 }
 
+// Without a settings dialog to belong to (none named, or a handle that is no number),
+// the box stands on its own.
 TEST_F(WineSaver, ConfigurationShowsTheMessageAndEndsWhenItIsClosed) {
-  for (const char* argument : {"/c", "/C:1234"}) {
+  for (const char* argument : {"/c", "/C:1234x"}) {
     SCOPED_TRACE(argument);
     auto saver = StartSaver({argument});
     const std::string box = WaitForWindowLine(*saver, kBoxCaption);
     ASSERT_NE(box, "") << "no message box";
     EXPECT_NE(box.find("class \"#32770\""), std::string::npos) << box;
+    EXPECT_EQ(ParseProbeLine(box).value_or(ProbedWindow{.owner = "?"}).owner, "") << box;
     const std::string listing = Probe().value_or("");
     EXPECT_NE(listing.find("text \"There are no configurable options\""), std::string::npos)
         << listing;
     EXPECT_EQ(ProbeLineOf(listing, kWindowName), "") << "configuration opened the saver window";
     ASSERT_TRUE(saver->Running()) << "ended before the box was closed";
-
-    const std::optional<Window> boxWindow = X().FindWindow(kBoxCaption);
-    ASSERT_TRUE(boxWindow);
-    XSetInputFocus(X().Raw(), *boxWindow, RevertToParent, CurrentTime);
-    X().PressKey(XK_Return);
+    PressOk();
     EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
   }
+}
+
+// Asked by a settings dialog (here another program's window, away from the screen's
+// centre), the box is that dialog's: owned by it, centred over it, and the dialog takes no
+// input until the box is closed. Once the dialog has gone, its handle names no window, and
+// the box stands on its own.
+TEST_F(WineSaver, TheSettingsBoxBelongsToTheDialogThatAskedForIt) {
+  auto dialog = std::make_unique<ChildProcess>(std::vector<std::string>{QG_WINE, kForegroundWindow},
+                                               std::vector<std::string>{});
+  const std::string dialogLine = WaitForWindowLine(*dialog, kForegroundTitle);
+  const std::optional<ProbedWindow> host = ParseProbeLine(dialogLine);
+  ASSERT_TRUE(host) << "no dialog: " << dialogLine;
+  const std::string handle = std::to_string(host->handle);
+
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"/c:" + handle}, {"/c", handle}}) {
+    SCOPED_TRACE(arguments.front());
+    auto saver = StartSaver(arguments);
+    const std::string boxLine = WaitForWindowLine(*saver, kBoxCaption);
+    const std::optional<ProbedWindow> box = ParseProbeLine(boxLine);
+    ASSERT_TRUE(box) << "no message box";
+    EXPECT_EQ(box->owner, kForegroundTitle) << boxLine;
+    // Centres within a pixel: sums of the edges within two.
+    EXPECT_LE(std::labs(box->left + box->right - host->left - host->right), 2) << boxLine;
+    EXPECT_LE(std::labs(box->top + box->bottom - host->top - host->bottom), 2) << boxLine;
+    const std::string duringLine = ProbeLineOf(Probe().value_or(""), kForegroundTitle);
+    const std::optional<ProbedWindow> during = ParseProbeLine(duringLine);
+    ASSERT_TRUE(during);
+    EXPECT_TRUE(during->disabled) << "the dialog takes input while the box shows: " << duringLine;
+
+    PressOk();
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+    const std::optional<ProbedWindow> after =
+        ParseProbeLine(ProbeLineOf(Probe().value_or(""), kForegroundTitle));
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->disabled) << "the dialog stayed disabled";
+  }
+
+  dialog.reset();
+  ASSERT_TRUE(WaitUntil([] { return ProbeLineOf(Probe().value_or(""), kForegroundTitle).empty(); },
+                        kExitTimeout, 100ms))
+      << "the dialog's window stayed";
+  auto saver = StartSaver({"/c:" + handle});
+  const std::optional<ProbedWindow> box = ParseProbeLine(WaitForWindowLine(*saver, kBoxCaption));
+  ASSERT_TRUE(box) << "no message box for a dialog that has gone";
+  EXPECT_EQ(box->owner, "");
+  PressOk();
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
 }
 
 TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
@@ -177,21 +289,15 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
   const std::string window = WaitForWindowLine(*saver, kWindowName);
   ASSERT_NE(window, "") << "no saver window";
   // A borderless popup, topmost, over the whole screen.
-  unsigned long style = 0;
-  unsigned long exStyle = 0;
-  long left = -1, top = -1, right = -1, bottom = -1;
-  const auto at = window.find("style ");
-  ASSERT_EQ(std::sscanf(window.c_str() + at, "style 0x%lx exstyle 0x%lx rect %ld %ld %ld %ld",
-                        &style, &exStyle, &left, &top, &right, &bottom),
-            6)
-      << window;
-  EXPECT_TRUE(style & 0x80000000UL) << "not a popup: " << window;    // WS_POPUP
-  EXPECT_FALSE(style & 0x00C40000UL) << "has a border: " << window;  // caption, frame
-  EXPECT_TRUE(exStyle & 0x00000008UL) << "not topmost: " << window;  // WS_EX_TOPMOST
-  EXPECT_EQ(left, 0);
-  EXPECT_EQ(top, 0);
-  EXPECT_EQ(right, kScreenWidth);
-  EXPECT_EQ(bottom, kScreenHeight);
+  const std::optional<ProbedWindow> shown = ParseProbeLine(window);
+  ASSERT_TRUE(shown) << window;
+  EXPECT_TRUE(shown->style & 0x80000000UL) << "not a popup: " << window;    // WS_POPUP
+  EXPECT_FALSE(shown->style & 0x00C40000UL) << "has a border: " << window;  // caption, frame
+  EXPECT_TRUE(shown->exStyle & 0x00000008UL) << "not topmost: " << window;  // WS_EX_TOPMOST
+  EXPECT_EQ(shown->left, 0);
+  EXPECT_EQ(shown->top, 0);
+  EXPECT_EQ(shown->right, kScreenWidth);
+  EXPECT_EQ(shown->bottom, kScreenHeight);
 
   ASSERT_TRUE(WaitUntil([] { return !HasWhiteText(X().Capture(X().Root()), kLoadLabel); },
                         kLoadTimeout, 20ms))
@@ -207,6 +313,79 @@ TEST_F(WineSaver, RunModeShowsTheTitleThenTheRoomAndEndsOnAKey) {
                                     std::chrono::steady_clock::now() - pressedAt)
                                     .count()));
   EXPECT_FALSE(X().FindWindow(kWindowName)) << "window left behind";
+}
+
+TEST_F(WineSaver, ASecondRunEndsAtOnceAndLeavesTheFirstAlone) {
+  auto first = StartShownSaver();
+
+  XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
+  XSync(X().Raw(), True);  // drop what came before
+  auto second = StartSaver({"/s"});
+  EXPECT_TRUE(ExitedCleanly(second->WaitForExit(kExitTimeout)));
+  XSync(X().Raw(), False);
+  XEvent event{};
+  EXPECT_FALSE(XCheckTypedEvent(X().Raw(), MapNotify, &event))
+      << "the second run showed a window, " << event.xmap.window;
+  XSelectInput(X().Raw(), X().Root(), NoEventMask);
+  EXPECT_EQ(ProbeLinesOf(Probe().value_or(""), kWindowName).size(), 1U);
+
+  ASSERT_TRUE(first->Running()) << "the second run ended the first";
+  X().PressKey(XK_space);
+  EXPECT_TRUE(ExitedCleanly(first->WaitForExit(kExitTimeout)));
+  EXPECT_EQ(ProbeLinesOf(Probe().value_or(""), kWindowName).size(), 0U) << "window left behind";
+}
+
+// A saver that died without ending cleanly must not keep the next one from running.
+TEST_F(WineSaver, AKilledSaverDoesNotBlockTheNext) {
+  auto killed = StartSaver({"/s"});
+  ASSERT_NE(WaitForWindowLine(*killed, kWindowName), "") << "no saver window";
+  killed->Signal(SIGKILL);
+  ASSERT_TRUE(killed->WaitForExit(kExitTimeout));
+  ASSERT_TRUE(WaitUntil([] { return ProbeLineOf(Probe().value_or(""), kWindowName).empty(); },
+                        kExitTimeout, 100ms))
+      << "the killed saver's window stayed";
+
+  auto next = StartSaver({"/s"});
+  EXPECT_NE(WaitForWindowLine(*next, kWindowName), "") << "the next saver did not run";
+  ASSERT_TRUE(next->Running());
+  X().PressKey(XK_space);
+  EXPECT_TRUE(ExitedCleanly(next->WaitForExit(kExitTimeout)));
+}
+
+TEST_F(WineSaver, AWheelTurnEndsIt) {
+  // X reports the wheel as buttons 4 and 5 (up, down), 6 and 7 (left, right).
+  for (const unsigned button : {5U, 6U}) {
+    SCOPED_TRACE(button);
+    auto saver = StartShownSaver();
+    ASSERT_TRUE(saver->Running());
+    X().Click(button);
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  }
+}
+
+// Another program's window coming up over the saver and taking the foreground ends it.
+TEST_F(WineSaver, AnotherProgramTakingTheForegroundEndsIt) {
+  auto saver = StartShownSaver();
+  ASSERT_TRUE(saver->Running());
+  ChildProcess other({QG_WINE, kForegroundWindow}, {});
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  EXPECT_NE(ProbeLineOf(Probe().value_or(""), kForegroundTitle), "")
+      << "the other program's window never came";
+}
+
+// A window of the saver's own kinds in the foreground, as another process of the saver
+// would have one, leaves it running; input still ends it.
+TEST_F(WineSaver, ItsOwnKindOfWindowTakingTheForegroundLeavesItRunning) {
+  for (const char* className : {"QuenbryGateSaver", "QuenbryGateCover"}) {
+    SCOPED_TRACE(className);
+    auto saver = StartShownSaver();
+    ChildProcess own({QG_WINE, kForegroundWindow, className}, {});
+    ASSERT_NE(WaitForWindowLine(own, kForegroundTitle), "") << "its window never came";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(saver->Running()) << "ended when its own kind of window took the foreground";
+    X().Click(1);  // at (300, 300), over the saver's window, away from the other one
+    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  }
 }
 
 std::string FileText(const std::filesystem::path& path) {

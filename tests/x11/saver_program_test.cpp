@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndingInput{"KeyPress", 300, 301, [](XClient& x) { x.PressKey(XK_a); }},
         EndingInput{"LeftClick", 300, 301, [](XClient& x) { x.Click(1); }},
         EndingInput{"RightClick", 300, 301, [](XClient& x) { x.Click(3); }},
+        // X reports the wheel as buttons 4 and 5 (up, down), 6 and 7 (left, right).
+        EndingInput{"WheelUp", 300, 301, [](XClient& x) { x.Click(4); }},
+        EndingInput{"WheelDown", 300, 301, [](XClient& x) { x.Click(5); }},
+        EndingInput{"WheelLeft", 300, 301, [](XClient& x) { x.Click(6); }},
+        EndingInput{"WheelRight", 300, 301, [](XClient& x) { x.Click(7); }},
         EndingInput{"MoveSixRight", 300, 301, [](XClient& x) { x.MovePointer(306, 301); }},
         EndingInput{"MoveSixUp", 301, 300, [](XClient& x) { x.MovePointer(301, 294); }}),
     [](const auto& test) { return std::string(test.param.name); });
