@@ -10,15 +10,15 @@
 namespace room_placement {
 
 // What stands along the edges of a cell: nothing, a wall along its right edge, or one
-// along its bottom edge. The game's room holds one for each cell (gCellWall).
-enum class Wall : uint32_t { kNone = 0, kRight = 1, kBottom = 2 };
+// along its bottom edge. The game's room holds one for each cell (gCellWall); its values
+// go by the game's names below, in the game and the art generator alike.
+enum class Wall : uint32_t {};
 
 }  // namespace room_placement
 
-// The game's names for the walls.
-inline constexpr room_placement::Wall clWallNone = room_placement::Wall::kNone;
-inline constexpr room_placement::Wall clWallRight = room_placement::Wall::kRight;
-inline constexpr room_placement::Wall clWallBottom = room_placement::Wall::kBottom;
+inline constexpr room_placement::Wall clWallNone{0};
+inline constexpr room_placement::Wall clWallRight{1};
+inline constexpr room_placement::Wall clWallBottom{2};
 
 namespace room_placement {
 

@@ -58,7 +58,7 @@ std::string Numbered(const char* prefix, int n) {
 }  // namespace
 
 Wall RoomLayout::At(int x, int y) const {
-  if (x < 1 || y < 1 || x > cellsX || y > cellsY) return Wall::kNone;
+  if (x < 1 || y < 1 || x > cellsX || y > cellsY) return clWallNone;
   return walls[Cell(x, y)];
 }
 
@@ -67,7 +67,7 @@ RoomLayout EmptyRoomLayout(int cellsX, int cellsY) {
   room.cellsX = cellsX;
   room.cellsY = cellsY;
   const size_t cells = static_cast<size_t>(cellsX) * static_cast<size_t>(cellsY);
-  room.walls.assign(cells, Wall::kNone);
+  room.walls.assign(cells, clWallNone);
   room.floorItems.assign(cells, 0);
   room.onItems.assign(cells, 0);
   room.onOffsets.assign(cells, 0);
@@ -82,23 +82,22 @@ RoomLayout RandomRoomLayout(int cellsX, int cellsY, uint32_t seed) {
   Draws draw(seed);
   auto at = [&](int x, int y) -> Wall& { return room.walls[room.Cell(x, y)]; };
   for (int x = 2; x <= cellsX - 1; ++x) {
-    for (int y = 2; y <= cellsY - 1; ++y)
-      at(x, y) = draw.Next(2) == 0 ? Wall::kRight : Wall::kBottom;
+    for (int y = 2; y <= cellsY - 1; ++y) at(x, y) = draw.Next(2) == 0 ? clWallRight : clWallBottom;
   }
-  for (int x = 2; x <= cellsX - 1; ++x) at(x, 1) = draw.Next(2) == 0 ? Wall::kNone : Wall::kBottom;
-  for (int y = 2; y <= cellsY - 1; ++y) at(1, y) = draw.Next(2) == 0 ? Wall::kNone : Wall::kRight;
+  for (int x = 2; x <= cellsX - 1; ++x) at(x, 1) = draw.Next(2) == 0 ? clWallNone : clWallBottom;
+  for (int y = 2; y <= cellsY - 1; ++y) at(1, y) = draw.Next(2) == 0 ? clWallNone : clWallRight;
   for (size_t i = 0; i < cells; ++i) {
     if (draw.Next(3) == 0) room.floorItems[i] = draw.Next(13);
   }
   for (size_t i = 0; i < cells; ++i) {
-    if (room.walls[i] == Wall::kBottom && draw.Next(3) <= 1) {
+    if (room.walls[i] == clWallBottom && draw.Next(3) <= 1) {
       room.onItems[i] = draw.Next(20) + 1;
       room.onOffsets[i] = draw.Next(100);
     }
   }
   const int nearChance = draw.Next(2) + 3;
   for (size_t i = 0; i < cells; ++i) {
-    if (room.walls[i] == Wall::kBottom && draw.Next(nearChance) <= 1) {
+    if (room.walls[i] == clWallBottom && draw.Next(nearChance) <= 1) {
       room.nearItems[i] = draw.Next(18) + 1;
       room.nearOffsets[i] = draw.Next(100);
     }

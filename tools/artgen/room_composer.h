@@ -25,7 +25,7 @@ struct RoomLayout {
   std::vector<int> nearItems;  // 0 none, 1..18 wall-near element, per cell
   std::vector<int> nearOffsets;
 
-  Wall At(int x, int y) const;  // kNone outside the room
+  Wall At(int x, int y) const;  // clWallNone outside the room
   size_t Cell(int x, int y) const {
     return static_cast<size_t>(y - 1) * static_cast<size_t>(cellsX) + static_cast<size_t>(x - 1);
   }

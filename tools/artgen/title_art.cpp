@@ -51,11 +51,11 @@ RoomLayout TitleRoom() {
     Wall wall;
     int on, near;
   } kPlaces[] = {
-      {2, 1, Wall::kBottom, 9, 8},   {3, 1, Wall::kBottom, 4, 1},   {4, 1, Wall::kBottom, 6, 10},
-      {5, 1, Wall::kBottom, 0, 0},   {8, 1, Wall::kBottom, 3, 13},  {9, 1, Wall::kBottom, 10, 6},
-      {10, 1, Wall::kBottom, 11, 0}, {11, 1, Wall::kBottom, 0, 12}, {1, 4, Wall::kBottom, 7, 0},
-      {2, 4, Wall::kBottom, 0, 1},   {3, 3, Wall::kRight, 0, 0},    {10, 4, Wall::kBottom, 12, 0},
-      {11, 4, Wall::kBottom, 0, 3},  {12, 4, Wall::kBottom, 2, 0},  {9, 3, Wall::kRight, 0, 0},
+      {2, 1, clWallBottom, 9, 8},   {3, 1, clWallBottom, 4, 1},   {4, 1, clWallBottom, 6, 10},
+      {5, 1, clWallBottom, 0, 0},   {8, 1, clWallBottom, 3, 13},  {9, 1, clWallBottom, 10, 6},
+      {10, 1, clWallBottom, 11, 0}, {11, 1, clWallBottom, 0, 12}, {1, 4, clWallBottom, 7, 0},
+      {2, 4, clWallBottom, 0, 1},   {3, 3, clWallRight, 0, 0},    {10, 4, clWallBottom, 12, 0},
+      {11, 4, clWallBottom, 0, 3},  {12, 4, clWallBottom, 2, 0},  {9, 3, clWallRight, 0, 0},
   };
   for (const auto& p : kPlaces) {
     const size_t c = room.Cell(p.x, p.y);
