@@ -38,6 +38,28 @@ std::string NameOf(Display* display, Window window) {
   return name;
 }
 
+std::optional<Window> FindInTree(Display* display, Window root, const std::string& name) {
+  std::vector<Window> pending{root};
+  while (!pending.empty()) {
+    const Window window = pending.back();
+    pending.pop_back();
+    XWindowAttributes attributes{};
+    if (window != root && XGetWindowAttributes(display, window, &attributes) != 0 &&
+        attributes.map_state == IsViewable && NameOf(display, window) == name) {
+      return window;
+    }
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) != 0) {
+      pending.insert(pending.end(), children, children + count);
+      if (children != nullptr) XFree(children);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments,
@@ -135,25 +157,13 @@ Screenshot XClient::Capture(Window window, const Box& box) const {
 }
 
 std::optional<Window> XClient::FindWindow(const std::string& name) const {
-  std::vector<Window> pending{Root()};
-  while (!pending.empty()) {
-    const Window window = pending.back();
-    pending.pop_back();
-    XWindowAttributes attributes{};
-    if (window != Root() && XGetWindowAttributes(display_, window, &attributes) != 0 &&
-        attributes.map_state == IsViewable && NameOf(display_, window) == name) {
-      return window;
-    }
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, window, &rootReturn, &parent, &children, &count) != 0) {
-      pending.insert(pending.end(), children, children + count);
-      if (children != nullptr) XFree(children);
-    }
-  }
-  return std::nullopt;
+  // Other clients create and destroy windows while we walk; a window gone between listing
+  // and asking would be a BadWindow, which ends this process. Hold the tree still meanwhile.
+  XGrabServer(display_);
+  const std::optional<Window> found = FindInTree(display_, Root(), name);
+  XUngrabServer(display_);
+  XFlush(display_);
+  return found;
 }
 
 void XClient::PressKey(unsigned long keysym) const {
