@@ -15,6 +15,7 @@ const Rect kLeftOfHd{-1280, 0, 0, 1024};
 
 std::vector<std::string> Names(const std::vector<MonitorRoom>& rooms) {
   std::vector<std::string> names;
+  names.reserve(rooms.size());
   for (const MonitorRoom& room : rooms) names.push_back(room.monitor);
   return names;
 }
