@@ -12,6 +12,7 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "assets/room_placements.h"
+#include "platform/desk_pointer.h"
 #include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
 #include "tests/support/synthetic_art.h"
@@ -387,3 +388,58 @@ TEST_F(MainForm, InputEndsTheSaver) {
 }
 
 }  // namespace
+
+// Pointer positions reach the form counted from the desk's corner, whichever monitor's
+// window reports them: moves of a pixel or two are jitter on every monitor of every desk,
+// and six pixels end the saver, also on a monitor left of or above the primary (whose
+// window positions would be negative on the desk).
+TEST_F(MainForm, JitterOnAnyMonitorOfADeskKeepsTheSaverAndSixPixelsEndIt) {
+  struct Desk {
+    const char* what;
+    std::vector<Monitor> monitors;
+  };
+  const Rect hd{0, 0, 1920, 1080};
+  const Desk desks[] = {
+      {"second monitor left", {{hd, true, "P"}, {{-1280, 0, 0, 1024}, false, "L"}}},
+      {"second monitor above", {{hd, true, "P"}, {{0, -1080, 1920, 0}, false, "A"}}},
+      {"second monitor right", {{hd, true, "P"}, {{1920, 0, 3200, 1024}, false, "R"}}},
+      {"second monitor below", {{hd, true, "P"}, {{200, 1080, 1480, 2104}, false, "B"}}},
+      {"negative origins both ways",
+       {{hd, true, "P"},
+        {{-3840, -2160, 0, 0}, false, "N"},
+        {{1920, -300, 3200, 724}, false, "R"}}},
+      {"different scales",
+       {{{0, 0, 3840, 2160}, true, "P", 2.0}, {{-1920, 200, 0, 1280}, false, "L", 1.0}}},
+  };
+  struct Move {
+    int dx, dy;
+    bool ends;
+  };
+  const Move moves[] = {{1, 0, false}, {-1, 2, false}, {2, -2, false}, {-2, 1, false},
+                        {6, 0, true},  {0, -6, true},  {-6, 0, true},  {0, 6, true}};
+  for (const Desk& desk : desks) {
+    const DeskPoint origin = DeskOrigin(desk.monitors);
+    for (const Monitor& monitor : desk.monitors) {
+      // Near the monitor's top-left corner, where the numbers are smallest, and mid-way.
+      for (const auto& [x, y] : {std::pair{7, 7}, std::pair{monitor.area.Width() / 2, 300}}) {
+        for (const Move& move : moves) {
+          SCOPED_TRACE(std::string(desk.what) + ", monitor " + monitor.name + " at " +
+                       std::to_string(x) + "," + std::to_string(y) + " moved " +
+                       std::to_string(move.dx) + "," + std::to_string(move.dy));
+          // The rule alone: no window, no load; no first position recorded yet.
+          gMouseStartX = 0;
+          gMouseStartY = 0;
+          HeadlessShell shell({1, 1});
+          TMainForm form(shell, {}, 1);
+          const DeskPoint start = PointerOnDesk(monitor.area, origin, x, y);
+          EXPECT_GE(start.x, 0);
+          EXPECT_GE(start.y, 0);
+          form.FormMouseMove(start.x, start.y);
+          const DeskPoint moved = PointerOnDesk(monitor.area, origin, x + move.dx, y + move.dy);
+          form.FormMouseMove(moved.x, moved.y);
+          EXPECT_EQ(shell.Terminated(), move.ends);
+        }
+      }
+    }
+  }
+}
