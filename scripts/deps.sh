@@ -10,7 +10,8 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev 
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev clang-tidy clang-format libgtest-dev libgmock-dev
     libbenchmark-dev libpng-dev libspng-dev xvfb xfonts-base libxtst-dev dpkg-dev file man-db lintian
-    g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64)
+    g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 
 missing=()
