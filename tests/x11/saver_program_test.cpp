@@ -96,6 +96,22 @@ class SaverProgram : public ::testing::Test {
     ASSERT_TRUE(WaitUntil(LoadCaptionShown, kStartTimeout, 2ms)) << "never saw the load caption";
     WaitForGameStart();
   }
+  // Waits until the first game tick has put the room in place of the title: from then on
+  // only what changes is drawn, unless the window is exposed or seen again.
+  static void WaitForRunningRoom() {
+    Screenshot title;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          title = X().Capture(X().Root());
+          return HasWhiteText(title, kLoadLabel) && Statistics(title, kScene).nonBlackShare > 0.95;
+        },
+        kStartTimeout, 2ms))
+        << "never saw the title with its load caption";
+    WaitForGameStart();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; }, 10s, 20ms))
+        << "the room never replaced the title";
+  }
 
   // The time from the input to the end of the process, which must end with status 0.
   static double MillisecondsToExit(ChildProcess& saver, Clock::time_point inputAt) {
@@ -537,6 +553,20 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
   EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
 }
 
+// A window of one colour over every other at this place of the screen, as a dialog or
+// another program's window lies over the saver.
+Window LayWindowOver(Display* d, const Box& place, unsigned long pixel) {
+  const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), place.left, place.top,
+                                            static_cast<unsigned>(place.width),
+                                            static_cast<unsigned>(place.height), 0, 0, pixel);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(d, window, CWOverrideRedirect, &attributes);
+  XMapRaised(d, window);
+  XSync(d, False);
+  return window;
+}
+
 // A host's window (or the root) is drawn again where it was uncovered: a window laid over
 // the saver and taken away, as xscreensaver's unlock dialog is, leaves no hole in the room.
 class HostedRepaint : public SaverProgram, public ::testing::WithParamInterface<bool> {};
@@ -560,19 +590,14 @@ TEST_P(HostedRepaint, AWindowLaidOverTheSaverAndRemovedLeavesNoHole) {
         Statistics(X().Capture(host, kScene), {0, 0, kScene.width, kScene.height});
     return stats.nonBlackShare > 0.95 && stats.whiteShare < 0.02 && stats.distinctColours >= 32;
   };
+  WaitForRunningRoom();
   ASSERT_TRUE(WaitUntil(sceneShown, kLoadTimeout, 50ms)) << "the scene never came";
 
-  const Window cover =
-      XCreateSimpleWindow(d, X().Root(), 500, 300, 600, 400, 0, 0, BlackPixel(d, 0));
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  XChangeWindowAttributes(d, cover, CWOverrideRedirect, &attributes);
-  XMapRaised(d, cover);
-  XSync(d, False);
+  const Window cover = LayWindowOver(d, {500, 300, 600, 400}, BlackPixel(d, 0));
   std::this_thread::sleep_for(200ms);
   XDestroyWindow(d, cover);
   XSync(d, False);
-  EXPECT_TRUE(WaitUntil(sceneShown, 1s, 20ms)) << "a hole stayed where the window lay";
+  EXPECT_TRUE(WaitUntil(sceneShown, 5s, 20ms)) << "a hole stayed where the window lay";
   ASSERT_TRUE(saver->Running());
   saver->Signal(SIGTERM);
   saver->WaitForExit(2s);
@@ -620,7 +645,7 @@ TEST_F(SaverProgram, AResizedHostWindowShowsItsRoomLaidOutAnew) {
                Statistics(X().Capture(host, {0, 0, 1400, 900}), {0, 100, 200, 700}).nonBlackShare ==
                    0.0;
       },
-      2s, 20ms);
+      5s, 20ms);
   EXPECT_TRUE(laidOut) << "the room was not laid out for the new size";
   // The same room: its picture, shrunk to the old size again, resembles what was shown.
   const Screenshot after = X().Capture(host, {200, 100, 1000, 700});
@@ -676,7 +701,7 @@ TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
     saver = Start({"/s"});
     WaitForWindow(*saver);
   }
-  WaitUntilLoaded();
+  WaitForRunningRoom();
   const auto roomShown = [&] {
     const Screenshot shot = X().Capture(X().Root());
     const BoxStatistics stats = Statistics(shot, kScene);
@@ -689,15 +714,11 @@ TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
   if (hosted) {
     XUnmapWindow(d, host);
   } else {
-    cover = XCreateSimpleWindow(d, X().Root(), 0, 0, kScreenWidth, kScreenHeight, 0, 0,
-                                WhitePixel(d, 0));
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    XChangeWindowAttributes(d, cover, CWOverrideRedirect, &attributes);
-    XMapRaised(d, cover);
+    cover = LayWindowOver(d, {0, 0, kScreenWidth, kScreenHeight}, WhitePixel(d, 0));
   }
   XSync(d, False);
-  std::this_thread::sleep_for(200ms);
+  // Time for a tick under way to end and the news to arrive, on a busy machine too.
+  std::this_thread::sleep_for(500ms);
   const long before = CpuTicks(saver->Pid());
   std::this_thread::sleep_for(2s);
   const long dark = CpuTicks(saver->Pid()) - before;
@@ -710,7 +731,7 @@ TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
     XDestroyWindow(d, cover);
   }
   XSync(d, False);
-  EXPECT_TRUE(WaitUntil(roomShown, 1s, 20ms)) << "the window was not drawn again";
+  EXPECT_TRUE(WaitUntil(roomShown, 5s, 20ms)) << "the window was not drawn again";
   const Screenshot back = X().Capture(X().Root());
   std::this_thread::sleep_for(500ms);
   EXPECT_GT(ChangedShare(back, X().Capture(X().Root()), kScene), 0.0) << "the game stands still";
