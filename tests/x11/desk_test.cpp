@@ -175,7 +175,8 @@ class Desk : public ::testing::Test {
     EXPECT_TRUE(ended) << "a process of the saver is left";
     EXPECT_LT(elapsed, kExitBound)
         << "ended after " << std::chrono::duration<double, std::milli>(elapsed).count() << " ms";
-    EXPECT_EQ(SaverWindows(X()), 0U) << "a window is left";
+    // The server takes a killed process's windows away once it sees the connection close.
+    EXPECT_TRUE(WaitUntil([] { return SaverWindows(X()) == 0; }, 5s)) << "a window is left";
   }
 
   static std::unique_ptr<DeskServer> server_;
