@@ -64,6 +64,8 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(std::move(options)) {
   size_ = {area_.Width(), area_.Height()};
 
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // The message window draws on SDL's window surface: a plain X image, not a GL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
   // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
