@@ -156,9 +156,10 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
 
 double SdlShell::ScaleFor(ScreenSize size) const {
   // A host's window or a normal one may be smaller than any scene: it shows the whole
-  // scene shrunk rather than a piece of it.
+  // scene shrunk rather than a piece of it. A monitor's process takes its room's scale.
+  const double desktopScale = options_.monitorRoom ? options_.monitorRoom->scale : declaredScale_;
   return ChoosePresentationScale(
-      {.output = size, .desktopScale = declaredScale_, .hostWindow = !FullScreen()});
+      {.output = size, .desktopScale = desktopScale, .hostWindow = !FullScreen()});
 }
 
 void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
