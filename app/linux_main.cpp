@@ -17,7 +17,7 @@ constexpr const char* Self = "quenbrygate";
 // Exit status of a malformed command line, as for other command-line tools.
 constexpr int kUsageStatus = 2;
 
-SdlWindowOptions WindowFor(const LinuxOptions& options) {
+SdlWindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::string>& arguments) {
   switch (options.target) {
     case LinuxOptions::Target::Window:
       return {SdlWindowOptions::Kind::Windowed, 0};
@@ -28,7 +28,9 @@ SdlWindowOptions WindowFor(const LinuxOptions& options) {
     case LinuxOptions::Target::FullScreen:
       break;
   }
-  return {SdlWindowOptions::Kind::FullScreen, 0};
+  // A monitor's own process starts no others.
+  if (options.monitorRoom) return {SdlWindowOptions::Kind::FullScreen, 0, options.monitorRoom};
+  return {SdlWindowOptions::Kind::FullScreen, 0, std::nullopt, arguments};
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -56,8 +58,14 @@ int Run(const std::vector<std::string>& arguments) {
 
   RegisterImages();
   try {
-    SdlShell shell(WindowFor(options));
-    TMainForm form(shell, arguments, options.seed);
+    SdlShell shell(WindowFor(options, arguments));
+    // A monitor's room has its seed; otherwise the seed given, or the tick count. The
+    // other monitors' rooms are drawn from it.
+    const uint64_t seed = options.monitorRoom && options.target == LinuxOptions::Target::FullScreen
+                              ? options.monitorRoom->seed
+                              : options.seed.value_or(shell.TickCount());
+    shell.SetRoomSeed(seed);
+    TMainForm form(shell, arguments, seed);
     form.Run();
   } catch (const std::exception&) {
     // Whatever kept the message from the screen, it still reaches the user.

@@ -96,6 +96,13 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
       options.target = LinuxOptions::Target::ForeignWindow;
     } else if (name == "--seed") {
       options.seed = option.Number(kSeedNeeds, true);
+    } else if (name + "=" == MonitorRoomOption) {
+      const std::string value = option.Value("a monitor's room");
+      try {
+        options.monitorRoom = ParseMonitorRoomArgument(std::string(MonitorRoomOption) + value);
+      } catch (const std::invalid_argument&) {
+        throw UsageError(name + " needs a monitor's room, not \"" + value + "\"");
+      }
     } else if (name == "-display" || name == "--display") {
       options.display = option.Value(kDisplayNeeds);
       if (options.display->empty()) throw UsageError(name + " needs " + kDisplayNeeds);
@@ -129,6 +136,8 @@ std::string LinuxUsage() {
          "  --seed N       build the same room every time (decimal or 0x hexadecimal)\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
+         "  --monitor-room=ROOM  internal: how the full-screen saver starts itself on\n"
+         "                 each other monitor\n"
          "\n"
          "xscreensaver looks for its display modes in /usr/libexec/xscreensaver, where the\n"
          "package (or \"cmake --install BUILD --prefix /usr\") puts this program, and runs\n"

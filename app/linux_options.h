@@ -1,7 +1,8 @@
 // The Linux screensaver's own command-line additions, next to the mode argument:
 // --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, -display NAME, --seed N, --help
-// and --version. An option with a value takes it as the next argument or after "=" in its
-// -- form (--seed=5).
+// and --version, and the internal --monitor-room=ROOM with which the full-screen saver
+// starts itself on another monitor. An option with a value takes it as the next argument
+// or after "=" in its -- form (--seed=5).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/desk_rooms.h"
 
 struct LinuxOptions {
   enum class Target { FullScreen, Window, ForeignWindow, RootWindow };
@@ -18,6 +21,7 @@ struct LinuxOptions {
   uint64_t windowId = 0;  // for ForeignWindow
   std::optional<uint64_t> seed;
   std::optional<std::string> display;  // instead of $DISPLAY
+  std::optional<MonitorRoom> monitorRoom;
 };
 
 // A malformed value of one of the options above; what() names the option.

@@ -10,7 +10,7 @@ inline constexpr uint8_t GameStartLoadStep = 6;
 
 enum class LoadStepEnd {
   NextStep,   // enable the title timer again
-  StartGame,  // enable the game timer; the form has hidden the labels before the step
+  StartGame,  // hide the labels, enable the game timer
   Invalid,    // no such step: show StartLoadStepError, leave the title timer off
 };
 inline constexpr std::string_view StartLoadStepError = "StartLoadStep error!";

@@ -28,6 +28,14 @@ Label WhiteLabel() {
   return label;
 }
 
+// The title picture, stretched over the whole scene; the picture itself is needed only
+// while it is stretched.
+void StretchTitle(Bitmap& scene) {
+  Picture title;
+  TheImageStore().LoadPicture(title, "title_start_1");
+  CopyRect(scene, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
+}
+
 }  // namespace
 
 SaverMode ModeFromArguments(const std::vector<std::string>& arguments) {
@@ -77,26 +85,19 @@ void TMainForm::FormCreate() {
                      .close = [this] { FormClose(); },
                      .keyDown = [this](int key) { FormKeyDown(key); },
                      .mouseDown = [this](int b, int x, int y) { FormMouseDown(b, x, y); },
-                     .mouseMove = [this](int x, int y) { FormMouseMove(x, y); }});
+                     .mouseMove = [this](int x, int y) { FormMouseMove(x, y); },
+                     .resize = [this] { FormResize(); },
+                     .resume = [this] { FormResume(); }});
   RandomSeed(seed_.value_or(shell_.TickCount()));
   // The room and the game see the logical screen; only the window sees the scale.
-  const ScreenSize screen = shell_.Screen();
-  scale_ = shell_.PresentationScale();
-  const ScreenSize logical = LogicalScreen(screen, scale_);
+  const ScreenSize logical = LogicalScreen(shell_.Screen(), shell_.PresentationScale());
   SizeRoomToScreen(logical.width, logical.height);
-
-  frontLeft_ = static_cast<int>((screen.width - Scaled(gSceneWidth)) / 2.0);
-  frontTop_ = static_cast<int>((screen.height - Scaled(gSceneHeight)) / 2.0);
+  PlaceScene();
 
   // The title is stretched into the frame buffer, where it stays until the last load step
   // builds the room there: it is held once, in memory the game needs anyway.
   CreateFrameBuffer();
-  {
-    // The title picture is needed only until it is stretched onto the title screen.
-    Picture title;
-    TheImageStore().LoadPicture(title, "title_start_1");
-    CopyRect(gFrameBuffer, {0, 0, gSceneWidth, gSceneHeight}, title, {0, 0, 1200, 800});
-  }
+  StretchTitle(gFrameBuffer);
   const Rect whole = gFrameBuffer.Bounds();
   shell_.Present(gFrameBuffer, frontLeft_, frontTop_, {&whole, 1});
   titleShown_ = true;
@@ -106,6 +107,36 @@ void TMainForm::FormCreate() {
 
 int TMainForm::Scaled(int length) const {
   return ScaledLength(length, scale_);
+}
+
+void TMainForm::PlaceScene() {
+  const ScreenSize screen = shell_.Screen();
+  scale_ = shell_.PresentationScale();
+  frontLeft_ = static_cast<int>((screen.width - Scaled(gSceneWidth)) / 2.0);
+  frontTop_ = static_cast<int>((screen.height - Scaled(gSceneHeight)) / 2.0);
+}
+
+void TMainForm::PlaceLabels() {
+  const int top = frontTop_;
+  const int left = frontLeft_;
+  // Offsets and type grow with the scene, so the title looks the same at every scale.
+  errorLabel_.top = top + Scaled(100);
+  errorLabel_.left = left + Scaled(100);
+  errorLabel_.height = Scaled(gSceneHeight - 200);
+  errorLabel_.width = Scaled(gSceneWidth - 200);
+  loadLabel_.top = top + Scaled(8);
+  loadLabel_.left = left + Scaled(16);
+  versionLabel_.top = top + Scaled(gSceneHeight - 30);
+  versionLabel_.left = left + Scaled(gSceneWidth - 100);
+  webLabel_.top = top + Scaled(gSceneHeight - 30);
+  webLabel_.left = left + Scaled(16);
+  for (Label* label : {&errorLabel_, &loadLabel_, &versionLabel_, &webLabel_}) {
+    label->pixelHeight = Scaled(LabelPixelHeight);
+  }
+}
+
+const Bitmap& TMainForm::ShownScene() const {
+  return titleShown_ && loadFinished_ ? title_ : gFrameBuffer;
 }
 
 void TMainForm::FormActivate() {
@@ -118,24 +149,9 @@ void TMainForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
 
-  const int top = frontTop_;
-  const int left = frontLeft_;
-  // Offsets and type grow with the scene, so the title looks the same at every scale.
-  errorLabel_.top = top + Scaled(100);
-  errorLabel_.left = left + Scaled(100);
-  errorLabel_.height = Scaled(gSceneHeight - 200);
-  errorLabel_.width = Scaled(gSceneWidth - 200);
+  PlaceLabels();
   errorLabel_.visible = false;
   errorLabel_.caption.clear();
-  loadLabel_.top = top + Scaled(8);
-  loadLabel_.left = left + Scaled(16);
-  versionLabel_.top = top + Scaled(gSceneHeight - 30);
-  versionLabel_.left = left + Scaled(gSceneWidth - 100);
-  webLabel_.top = top + Scaled(gSceneHeight - 30);
-  webLabel_.left = left + Scaled(16);
-  for (Label* label : {&errorLabel_, &loadLabel_, &versionLabel_, &webLabel_}) {
-    label->pixelHeight = Scaled(LabelPixelHeight);
-  }
   loadLabel_.caption = "Load.";
   loadLabel_.visible = true;
   versionLabel_.caption = VersionText;
@@ -144,6 +160,25 @@ void TMainForm::FormActivate() {
   webLabel_.visible = true;
   ShowLabels();
   shell_.SetTimerEnabled(titleControl_, true);
+}
+
+void TMainForm::FormResize() {
+  if (mode_ != SaverMode::Run) return;
+  PlaceScene();
+  const Bitmap& scene = ShownScene();
+  const Rect whole = scene.Bounds();
+  shell_.Present(scene, frontLeft_, frontTop_, {&whole, 1});
+  // Labels are placed by the first activation; until then there are none to move.
+  if (activated_) {
+    PlaceLabels();
+    ShowLabels();
+  }
+}
+
+void TMainForm::FormResume() {
+  // During the load the title and its caption are as they were; a running game's clock
+  // has stood still while nothing was seen.
+  if (loadFinished_) UpdateClock();
 }
 
 void TMainForm::FormClose() {
@@ -182,21 +217,24 @@ void TMainForm::AppendLoadDots() {
 void TMainForm::TitleControlTimer() {
   shell_.SetTimerEnabled(titleControl_, false);
   AppendLoadDots();
-  // The last step builds the room in the frame buffer, which holds the title: the labels go
-  // just before it, while what lies under them can still be restored.
-  if (gLoadStep + 1 == GameStartLoadStep) {
-    loadLabel_.visible = versionLabel_.visible = webLabel_.visible = false;
-    ShowLabels();
-  }
   try {
     switch (StartLoadStep()) {
       case LoadStepEnd::NextStep:
         shell_.SetTimerEnabled(titleControl_, true);
         break;
-      case LoadStepEnd::StartGame:
+      case LoadStepEnd::StartGame: {
+        // The room now fills the frame buffer where the title was, but the screen keeps the
+        // title until the first game tick: the labels go from it, and a redraw before then
+        // shows it, from a copy held only that long.
+        title_.Resize(gSceneWidth, gSceneHeight);
+        StretchTitle(title_);
+        shell_.Present(title_, frontLeft_, frontTop_, {});
         loadFinished_ = true;
+        loadLabel_.visible = versionLabel_.visible = webLabel_.visible = false;
+        ShowLabels();
         shell_.SetTimerEnabled(gameControl_, true);
         break;
+      }
       case LoadStepEnd::Invalid:
         loadLabel_.caption = StartLoadStepError;
         loadLabel_.visible = true;
@@ -218,6 +256,7 @@ void TMainForm::ShowFrame(const Bitmap& frameBuffer, std::span<const Rect> chang
     const Rect whole = frameBuffer.Bounds();
     shell_.Present(frameBuffer, frontLeft_, frontTop_, {&whole, 1});
     titleShown_ = false;
+    title_ = Bitmap();
     return;
   }
   shell_.Present(frameBuffer, frontLeft_, frontTop_, changed);

@@ -43,6 +43,10 @@ class TMainForm : public TickOutput {
   void FormKeyDown(int key);
   void FormMouseDown(int button, int x, int y);
   void FormMouseMove(int x, int y);
+  // The window's size or scale changed: the scene is laid out again, its room kept.
+  void FormResize();
+  // The window is seen again after a dark spell: the clock catches up with the time.
+  void FormResume();
   void CloseSaver();
   void TitleControlTimer();
   void AppendLoadDots();
@@ -60,6 +64,12 @@ class TMainForm : public TickOutput {
 
  private:
   void ShowLabels();
+  // Takes the window's scale and centres the scene in it.
+  void PlaceScene();
+  // Places the labels over the scene where it now lies, and sizes their type.
+  void PlaceLabels();
+  // The scene the window shows: the title until the first game tick, then the frame buffer.
+  const Bitmap& ShownScene() const;
   // A label offset or size in the scene, in window pixels.
   int Scaled(int length) const;
 
@@ -69,8 +79,10 @@ class TMainForm : public TickOutput {
   SaverMode mode_ = SaverMode::Run;
   Shell::TimerId gameControl_ = 0;
   Shell::TimerId titleControl_ = 0;
-  // The title is on the screen; the frame buffer holds it until the last load step.
+  // The title is on the screen; the frame buffer holds it until the last load step builds
+  // the room there, and title_ from then on until the first game tick replaces it.
   bool titleShown_ = false;
+  Bitmap title_;
   double scale_ = 1.0;
   int frontLeft_ = 0;
   int frontTop_ = 0;

@@ -1,8 +1,9 @@
 // Time from starting the screensaver to its first game frame on the screen, measured from
-// outside on a 1920 x 1080 display (DISPLAY, e.g. Xvfb): the program is started, and a row
-// through the middle of the scene is read back every few milliseconds until it no longer
-// shows the title picture. Prints one line per run, then the medians.
-//   saver_first_frame PROGRAM [runs]
+// outside on a 1920 x 1080 display (DISPLAY, e.g. Xvfb), or on a desk of several such
+// monitors side by side: the program is started, and a row through the middle of each
+// monitor's scene is read back every few milliseconds until none shows the title picture
+// any more. Prints one line per run, then the medians.
+//   saver_first_frame PROGRAM [runs] [monitors, default 1]
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kMonitorWidth = 1920;
 constexpr Box kSceneRow{360, 540, 1200, 1};
 
 double Since(Clock::time_point start) {
@@ -38,6 +40,16 @@ int main(int argc, char** argv) {
   }
   const std::string program = argv[1];
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  const int monitors = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
+  // The scene rows of every monitor, side by side on one screenshot row.
+  const Box rows{kSceneRow.left, kSceneRow.top, kMonitorWidth * (monitors - 1) + kSceneRow.width,
+                 1};
+  const auto each = [&](auto&& holds) {
+    for (int m = 0; m < monitors; ++m) {
+      if (!holds(Box{m * kMonitorWidth, 0, kSceneRow.width, 1})) return false;
+    }
+    return true;
+  };
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr) {
     std::fprintf(stderr, "saver_first_frame: no DISPLAY\n");
@@ -52,15 +64,17 @@ int main(int argc, char** argv) {
     Screenshot title;
     const bool titled = WaitUntil(
         [&] {
-          title = x.Capture(x.Root(), kSceneRow);
-          return Statistics(title, {0, 0, kSceneRow.width, 1}).nonBlackShare > 0.5;
+          title = x.Capture(x.Root(), rows);
+          return each([&](const Box& row) { return Statistics(title, row).nonBlackShare > 0.5; });
         },
         std::chrono::seconds(30), std::chrono::milliseconds(2));
     const double titleAt = Since(start);
     const bool played = titled && WaitUntil(
                                       [&] {
-                                        return ChangedShare(title, x.Capture(x.Root(), kSceneRow),
-                                                            {0, 0, kSceneRow.width, 1}) > 0.3;
+                                        const Screenshot now = x.Capture(x.Root(), rows);
+                                        return each([&](const Box& row) {
+                                          return ChangedShare(title, now, row) > 0.3;
+                                        });
                                       },
                                       std::chrono::seconds(30), std::chrono::milliseconds(2));
     const double frameAt = Since(start);

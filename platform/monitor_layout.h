@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/picture.h"
@@ -10,6 +11,8 @@
 struct Monitor {
   Rect area;  // in desktop coordinates, which may be negative left of or above the primary
   bool primary = false;
+  std::string name{};  // as the system names it; stays the same when the monitor moves
+  double scale = 1.0;  // the scale the desktop declares for it
 };
 
 struct MonitorWindow {

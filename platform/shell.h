@@ -39,11 +39,22 @@ inline constexpr int WheelButton = 0;
 
 // The handlers the window calls on user input and window events.
 struct ShellEvents {
-  std::function<void()> activate;
-  std::function<void()> close;
-  std::function<void(int key)> keyDown;
-  std::function<void(int button, int x, int y)> mouseDown;
-  std::function<void(int x, int y)> mouseMove;
+  std::function<void()> activate{};
+  std::function<void()> close{};
+  std::function<void(int key)> keyDown{};
+  std::function<void(int button, int x, int y)> mouseDown{};
+  // Pointer positions, for mouseDown and mouseMove, are counted from the top-left corner of
+  // the area all monitors cover, whichever window reports them: never negative, and the
+  // same for a point on every monitor.
+  std::function<void(int x, int y)> mouseMove{};
+  // The window's size or presentation scale has changed (a monitor or host window resized,
+  // a new DPI): Screen() and PresentationScale() give the new ones, and the shell has
+  // forgotten what it presented, so the next Present draws the whole window.
+  std::function<void()> resize{};
+  // The window can be seen again after a dark spell (display off, window hidden or fully
+  // covered), during which no timer fired. The shell draws the whole window once this
+  // returns; timers go on from now, with nothing made up.
+  std::function<void()> resume{};
 };
 
 class Shell {

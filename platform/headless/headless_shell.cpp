@@ -26,12 +26,18 @@ void HeadlessShell::Present(const Bitmap& scene, int left, int top, std::span<co
     areas = {presented_.Area()};
     shownScene_ = Bitmap(areas[0].Width(), areas[0].Height());
   }
+  Draw(areas);
+  ++presentCount_;
+}
+
+void HeadlessShell::Draw(const std::vector<Rect>& areas) {
+  const Rect scene = presented_.Area();
   for (const Rect& area : areas) {
-    const Rect part{area.left - left, area.top - top, area.right - left, area.bottom - top};
+    const Rect part{area.left - scene.left, area.top - scene.top, area.right - scene.left,
+                    area.bottom - scene.top};
     presented_.Restore(area, shownScene_.Row(part.top) + part.left, shownScene_.Width());
     CopyRect(screenImage_, area, shownScene_, part);
   }
-  ++presentCount_;
 }
 
 void HeadlessShell::ShowLabels(const std::vector<const Label*>& labels) {
@@ -92,4 +98,14 @@ void HeadlessShell::MoveMouse(int x, int y) {
 }
 void HeadlessShell::CloseWindow() {
   if (events_.close) events_.close();
+}
+void HeadlessShell::ResizeWindow(ScreenSize screen, double scale) {
+  screen_ = screen;
+  screenImage_ = Bitmap(screen.width, screen.height);
+  presented_ = PresentedScene(scale);
+  if (events_.resize) events_.resize();
+}
+void HeadlessShell::Resume() {
+  if (events_.resume) events_.resume();
+  if (!presented_.Area().Empty()) Draw({presented_.Area()});
 }

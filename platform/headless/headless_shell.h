@@ -52,8 +52,16 @@ class HeadlessShell : public Shell {
   void PressMouse(int button, int x, int y);
   void MoveMouse(int x, int y);
   void CloseWindow();
+  // The window as a desk change leaves it: another size and scale, the picture black
+  // until the form presents again.
+  void ResizeWindow(ScreenSize screen, double scale);
+  // The window seen again after a dark spell: the form is told, then all of it is redrawn.
+  void Resume();
 
  private:
+  // Restores the given window areas from the presented scene onto the screen.
+  void Draw(const std::vector<Rect>& areas);
+
   ScreenSize screen_;
   TimeOfDay startTime_;
   Bitmap screenImage_;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/desk_pointer.h"
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
@@ -18,32 +19,27 @@
 
 namespace {
 
+// How often the display's power is looked at, and the longest wait for events.
+constexpr uint64_t kPowerLookMs = 1000;
+// A desk change comes as a series of events; the desk is read once they have stopped.
+constexpr uint64_t kDeskSettleMs = 150;
+
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
 // Adds full screen to the window states the window manager reads when the window is
 // mapped (the X11 convention for a window that covers the whole screen).
-void AskForFullScreen(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
+void AskForFullScreen(Display* display, Window window) {
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeAppend,
+  XChangeProperty(display, window, state, XA_ATOM, 32, PropModeAppend,
                   reinterpret_cast<const unsigned char*>(&fullScreen), 1);
-}
-
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out{};
-  if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return {0, 0, 0, 0};
-  return out;
 }
 
 }  // namespace
 
-SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
+SdlShell::SdlShell(SdlWindowOptions options) : options_(std::move(options)) {
   // The saver is an X program (host windows, the root window): without an X display SDL
   // would fall back to a driver that shows nothing, and the saver would run unseen.
   // Checked before SDL holds anything that a failed start would have to give back.
@@ -52,12 +48,23 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
   // client in between.
   const X11Checks checks;
   if (options_.kind == SdlWindowOptions::Kind::Root) {
-    options_ = {SdlWindowOptions::Kind::Foreign, checks.Root()};
+    options_.kind = SdlWindowOptions::Kind::Foreign;
+    options_.foreignWindow = checks.Root();
   }
   if (options_.kind == SdlWindowOptions::Kind::Foreign) {
     checks.RequireWindow(options_.foreignWindow);
   }
+  const char* resources = XResourceManagerString(checks.Connection());
+  declaredScale_ =
+      X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
+  monitors_ = DeskMonitors(checks.Connection(), declaredScale_);
+  origin_ = DeskOrigin(monitors_);
+  area_ =
+      options_.monitorRoom ? options_.monitorRoom->area : PlanDeskRooms(monitors_, 0).primary.area;
+  size_ = {area_.Width(), area_.Height()};
+
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // The message window draws on SDL's window surface: a plain X image, not a GL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGINT keep their default action: a host (xscreensaver) ends its display
   // mode with SIGTERM and expects it gone at once, even in the middle of a load step.
@@ -73,34 +80,17 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(options) {
     throw std::runtime_error(error);
   }
   fonts_ = std::make_unique<SdlFonts>();
-  labels_ = std::make_unique<LabelSurfaces>(*fonts_);
 }
 
 SdlShell::~SdlShell() {
-  labels_.reset();
+  monitorProcesses_.reset();
+  painter_.reset();
   fonts_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  covers_.Close();
   SDL_Quit();
 }
 
-ScreenSize SdlShell::Screen() const {
-  // A host's window or a normal window has the size it has; the full-screen window asks
-  // for the screen, which the window manager may not have granted yet.
-  if (window_ != nullptr && options_.kind != SdlWindowOptions::Kind::FullScreen) {
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return {w, h};
-  }
-  SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) Fail("SDL_GetDesktopDisplayMode");
-  return {mode.w, mode.h};
-}
-
-void SdlShell::OpenWindow(const ShellEvents& events) {
-  events_ = events;
-  const ScreenSize screen = Screen();
+void SdlShell::CreateWindow() {
   switch (options_.kind) {
     case SdlWindowOptions::Kind::Foreign:
     case SdlWindowOptions::Kind::Root:  // made Foreign on construction
@@ -108,169 +98,76 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
       break;
     case SdlWindowOptions::Kind::Windowed:
       window_ = SDL_CreateWindow("Quenbry Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::min(screen.width, 1280), std::min(screen.height, 860), 0);
+                                 std::min(size_.width, 1280), std::min(size_.height, 860), 0);
       break;
-    case SdlWindowOptions::Kind::FullScreen: {
-      // A borderless window the size of the screen, which asks the window manager for
-      // full screen itself. SDL's own full-screen mode waits up to 100 ms for a window
-      // manager when the window is destroyed, and the saver must be gone at once.
-      // Every other monitor is covered in black first, so the scene's window lies on top.
-      const std::vector<MonitorWindow> placed = PlaceMonitorWindows(SdlCovers::Monitors());
-      covers_.Open(placed);
-      primary_ = placed.empty() ? Rect{0, 0, screen.width, screen.height} : placed.back().area;
-      window_ =
-          SDL_CreateWindow("Quenbry Gate", primary_.left, primary_.top, screen.width, screen.height,
-                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                               SDL_WINDOW_ALWAYS_ON_TOP);
-      if (window_ != nullptr) {
-        AskForFullScreen(window_);
-        SDL_ShowWindow(window_);
-      }
+    case SdlWindowOptions::Kind::FullScreen:
+      // A borderless window over the monitor, which asks the window manager for full
+      // screen itself. SDL's own full-screen mode waits up to 100 ms for a window manager
+      // when the window is destroyed, and the saver must be gone at once.
+      window_ = SDL_CreateWindow("Quenbry Gate", area_.left, area_.top, size_.width, size_.height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
+                                     SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
       break;
-    }
   }
   if (window_ == nullptr) Fail("SDL_CreateWindow");
-  if (options_.kind == SdlWindowOptions::Kind::FullScreen) SDL_ShowCursor(SDL_DISABLE);
-  // A host's window or a normal one may be smaller than any scene: it shows the whole
-  // scene shrunk rather than a piece of it.
-  presented_.SetScale(
-      ChoosePresentationScale({.output = Screen(),
-                               .desktopScale = DeclaredScale(),
-                               .hostWindow = options_.kind != SdlWindowOptions::Kind::FullScreen}));
-  Repaint();
-}
-
-double SdlShell::DeclaredScale() const {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  const char* resources = nullptr;
-  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    resources = XResourceManagerString(info.info.x11.display);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+    Fail("SDL_GetWindowWMInfo");
   }
-  return X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
+  display_ = info.info.x11.display;
+  xWindow_ = info.info.x11.window;
+  if (FullScreen()) {
+    AskForFullScreen(display_, xWindow_);
+    SDL_ShowWindow(window_);  // returns once the window is mapped
+    SDL_ShowCursor(SDL_DISABLE);
+  }
 }
 
-void SdlShell::DrawArea(SDL_Surface* surface, const SDL_Rect& part) {
-  const Rect area{part.x, part.y, part.x + part.w, part.y + part.h};
-  // X11 window surfaces are 32-bit XRGB, the scene's own layout: scaled straight in.
-  const Uint32 format = surface->format->format;
-  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) Fail("SDL_LockSurface");
-    auto* row =
-        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(part.y) * surface->pitch;
-    presented_.Restore(area, reinterpret_cast<uint32_t*>(row) + part.x, surface->pitch / 4);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return;
+void SdlShell::OpenWindow(const ShellEvents& events) {
+  events_ = events;
+  CreateWindow();
+  // SDL chose what it hears of the window (for a host's window, nothing); the saver also
+  // needs its exposures, changes of size and whether it can be seen, read as X events.
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, xWindow_, &attributes);
+  XSelectInput(
+      display_, xWindow_,
+      attributes.your_event_mask | ExposureMask | StructureNotifyMask | VisibilityChangeMask);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  unmapped_ = attributes.map_state != IsViewable;
+  if (!FullScreen()) size_ = {attributes.width, attributes.height};
+
+  if (FullScreen()) {
+    deskChanges_.emplace(display_);
+    if (!options_.monitorRoom) {
+      monitorProcesses_ = std::make_unique<MonitorProcesses>(options_.arguments);
+      for (const MonitorRoom& room : PlanDeskRooms(monitors_, roomSeed_).others) {
+        monitorProcesses_->Start(room);
+      }
+    }
   }
-  scratch_.Resize(part.w, part.h);
-  presented_.Restore(area, scratch_.Data(), part.w);
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.Data(), part.w, part.h, 32,
-                                                           part.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (source == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom");
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_Rect to = part;
-  SDL_BlitSurface(source, nullptr, surface, &to);
-  SDL_FreeSurface(source);
+  painter_ = std::make_unique<WindowPainter>(display_, xWindow_, *fonts_);
+  painter_->Reset(size_, ScaleFor(size_));
+  dark_ = unmapped_;
+  painter_->SetSeen(!dark_);
+  painter_->RepaintAll();
 }
 
-// Each changed part of the scene goes, scaled, straight from the caller's bitmap into the
-// window surface, and only those parts are sent to the X server.
+double SdlShell::ScaleFor(ScreenSize size) const {
+  // A host's window or a normal one may be smaller than any scene: it shows the whole
+  // scene shrunk rather than a piece of it. A monitor's process takes its room's scale.
+  const double desktopScale = options_.monitorRoom ? options_.monitorRoom->scale : declaredScale_;
+  return ChoosePresentationScale(
+      {.output = size, .desktopScale = desktopScale, .hostWindow = !FullScreen()});
+}
+
 void SdlShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  if (window_ == nullptr) return;
-  if (!presented_.Take(scene, left, top)) {
-    Repaint();
-    return;
-  }
-  std::vector<SDL_Rect> areas;
-  for (const Rect& area : presented_.Reached(changed)) {
-    areas.push_back({area.left, area.top, area.Width(), area.Height()});
-  }
-  RepaintAreas(std::move(areas));
-}
-
-void SdlShell::DrawLabels(SDL_Surface* surface, std::vector<SDL_Rect>* changed) {
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  const size_t changedCount = changed != nullptr ? changed->size() : 0;
-  for (size_t i = 0; i < labels_->Count(); ++i) {
-    SDL_Surface* text = labels_->SurfaceAt(i);
-    if (text == nullptr) continue;
-    const Label& label = labels_->LabelAt(i);
-    SDL_Rect area{label.left, label.top, text->w, text->h};
-    if (changed != nullptr) {
-      const auto first = changed->begin();
-      const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
-      if (std::none_of(first, last, [&](const SDL_Rect& r) { return Intersect(r, area).w > 0; })) {
-        continue;
-      }
-    }
-    SDL_Rect from{0, 0, area.w, area.h};
-    SDL_BlitSurface(text, &from, surface, &area);
-    if (changed != nullptr) changed->push_back(Intersect(area, bounds));
-  }
-}
-
-void SdlShell::Repaint() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) Fail("SDL_GetWindowSurface");
-  DrawArea(surface, {0, 0, surface->w, surface->h});
-  DrawLabels(surface, nullptr);
-  SDL_UpdateWindowSurface(window_);
-}
-
-std::vector<SDL_Rect> SdlShell::LabelAreas() const {
-  std::vector<SDL_Rect> areas;
-  for (size_t i = 0; i < labels_->Count(); ++i) {
-    if (const SDL_Surface* text = labels_->SurfaceAt(i)) {
-      areas.push_back({labels_->LabelAt(i).left, labels_->LabelAt(i).top, text->w, text->h});
-    }
-  }
-  return areas;
-}
-
-void SdlShell::RepaintAreas(std::vector<SDL_Rect> areas) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) Fail("SDL_GetWindowSurface");
-  // A label touching an area is drawn again whole, over its own restored background: text
-  // blended over itself would grow bolder at its smoothed edges.
-  const std::vector<SDL_Rect> labelAreas = LabelAreas();
-  std::vector<bool> taken(labelAreas.size(), false);
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (size_t i = 0; i < labelAreas.size(); ++i) {
-      if (taken[i] || std::none_of(areas.begin(), areas.end(), [&](const SDL_Rect& r) {
-            return Intersect(r, labelAreas[i]).w > 0;
-          })) {
-        continue;
-      }
-      taken[i] = grown = true;
-      areas.push_back(labelAreas[i]);
-    }
-  }
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
-  std::vector<SDL_Rect> visible;
-  for (const SDL_Rect& area : areas) {
-    const SDL_Rect clipped = Intersect(area, bounds);
-    if (clipped.w <= 0 || clipped.h <= 0) continue;
-    DrawArea(surface, clipped);
-    visible.push_back(clipped);
-  }
-  if (visible.empty()) return;
-  DrawLabels(surface, &visible);
-  SDL_UpdateWindowSurfaceRects(window_, visible.data(), static_cast<int>(visible.size()));
+  if (painter_) painter_->Present(scene, left, top, changed);
 }
 
 void SdlShell::ShowLabels(const std::vector<const Label*>& labels) {
-  std::vector<SDL_Rect> areas = LabelAreas();
-  labels_->Update(labels);
-  if (window_ == nullptr) return;
-  if (presented_.Area().Empty()) {
-    Repaint();
-    return;
-  }
-  // Only where a label was or is now: a caption growing during the load must not cost a
-  // whole-screen repaint each time.
-  for (const SDL_Rect& area : LabelAreas()) areas.push_back(area);
-  RepaintAreas(std::move(areas));
+  if (painter_) painter_->ShowLabels(labels);
 }
 
 void SdlShell::ShowMessage(const std::string& text, const std::string& caption) {
@@ -302,12 +199,9 @@ TimeOfDay SdlShell::LocalTime() const {
   return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-// Input over a cover counts as over the scene's window, at the same desktop position.
-SDL_Point SdlShell::InSceneWindow(uint32_t windowId, int x, int y) const {
-  int dx = 0;
-  int dy = 0;
-  if (!covers_.Offset(windowId, dx, dy)) return {x, y};
-  return {x + dx - primary_.left, y + dy - primary_.top};
+DeskPoint SdlShell::Pointer(int x, int y) const {
+  if (!FullScreen()) return {x, y};
+  return PointerOnDesk(area_, origin_, x, y);
 }
 
 void SdlShell::HandleEvent(const SDL_Event& event) {
@@ -317,6 +211,17 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
                      event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
+  switch (monitorProcesses_ ? monitorProcesses_->Ended(event) : MonitorProcesses::End::NotOne) {
+    case MonitorProcesses::End::ByItself:
+      // Input on another monitor ended its process: it ends the saver on every monitor.
+      if (events_.close) events_.close();
+      return;
+    case MonitorProcesses::End::Asked:
+      KeepKeyboardFocus();
+      return;
+    case MonitorProcesses::End::NotOne:
+      break;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
@@ -326,20 +231,19 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (events_.mouseDown) {
-        const SDL_Point at = InSceneWindow(event.button.windowID, event.button.x, event.button.y);
+        const DeskPoint at = Pointer(event.button.x, event.button.y);
         events_.mouseDown(event.button.button, at.x, at.y);
       }
       break;
     case SDL_MOUSEWHEEL:
       if (events_.mouseDown) {
-        const SDL_Point at =
-            InSceneWindow(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY);
+        const DeskPoint at = Pointer(event.wheel.mouseX, event.wheel.mouseY);
         events_.mouseDown(WheelButton, at.x, at.y);
       }
       break;
     case SDL_MOUSEMOTION:
       if (events_.mouseMove) {
-        const SDL_Point at = InSceneWindow(event.motion.windowID, event.motion.x, event.motion.y);
+        const DeskPoint at = Pointer(event.motion.x, event.motion.y);
         events_.mouseMove(at.x, at.y);
       }
       break;
@@ -351,17 +255,131 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           if (events_.close) events_.close();
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (!covers_.Repaint(event.window.windowID)) Repaint();
-          break;
         default:
           break;
       }
       break;
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg->subsystem == SDL_SYSWM_X11) HandleXEvent(event.syswm.msg->msg.x11.event);
+      break;
     default:
       break;
   }
+}
+
+// Without a window manager SDL gives each window it shows the keyboard focus, which goes
+// nowhere when that window goes: a monitor's window stopped with its monitor would leave no
+// key able to end the saver.
+void SdlShell::KeepKeyboardFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (focus == None) XSetInputFocus(display_, xWindow_, RevertToParent, CurrentTime);
+}
+
+void SdlShell::HandleXEvent(XEvent& event) {
+  if (deskChanges_ && deskChanges_->Reported(event)) {
+    deskLookAt_ = TickCount() + kDeskSettleMs;
+    return;
+  }
+  if (event.xany.window != xWindow_) return;
+  switch (event.type) {
+    case Expose: {
+      const XExposeEvent& e = event.xexpose;
+      exposed_.push_back({e.x, e.y, e.x + e.width, e.y + e.height});
+      if (e.count == 0) {
+        painter_->Repaint(exposed_);
+        exposed_.clear();
+      }
+      break;
+    }
+    case VisibilityNotify:
+      obscured_ = event.xvisibility.state == VisibilityFullyObscured;
+      break;
+    case MapNotify:
+      unmapped_ = false;
+      break;
+    case UnmapNotify:
+      unmapped_ = true;
+      break;
+    case ConfigureNotify:
+      // The full-screen window's size is its monitor's; others follow their window.
+      if (!FullScreen()) Resize({event.xconfigure.width, event.xconfigure.height});
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlShell::Resize(ScreenSize size) {
+  if (size.width == size_.width && size.height == size_.height) return;
+  size_ = size;
+  painter_->Reset(size_, ScaleFor(size_));
+  if (events_.resize) events_.resize();
+}
+
+void SdlShell::PlaceWindow(const Rect& area) {
+  if (area == area_ || area.Empty()) return;
+  area_ = area;
+  XMoveResizeWindow(display_, xWindow_, area.left, area.top, static_cast<unsigned>(area.Width()),
+                    static_cast<unsigned>(area.Height()));
+  XFlush(display_);
+  Resize({area.Width(), area.Height()});
+}
+
+// The first process covers the primary monitor and keeps a process on every other one;
+// a monitor's process follows its monitor while that keeps its size.
+void SdlShell::FollowDesk() {
+  const std::vector<Monitor> monitors = DeskMonitors(display_, declaredScale_);
+  origin_ = DeskOrigin(monitors);
+  if (monitorProcesses_) {
+    const DeskRooms rooms = PlanDeskRooms(monitors, roomSeed_);
+    PlaceWindow(rooms.primary.area);
+    const DeskChange change = ChangeDesk(monitorProcesses_->Rooms(), rooms);
+    for (const std::string& monitor : change.stop) monitorProcesses_->Stop(monitor);
+    for (const MonitorRoom& room : change.start) monitorProcesses_->Start(room);
+    return;
+  }
+  for (const Monitor& monitor : monitors) {
+    if (monitor.name == options_.monitorRoom->monitor && monitor.area.Width() == area_.Width() &&
+        monitor.area.Height() == area_.Height()) {
+      PlaceWindow(monitor.area);
+    }
+  }
+}
+
+void SdlShell::WaitForEvents() {
+  const uint64_t now = TickCount();
+  const auto until = [now](uint64_t at) { return at > now ? at - now : 0; };
+  uint64_t wait = dark_ ? kPowerLookMs : timers_.WaitMs(now, kPowerLookMs);
+  wait = std::min(wait, until(powerLookAt_));
+  if (deskLookAt_) wait = std::min(wait, until(*deskLookAt_));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+    HandleEvent(event);
+    while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
+  }
+}
+
+void SdlShell::LookAround() {
+  const uint64_t now = TickCount();
+  if (now >= powerLookAt_) {
+    asleep_ = DisplayAsleep(display_);
+    powerLookAt_ = now + kPowerLookMs;
+  }
+  if (deskLookAt_ && now >= *deskLookAt_) {
+    deskLookAt_.reset();
+    FollowDesk();
+  }
+  const bool dark = asleep_ || unmapped_ || obscured_;
+  if (dark == dark_) return;
+  dark_ = dark;
+  painter_->SetSeen(!dark_);
+  if (dark_) return;
+  // Back from the dark: the form catches up with the time, then all of the window is
+  // drawn; timers go on from now.
+  if (events_.resume) events_.resume();
+  painter_->RepaintAll();
 }
 
 void SdlShell::Run() {
@@ -369,12 +387,9 @@ void SdlShell::Run() {
   // manager hands it the focus (a host's window never gets it from us).
   if (events_.activate) events_.activate();
   while (!terminated_) {
-    const uint64_t wait = timers_.WaitMs(TickCount(), 1000);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
-      HandleEvent(event);
-      while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
-    }
-    timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
+    WaitForEvents();
+    if (terminated_) break;
+    LookAround();
+    if (!dark_) timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
   }
 }

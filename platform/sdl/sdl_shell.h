@@ -1,28 +1,37 @@
-// The Linux window backend: SDL2 drawing through the window surface (no GPU
-// renderer: far cheaper for a mostly still picture), labels with SDL2_ttf.
+// The Linux window backend: an SDL2 window (or a host's X window) for input and events,
+// the picture put straight into the X window, labels rendered with SDL2_ttf. The
+// full-screen saver shows a room on every monitor, one process per monitor.
 #pragma once
+
+#include <X11/Xlib.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/presented_scene.h"
-#include "platform/sdl/label_surfaces.h"
-#include "platform/sdl/sdl_covers.h"
+#include "platform/desk_rooms.h"
+#include "platform/sdl/monitor_processes.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/window_painter.h"
+#include "platform/sdl/x11_desk.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
 
 struct SDL_Window;
-struct SDL_Surface;
 
 struct SdlWindowOptions {
   // Root draws into the display's root window as into a host's (Foreign) window.
   enum class Kind { FullScreen, Windowed, Foreign, Root };
   Kind kind = Kind::FullScreen;
   uint64_t foreignWindow = 0;  // an X window id to draw into (Kind::Foreign)
+  // Full screen: the room of a monitor's own process, which covers that monitor alone.
+  // Without one the process covers the primary monitor and starts a monitor's process for
+  // every other monitor, passing on these arguments.
+  std::optional<MonitorRoom> monitorRoom{};
+  std::vector<std::string> arguments{};
 };
 
 class SdlShell : public Shell {
@@ -32,8 +41,12 @@ class SdlShell : public Shell {
   SdlShell(const SdlShell&) = delete;
   SdlShell& operator=(const SdlShell&) = delete;
 
-  ScreenSize Screen() const override;
-  double PresentationScale() const override { return presented_.Scale(); }
+  // The seed of the room this process shows, before the window opens; the other
+  // monitors' rooms are drawn from it.
+  void SetRoomSeed(uint64_t seed) { roomSeed_ = seed; }
+
+  ScreenSize Screen() const override { return size_; }
+  double PresentationScale() const override { return painter_ ? painter_->Scale() : 1.0; }
   void OpenWindow(const ShellEvents& events) override;
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
@@ -46,31 +59,46 @@ class SdlShell : public Shell {
   TimeOfDay LocalTime() const override;
 
  private:
+  bool FullScreen() const { return options_.kind == SdlWindowOptions::Kind::FullScreen; }
+  void CreateWindow();
   void HandleEvent(const union SDL_Event& event);
-  // A mouse position in the given window, in the coordinates of the scene's window.
-  struct SDL_Point InSceneWindow(uint32_t windowId, int x, int y) const;
-  void Repaint();
-  // Restores the given window areas from the scene (black outside it) and draws the labels
-  // over them again, then sends only those areas to the X server.
-  void RepaintAreas(std::vector<struct SDL_Rect> areas);
-  // Where the visible labels lie in the window.
-  std::vector<struct SDL_Rect> LabelAreas() const;
-  // Draws the visible labels; given the rectangles that changed, only the labels over
-  // them, whose areas are then added to the list.
-  void DrawLabels(SDL_Surface* surface, std::vector<struct SDL_Rect>* changed);
-  // Draws the scene, scaled, and black around it into the given part of the window surface.
-  void DrawArea(SDL_Surface* surface, const struct SDL_Rect& part);
-  double DeclaredScale() const;
+  void HandleXEvent(XEvent& event);
+  void KeepKeyboardFocus();
+  // A pointer position in the window, as the form compares it.
+  DeskPoint Pointer(int x, int y) const;
+  // Waits for events until the next timer, the next look at the display or the desk.
+  void WaitForEvents();
+  // What the display and the desk have done since the last look.
+  void LookAround();
+  void FollowDesk();
+  // The full-screen window onto this place of the desk.
+  void PlaceWindow(const Rect& area);
+  void Resize(ScreenSize size);
+  double ScaleFor(ScreenSize size) const;
 
   SdlWindowOptions options_;
+  double declaredScale_ = 1.0;
+  std::vector<Monitor> monitors_;  // as the desk was at the start
+  Rect area_;                      // full screen: the window's place on the desk
+  DeskPoint origin_;               // full screen: the desk's top-left corner
+  ScreenSize size_;
+  uint64_t roomSeed_ = 0;
   SDL_Window* window_ = nullptr;
+  Display* display_ = nullptr;  // SDL's connection, which all drawing shares
+  Window xWindow_ = 0;
   ShellEvents events_;
   TimerSchedule timers_;
   std::unique_ptr<SdlFonts> fonts_;
-  std::unique_ptr<LabelSurfaces> labels_;
-  PresentedScene presented_;
-  Bitmap scratch_;  // for a window surface whose pixels are laid out otherwise
-  SdlCovers covers_;
-  Rect primary_;  // the full-screen window's place on the desktop
+  std::unique_ptr<WindowPainter> painter_;
+  std::optional<DeskChanges> deskChanges_;
+  std::unique_ptr<MonitorProcesses> monitorProcesses_;  // the first process's
+  std::vector<Rect> exposed_;                           // until the last of a series
+  // In the dark (display asleep, window unmapped or fully covered) nothing ticks or draws.
+  bool asleep_ = false;
+  bool unmapped_ = false;
+  bool obscured_ = false;
+  bool dark_ = false;
+  uint64_t powerLookAt_ = 0;
+  std::optional<uint64_t> deskLookAt_;  // after a desk change, once it has settled
   bool terminated_ = false;
 };

@@ -16,6 +16,7 @@ class X11Checks {
   X11Checks(const X11Checks&) = delete;
   X11Checks& operator=(const X11Checks&) = delete;
 
+  Display* Connection() const { return display_; }
   uint64_t Root() const;
   // Throws when the display has no window of this id.
   void RequireWindow(uint64_t window) const;

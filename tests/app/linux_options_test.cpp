@@ -74,6 +74,19 @@ TEST(LinuxOptions, ReadsTheDisplay) {
   EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).display.has_value());
 }
 
+// What the full-screen saver passes to the process it starts for another monitor.
+TEST(LinuxOptions, ReadsAMonitorsRoom) {
+  const std::optional<MonitorRoom> room =
+      ParseLinuxOptions({"/s", "--monitor-room=1280x1024+-1280+0,1.25,7,DUMMY1"}, nullptr)
+          .monitorRoom;
+  ASSERT_TRUE(room.has_value());
+  EXPECT_EQ(room->monitor, "DUMMY1");
+  EXPECT_EQ(room->area, (Rect{-1280, 0, 0, 1024}));
+  EXPECT_EQ(room->scale, 1.25);
+  EXPECT_EQ(room->seed, 7U);
+  EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).monitorRoom.has_value());
+}
+
 // A malformed value of the program's own options is an error naming the option, not a
 // silent fall back to the defaults.
 struct MalformedCase {
@@ -143,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"WindowIdZero",
                       {"-window-id", "0"},
                       "-window-id needs an X window id (decimal or 0x hexadecimal), not \"0\""},
+        MalformedCase{"MonitorRoomMalformed",
+                      {"/s", "--monitor-room=1920x1080,1,5"},
+                      "--monitor-room needs a monitor's room, not \"1920x1080,1,5\""},
+        MalformedCase{
+            "MonitorRoomWithoutValue", {"--monitor-room"}, "--monitor-room needs a monitor's room"},
         MalformedCase{"WindowIdWithoutValue",
                       {"-window-id"},
                       "-window-id needs an X window id (decimal or 0x hexadecimal)"}),

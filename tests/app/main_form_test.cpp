@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "app/game_reset.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
+#include "assets/room_placements.h"
+#include "platform/desk_pointer.h"
 #include "platform/headless/headless_shell.h"
 #include "platform/image_store.h"
 #include "tests/support/synthetic_art.h"
@@ -157,6 +160,137 @@ TEST_F(MainForm, ShowsTheTitleThenGrowsTheLoadCaptionAndStartsTheGame) {
   EXPECT_NE(shell.ScreenImage().At(360, 939), kTitleColor);
 }
 
+// Records, at every change of the labels, what they say and whether the room is built yet.
+class LabelWatchingShell : public HeadlessShell {
+ public:
+  using HeadlessShell::HeadlessShell;
+  struct Shown {
+    std::string caption;
+    bool visible;
+    bool roomBuilt;
+  };
+  void ShowLabels(const std::vector<const Label*>& labels) override {
+    HeadlessShell::ShowLabels(labels);
+    history.push_back(
+        {labels[1]->caption, labels[1]->visible, gFrameBuffer.At(0, 799) != kTitleColor});
+  }
+  std::vector<Shown> history;
+};
+
+TEST_F(MainForm, TheLastDotsStayWhileTheRoomIsBuiltAndTheLabelsGoAfterIt) {
+  LabelWatchingShell shell({1920, 1080});
+  TMainForm form(shell, {}, 7);
+  form.FormCreate();
+  shell.Activate();
+  RunUntilLoaded(shell, form);
+  const auto& history = shell.history;
+  ASSERT_GE(history.size(), 2U);
+  const auto& last = history.back();
+  const auto& before = history[history.size() - 2];
+  EXPECT_EQ(before.caption, "Load." + std::string(18, '.'));
+  EXPECT_TRUE(before.visible);
+  EXPECT_FALSE(before.roomBuilt) << "all 18 dots are shown before the last step builds the room";
+  EXPECT_FALSE(last.visible);
+  EXPECT_TRUE(last.roomBuilt) << "the labels go once the room is built";
+}
+
+TEST_F(MainForm, ARedrawBeforeTheFirstGameTickShowsTheTitle) {
+  HeadlessShell shell({1920, 1080});
+  TMainForm form(shell, {}, 7);
+  form.FormCreate();
+  shell.Activate();
+  RunUntilLoaded(shell, form);
+  shell.Resume();  // the window drawn again from what it shows
+  EXPECT_EQ(shell.ScreenImage().At(360, 939), kTitleColor);
+  EXPECT_EQ(shell.ScreenImage().At(1559, 140), kTitleColor);
+  const int presentsBefore = shell.PresentCount();
+  shell.RunUntil([&] { return shell.PresentCount() > presentsBefore; });
+  shell.Resume();
+  EXPECT_NE(shell.ScreenImage().At(360, 939), kTitleColor);
+}
+
+TEST_F(MainForm, AResizedWindowCentresTheSameRoomAgainAndMovesTheLabels) {
+  struct Case {
+    const char* what;
+    int ticksBefore;  // timer firings before the window changes: 0 before activation
+    ScreenSize screen;
+    double scale;
+    int left, top, loadLeft, fontHeight;
+  };
+  const Case cases[] = {
+      {"before activation", 0, {1280, 1024}, 1.0, 40, 112, 56, 20},
+      {"during the load", 3, {1280, 1024}, 1.0, 40, 112, 56, 20},
+      {"once the game runs", 40, {1280, 1024}, 1.0, 40, 112, 56, 20},
+      {"a smaller screen crops the scene", 40, {1024, 768}, 1.0, -88, -16, -72, 20},
+      {"a new scale", 40, {3840, 2160}, 2.0, 720, 280, 752, 40},
+  };
+  for (const Case& c : cases) {
+    ResetWithArt();
+    HeadlessShell shell({1920, 1080});
+    TMainForm form(shell, {}, 5);
+    form.FormCreate();
+    if (c.ticksBefore > 0) {
+      shell.Activate();
+      int firings = 0;
+      shell.RunUntil([&] { return ++firings == c.ticksBefore; });
+    }
+    shell.ResizeWindow(c.screen, c.scale);
+    if (c.ticksBefore == 0) shell.Activate();
+    EXPECT_EQ(gCellsX, 12) << c.what;  // the room stays as it was built
+    EXPECT_EQ(gCellsY, 8) << c.what;
+    EXPECT_EQ(form.FrontScreenLeft(), c.left) << c.what;
+    EXPECT_EQ(form.FrontScreenTop(), c.top) << c.what;
+    const int width = static_cast<int>(1200 * c.scale);
+    EXPECT_EQ(shell.ShownScene().Width(), width) << c.what;
+    // The scene is drawn whole at its new place, the rest of the window black.
+    const Bitmap& screen = shell.ScreenImage();
+    const int inside = std::max(c.left, 0) + 2;
+    EXPECT_NE(screen.At(inside, std::max(c.top, 0) + 300), Rgb(0, 0, 0)) << c.what;
+    if (c.left > 0) {
+      EXPECT_EQ(screen.At(c.left - 1, c.top + 10), Rgb(0, 0, 0)) << c.what;
+    }
+    if (c.left + width < c.screen.width) {
+      EXPECT_EQ(screen.At(c.left + width, c.top + 10), Rgb(0, 0, 0)) << c.what;
+    }
+    {
+      EXPECT_EQ(form.LoadLabel().left, c.loadLeft) << c.what;
+      EXPECT_EQ(form.LoadLabel().pixelHeight, c.fontHeight) << c.what;
+      EXPECT_EQ(shell.Labels()[1].left, c.loadLeft) << c.what;
+    }
+    // The game goes on in the new place.
+    int firings = 0;
+    shell.RunUntil([&] { return ++firings == 60; });
+    EXPECT_TRUE(form.Loaded()) << c.what;
+    EXPECT_FALSE(shell.Terminated()) << c.what;
+  }
+}
+
+TEST_F(MainForm, ResumingTheGameBringsTheClockUpToDate) {
+  HeadlessShell shell({1920, 1080}, {9, 5, 59});
+  TMainForm form(shell, {}, 1);
+  form.FormCreate();
+  shell.Activate();
+  int firings = 0;
+  shell.RunUntil([&] { return ++firings == 40; });
+  ASSERT_TRUE(form.Loaded());
+  const auto digits = [&](const Bitmap& image, int left, int top) {
+    std::vector<uint32_t> pixels;
+    for (int y = room_placement::kDigitTop; y < room_placement::kDigitTop + 26; ++y) {
+      for (int x = room_placement::kHourDigitX[0]; x < room_placement::kSecondDigitX[1] + 11; ++x) {
+        pixels.push_back(image.At(left + x, top + y));
+      }
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> shown = digits(shell.ScreenImage(), 360, 140);
+  // Hours went by while the display was off.
+  SetTimeOfDaySource([] { return TimeOfDay{23, 59, 58}; });
+  shell.Resume();
+  // The time is drawn again into the room and shown at once.
+  EXPECT_NE(digits(shell.ScreenImage(), 360, 140), shown);
+  EXPECT_EQ(digits(shell.ScreenImage(), 360, 140), digits(gBackgroundLayer, 0, 0));
+}
+
 TEST_F(MainForm, TheWallClockReadsTheShellsTimeWhileTheFormLives) {
   const auto hms = [](TimeOfDay t) { return std::array{t.hour, t.minute, t.second}; };
   const std::array start{9, 5, 59};
@@ -254,3 +388,58 @@ TEST_F(MainForm, InputEndsTheSaver) {
 }
 
 }  // namespace
+
+// Pointer positions reach the form counted from the desk's corner, whichever monitor's
+// window reports them: moves of a pixel or two are jitter on every monitor of every desk,
+// and six pixels end the saver, also on a monitor left of or above the primary (whose
+// window positions would be negative on the desk).
+TEST_F(MainForm, JitterOnAnyMonitorOfADeskKeepsTheSaverAndSixPixelsEndIt) {
+  struct Desk {
+    const char* what;
+    std::vector<Monitor> monitors;
+  };
+  const Rect hd{0, 0, 1920, 1080};
+  const Desk desks[] = {
+      {"second monitor left", {{hd, true, "P"}, {{-1280, 0, 0, 1024}, false, "L"}}},
+      {"second monitor above", {{hd, true, "P"}, {{0, -1080, 1920, 0}, false, "A"}}},
+      {"second monitor right", {{hd, true, "P"}, {{1920, 0, 3200, 1024}, false, "R"}}},
+      {"second monitor below", {{hd, true, "P"}, {{200, 1080, 1480, 2104}, false, "B"}}},
+      {"negative origins both ways",
+       {{hd, true, "P"},
+        {{-3840, -2160, 0, 0}, false, "N"},
+        {{1920, -300, 3200, 724}, false, "R"}}},
+      {"different scales",
+       {{{0, 0, 3840, 2160}, true, "P", 2.0}, {{-1920, 200, 0, 1280}, false, "L", 1.0}}},
+  };
+  struct Move {
+    int dx, dy;
+    bool ends;
+  };
+  const Move moves[] = {{1, 0, false}, {-1, 2, false}, {2, -2, false}, {-2, 1, false},
+                        {6, 0, true},  {0, -6, true},  {-6, 0, true},  {0, 6, true}};
+  for (const Desk& desk : desks) {
+    const DeskPoint origin = DeskOrigin(desk.monitors);
+    for (const Monitor& monitor : desk.monitors) {
+      // Near the monitor's top-left corner, where the numbers are smallest, and mid-way.
+      for (const auto& [x, y] : {std::pair{7, 7}, std::pair{monitor.area.Width() / 2, 300}}) {
+        for (const Move& move : moves) {
+          SCOPED_TRACE(std::string(desk.what) + ", monitor " + monitor.name + " at " +
+                       std::to_string(x) + "," + std::to_string(y) + " moved " +
+                       std::to_string(move.dx) + "," + std::to_string(move.dy));
+          // The rule alone: no window, no load; no first position recorded yet.
+          gMouseStartX = 0;
+          gMouseStartY = 0;
+          HeadlessShell shell({1, 1});
+          TMainForm form(shell, {}, 1);
+          const DeskPoint start = PointerOnDesk(monitor.area, origin, x, y);
+          EXPECT_GE(start.x, 0);
+          EXPECT_GE(start.y, 0);
+          form.FormMouseMove(start.x, start.y);
+          const DeskPoint moved = PointerOnDesk(monitor.area, origin, x + move.dx, y + move.dy);
+          form.FormMouseMove(moved.x, moved.y);
+          EXPECT_EQ(shell.Terminated(), move.ends);
+        }
+      }
+    }
+  }
+}

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +95,22 @@ class SaverProgram : public ::testing::Test {
   static void WaitUntilLoaded() {
     ASSERT_TRUE(WaitUntil(LoadCaptionShown, kStartTimeout, 2ms)) << "never saw the load caption";
     WaitForGameStart();
+  }
+  // Waits until the first game tick has put the room in place of the title: from then on
+  // only what changes is drawn, unless the window is exposed or seen again.
+  static void WaitForRunningRoom() {
+    Screenshot title;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          title = X().Capture(X().Root());
+          return HasWhiteText(title, kLoadLabel) && Statistics(title, kScene).nonBlackShare > 0.95;
+        },
+        kStartTimeout, 2ms))
+        << "never saw the title with its load caption";
+    WaitForGameStart();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ChangedShare(title, X().Capture(X().Root()), kScene) > 0.5; }, 10s, 20ms))
+        << "the room never replaced the title";
   }
 
   // The time from the input to the end of the process, which must end with status 0.
@@ -534,6 +552,200 @@ TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
   saver->Signal(SIGTERM);
   EXPECT_TRUE(saver->WaitForExit(1s)) << "ignored SIGTERM";
 }
+
+// A window of one colour over every other at this place of the screen, as a dialog or
+// another program's window lies over the saver.
+Window LayWindowOver(Display* d, const Box& place, unsigned long pixel) {
+  const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), place.left, place.top,
+                                            static_cast<unsigned>(place.width),
+                                            static_cast<unsigned>(place.height), 0, 0, pixel);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(d, window, CWOverrideRedirect, &attributes);
+  XMapRaised(d, window);
+  XSync(d, False);
+  return window;
+}
+
+// A host's window (or the root) is drawn again where it was uncovered: a window laid over
+// the saver and taken away, as xscreensaver's unlock dialog is, leaves no hole in the room.
+class HostedRepaint : public SaverProgram, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HostedRepaint, AWindowLaidOverTheSaverAndRemovedLeavesNoHole) {
+  Display* d = X().Raw();
+  const bool root = GetParam();
+  // The host's own background is white: a hole would show it.
+  Window host = X().Root();
+  if (!root) {
+    host = XCreateSimpleWindow(d, X().Root(), 0, 0, kScreenWidth, kScreenHeight, 0, 0,
+                               WhitePixel(d, 0));
+    XMapWindow(d, host);
+  }
+  XSetWindowBackground(d, host, WhitePixel(d, 0));
+  XClearWindow(d, host);
+  XSync(d, False);
+  auto saver = root ? Start({"-root"}) : Start({"-window-id", std::to_string(host)});
+  const auto sceneShown = [&] {
+    const BoxStatistics stats =
+        Statistics(X().Capture(host, kScene), {0, 0, kScene.width, kScene.height});
+    return stats.nonBlackShare > 0.95 && stats.whiteShare < 0.02 && stats.distinctColours >= 32;
+  };
+  WaitForRunningRoom();
+  ASSERT_TRUE(WaitUntil(sceneShown, kLoadTimeout, 50ms)) << "the scene never came";
+
+  const Window cover = LayWindowOver(d, {500, 300, 600, 400}, BlackPixel(d, 0));
+  std::this_thread::sleep_for(200ms);
+  XDestroyWindow(d, cover);
+  XSync(d, False);
+  EXPECT_TRUE(WaitUntil(sceneShown, 5s, 20ms)) << "a hole stayed where the window lay";
+  ASSERT_TRUE(saver->Running());
+  saver->Signal(SIGTERM);
+  saver->WaitForExit(2s);
+  XSetWindowBackground(d, X().Root(), BlackPixel(d, 0));
+  XClearWindow(d, X().Root());
+  if (!root) XDestroyWindow(d, host);
+  XSync(d, False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HostedRepaint, ::testing::Values(false, true),
+                         [](const auto& test) {
+                           return std::string(test.param ? "Root" : "WindowId");
+                         });
+
+// A host window resized (800 x 600 to 1400 x 900) shows the same room laid out for its new
+// size: at scale 1 now, centred, black around it.
+TEST_F(SaverProgram, AResizedHostWindowShowsItsRoomLaidOutAnew) {
+  Display* d = X().Raw();
+  const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, WhitePixel(d, 0));
+  XMapWindow(d, host);
+  XSync(d, False);
+  auto saver = Start({"-window-id", std::to_string(host)});
+  // 800 x 600 shows the smallest room, 1000 x 700, at 0.8: 800 x 560, 20 rows down.
+  const auto shownAt = [&](const Box& scene, int width, int height) {
+    const Screenshot shot = X().Capture(host, {0, 0, width, height});
+    const BoxStatistics stats = Statistics(shot, scene);
+    return stats.nonBlackShare > 0.95 && stats.whiteShare < 0.02 && stats.distinctColours >= 32 &&
+           Statistics(shot, {0, 0, width, scene.top}).nonBlackShare == 0.0 &&
+           Statistics(shot, {0, scene.top + scene.height, width, height - scene.top - scene.height})
+                   .nonBlackShare == 0.0;
+  };
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return shownAt({0, 20, 800, 560}, 800, 600);
+      },
+      kLoadTimeout, 50ms))
+      << "the scene never came";
+  const Screenshot before = X().Capture(host, {0, 20, 800, 560});
+
+  XResizeWindow(d, host, 1400, 900);
+  XSync(d, False);
+  const bool laidOut = WaitUntil(
+      [&] {
+        return shownAt({200, 100, 1000, 700}, 1400, 900) &&
+               Statistics(X().Capture(host, {0, 0, 1400, 900}), {0, 100, 200, 700}).nonBlackShare ==
+                   0.0;
+      },
+      5s, 20ms);
+  EXPECT_TRUE(laidOut) << "the room was not laid out for the new size";
+  // The same room: its picture, shrunk to the old size again, resembles what was shown.
+  const Screenshot after = X().Capture(host, {200, 100, 1000, 700});
+  int alike = 0;
+  int compared = 0;
+  for (int y = 10; y < 560; y += 20) {
+    for (int x = 10; x < 800; x += 20) {
+      const uint32_t a = before.At(x, y);
+      const uint32_t b = after.At(x * 1000 / 800, y * 700 / 560);
+      alike +=
+          std::abs(static_cast<int>((a >> 16) & 0xFF) - static_cast<int>((b >> 16) & 0xFF)) < 40;
+      ++compared;
+    }
+  }
+  EXPECT_GT(alike, compared * 7 / 10) << "another room";
+  ASSERT_TRUE(saver->Running());
+  saver->Signal(SIGTERM);
+  saver->WaitForExit(2s);
+  XDestroyWindow(d, host);
+  XSync(d, False);
+}
+
+// The CPU time a process has used so far, in clock ticks.
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i >= 14) ticks += std::stol(field);  // utime, stime
+  }
+  return ticks;
+}
+
+// While its window cannot be seen (covered whole, or unmapped) the saver neither ticks nor
+// draws; seen again, it draws the whole window and goes on.
+class SaverInTheDark : public SaverProgram, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
+  Display* d = X().Raw();
+  const bool hosted = GetParam();
+  Window host = 0;
+  std::unique_ptr<ChildProcess> saver;
+  if (hosted) {
+    host = XCreateSimpleWindow(d, X().Root(), 0, 0, kScreenWidth, kScreenHeight, 0, 0,
+                               BlackPixel(d, 0));
+    XMapWindow(d, host);
+    XSync(d, False);
+    saver = Start({"-window-id", std::to_string(host)});
+  } else {
+    saver = Start({"/s"});
+    WaitForWindow(*saver);
+  }
+  WaitForRunningRoom();
+  const auto roomShown = [&] {
+    const Screenshot shot = X().Capture(X().Root());
+    const BoxStatistics stats = Statistics(shot, kScene);
+    return stats.nonBlackShare > 0.95 && stats.whiteShare < 0.02 && stats.distinctColours >= 32;
+  };
+  ASSERT_TRUE(WaitUntil(roomShown, kStartTimeout, 20ms));
+
+  // Covered by a window of the screen's size, or its host window unmapped.
+  Window cover = 0;
+  if (hosted) {
+    XUnmapWindow(d, host);
+  } else {
+    cover = LayWindowOver(d, {0, 0, kScreenWidth, kScreenHeight}, WhitePixel(d, 0));
+  }
+  XSync(d, False);
+  // Time for a tick under way to end and the news to arrive, on a busy machine too.
+  std::this_thread::sleep_for(500ms);
+  const long before = CpuTicks(saver->Pid());
+  std::this_thread::sleep_for(2s);
+  const long dark = CpuTicks(saver->Pid()) - before;
+  // A look at the display's power each second costs next to nothing; a tick costs far more.
+  EXPECT_LE(dark, 2) << "it went on working in the dark";
+
+  if (hosted) {
+    XMapWindow(d, host);
+  } else {
+    XDestroyWindow(d, cover);
+  }
+  XSync(d, False);
+  EXPECT_TRUE(WaitUntil(roomShown, 5s, 20ms)) << "the window was not drawn again";
+  const Screenshot back = X().Capture(X().Root());
+  std::this_thread::sleep_for(500ms);
+  EXPECT_GT(ChangedShare(back, X().Capture(X().Root()), kScene), 0.0) << "the game stands still";
+  ASSERT_TRUE(saver->Running());
+  saver->Signal(SIGTERM);
+  saver->WaitForExit(2s);
+  if (hosted) XDestroyWindow(d, host);
+  XSync(d, False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SaverInTheDark, ::testing::Values(false, true),
+                         [](const auto& test) {
+                           return std::string(test.param ? "HostUnmapped" : "FullScreenCovered");
+                         });
 
 // An X server resets when its last client leaves, and turns clients away meanwhile: a
 // program that let go of its first connection before making the next would now and then

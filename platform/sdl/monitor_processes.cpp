@@ -1,0 +1,97 @@
+#include "platform/sdl/monitor_processes.h"
+
+#include <SDL.h>
+#include <errno.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/sdl/tied_children.h"
+
+namespace {
+
+// Waits for the process's end without reaping it, so that its id stays its own (and safe
+// to signal) until the loop has heard of the end.
+void ReportEnd(pid_t pid, uint32_t endEvent) {
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  SDL_Event event{};
+  event.type = endEvent;
+  event.user.code = static_cast<Sint32>(pid);
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+MonitorProcesses::MonitorProcesses(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)), endEvent_(SDL_RegisterEvents(1)) {
+  if (endEvent_ == static_cast<uint32_t>(-1)) throw std::runtime_error("SDL_RegisterEvents");
+}
+
+MonitorProcesses::~MonitorProcesses() {
+  for (Process& process : processes_) {
+    if (!process.stopping) kill(process.pid, SIGTERM);
+  }
+  for (Process& process : processes_) {
+    process.waiter.join();
+    waitpid(process.pid, nullptr, 0);
+  }
+}
+
+void MonitorProcesses::Start(const MonitorRoom& room) {
+  std::vector<std::string> arguments = arguments_;
+  arguments.push_back(MonitorRoomArgument(room));
+  std::vector<char*> argv{program_invocation_name};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  {
+    const TiedChildren tied;
+    pid = fork();
+    if (pid == 0) {
+      // Only what is safe between fork and exec in a program with threads.
+      execv("/proc/self/exe", argv.data());
+      _exit(127);
+    }
+  }
+  if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  Process& process = processes_.emplace_back();
+  process.room = room;
+  process.pid = pid;
+  process.waiter = std::thread(ReportEnd, pid, endEvent_);
+}
+
+void MonitorProcesses::Stop(const std::string& monitor) {
+  for (Process& process : processes_) {
+    if (process.room.monitor == monitor && !process.stopping) {
+      process.stopping = true;
+      kill(process.pid, SIGTERM);
+    }
+  }
+}
+
+std::vector<MonitorRoom> MonitorProcesses::Rooms() const {
+  std::vector<MonitorRoom> rooms;
+  for (const Process& process : processes_) {
+    if (!process.stopping) rooms.push_back(process.room);
+  }
+  return rooms;
+}
+
+MonitorProcesses::End MonitorProcesses::Ended(const SDL_Event& event) {
+  if (event.type != endEvent_) return End::NotOne;
+  const auto ended = std::find_if(processes_.begin(), processes_.end(), [&](const Process& p) {
+    return p.pid == static_cast<pid_t>(event.user.code);
+  });
+  if (ended == processes_.end()) return End::NotOne;
+  const End end = ended->stopping ? End::Asked : End::ByItself;
+  ended->waiter.join();
+  waitpid(ended->pid, nullptr, 0);
+  processes_.erase(ended);
+  return end;
+}

@@ -1,0 +1,50 @@
+// The saver's processes on the other monitors, kept by the process started for the saver:
+// one per room, each this program started again with the room's argument added to its own
+// arguments. Each is tied to this process, so the kernel ends it when this process ends,
+// however that ends; its end is reported as an SDL event.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/desk_rooms.h"
+
+union SDL_Event;
+
+class MonitorProcesses {
+ public:
+  // arguments: this program's own, passed on to each process.
+  explicit MonitorProcesses(std::vector<std::string> arguments);
+  // Stops every process and waits for its end.
+  ~MonitorProcesses();
+  MonitorProcesses(const MonitorProcesses&) = delete;
+  MonitorProcesses& operator=(const MonitorProcesses&) = delete;
+
+  void Start(const MonitorRoom& room);
+  // Stops the process of the monitor of this name; its end is not one by itself.
+  void Stop(const std::string& monitor);
+  // The rooms of the processes running and not asked to stop.
+  std::vector<MonitorRoom> Rooms() const;
+
+  // What an event says of the processes: the end of one that was asked to stop, or of one
+  // that ended by itself (input on its monitor ended it), or nothing.
+  enum class End { NotOne, Asked, ByItself };
+  End Ended(const SDL_Event& event);
+
+ private:
+  struct Process {
+    MonitorRoom room;
+    pid_t pid = -1;
+    bool stopping = false;
+    std::thread waiter;  // reports the end, leaving the process to be reaped here
+  };
+
+  std::vector<std::string> arguments_;
+  uint32_t endEvent_;
+  std::list<Process> processes_;
+};

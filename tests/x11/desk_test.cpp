@@ -1,0 +1,316 @@
+// The full-screen saver on a desk of several monitors, on a real X server laid out as a
+// user's desk is (tests/x11/monitors_x.sh): a room of its own on every monitor, one process
+// per monitor, all ending together on input anywhere, and the desk followed as it changes.
+// GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+//
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/x11/desk_server.h"
+#include "tests/x11/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Several processes load at once here, each as slowly as a debug or sanitizer build does.
+constexpr auto kLoadTimeout = 120s;
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kExitBound = 4000ms;
+constexpr auto kCoverBound = 4000ms;
+#else
+constexpr auto kExitBound = 400ms;
+constexpr auto kCoverBound = 1000ms;
+#endif
+// The desk's background where no window covers it.
+constexpr uint32_t kUncovered = 0x0000FF;
+
+struct DeskMonitor {
+  Box area;
+  bool primary = false;
+};
+
+// Monitors as the server is told them: WIDTHxHEIGHT+X+Y, * on the primary.
+std::vector<DeskMonitor> Monitors(const std::vector<std::string>& specs) {
+  std::vector<DeskMonitor> monitors;
+  for (const std::string& spec : specs) {
+    DeskMonitor m;
+    std::sscanf(spec.c_str(), "%dx%d+%d+%d", &m.area.width, &m.area.height, &m.area.left,
+                &m.area.top);
+    m.primary = spec.ends_with("*");
+    monitors.push_back(m);
+  }
+  return monitors;
+}
+
+// The scene on a monitor at scale 1: the room sized to it (10 to 12 cells of 100 pixels
+// across, 7 to 8 down), centred.
+Box SceneOn(const Box& monitor) {
+  const int width = std::clamp(monitor.width / 100, 10, 12) * 100;
+  const int height = std::clamp(monitor.height / 100, 7, 8) * 100;
+  return {monitor.left + (monitor.width - width) / 2, monitor.top + (monitor.height - height) / 2,
+          width, height};
+}
+
+Screenshot Crop(const Screenshot& shot, const Box& box) {
+  Screenshot part{box.width, box.height, {}};
+  for (int y = box.top; y < box.top + box.height; ++y) {
+    for (int x = box.left; x < box.left + box.width; ++x) part.pixels.push_back(shot.At(x, y));
+  }
+  return part;
+}
+
+// A running room fills its scene, and the load caption has gone from its top-left corner.
+bool ShowsRoom(const Screenshot& desk, const Box& monitor) {
+  const Box scene = SceneOn(monitor);
+  const BoxStatistics stats = Statistics(desk, scene);
+  const BoxStatistics caption = Statistics(desk, {scene.left + 16, scene.top + 8, 40, 24});
+  return stats.nonBlackShare > 0.9 && stats.distinctColours >= 32 && caption.whiteShare < 0.03;
+}
+
+// The saver's window lies over the whole monitor (one row across its middle tells) and
+// shows its scene: the title, or a room.
+bool Covered(const XClient& x, const Box& monitor) {
+  const Box scene = SceneOn(monitor);
+  const Box row{monitor.left, monitor.top + monitor.height / 2, monitor.width, 1};
+  const Screenshot shot = x.Capture(x.Root(), row);
+  if (std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) != shot.pixels.end()) {
+    return false;
+  }
+  return Statistics(shot, {scene.left - monitor.left, 0, scene.width, 1}).nonBlackShare > 0.9;
+}
+
+// How many of the saver's windows are mapped. Without a window manager they are the root's
+// own children; the server is held meanwhile, so that none vanishes while it is looked at.
+size_t SaverWindows(const XClient& x) {
+  Display* d = x.Raw();
+  XGrabServer(d);
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  size_t found = 0;
+  if (XQueryTree(d, x.Root(), &root, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      char* name = nullptr;
+      if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable && XFetchName(d, children[i], &name) != 0 &&
+          name != nullptr) {
+        found += std::string(name) == "Quenbry Gate";
+      }
+      if (name != nullptr) XFree(name);
+    }
+    if (children != nullptr) XFree(children);
+  }
+  XUngrabServer(d);
+  XSync(d, False);
+  return found;
+}
+
+class Desk : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<DeskServer>(std::vector<std::string>{"1920x1080+0+0*"});
+    client_ = std::make_unique<XClient>(server_->DisplayName());
+    XSetWindowBackground(X().Raw(), X().Root(), kUncovered);
+  }
+  static void TearDownTestSuite() {
+    client_.reset();
+    server_.reset();
+  }
+
+  static XClient& X() { return *client_; }
+
+  void LayOut(const std::vector<std::string>& specs) {
+    server_->LayOut(specs);
+    monitors_ = Monitors(specs);
+    XClearWindow(X().Raw(), X().Root());
+    XSync(X().Raw(), False);
+  }
+
+  std::unique_ptr<ChildProcess> Start() {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{QG_SAVER_PROGRAM, "/s"},
+        std::vector<std::string>{"DISPLAY=" + server_->DisplayName(),
+                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  }
+
+  // Waits until every monitor shows a running room of its own.
+  void WaitForRooms() {
+    Screenshot desk;
+    const bool shown = WaitUntil(
+        [&] {
+          desk = X().Capture(X().Root());
+          return std::all_of(monitors_.begin(), monitors_.end(),
+                             [&](const DeskMonitor& m) { return ShowsRoom(desk, m.area); });
+        },
+        kLoadTimeout, 100ms);
+    ASSERT_TRUE(shown) << "not every monitor shows a room";
+  }
+
+  // The saver's processes: the first and one per other monitor.
+  static std::vector<pid_t> Processes(const ChildProcess& first) {
+    std::vector<pid_t> all = ChildrenOf(first.Pid());
+    all.push_back(first.Pid());
+    return all;
+  }
+
+  static void ExpectAllEnded(const std::vector<pid_t>& processes, Clock::time_point since) {
+    const bool ended =
+        WaitUntil([&] { return std::all_of(processes.begin(), processes.end(), Ended); }, 5s, 2ms);
+    const auto elapsed = Clock::now() - since;
+    EXPECT_TRUE(ended) << "a process of the saver is left";
+    EXPECT_LT(elapsed, kExitBound)
+        << "ended after " << std::chrono::duration<double, std::milli>(elapsed).count() << " ms";
+    // The server takes a killed process's windows away once it sees the connection close.
+    EXPECT_TRUE(WaitUntil([] { return SaverWindows(X()) == 0; }, 5s)) << "a window is left";
+  }
+
+  static std::unique_ptr<DeskServer> server_;
+  static std::unique_ptr<XClient> client_;
+  std::vector<DeskMonitor> monitors_;
+};
+
+std::unique_ptr<DeskServer> Desk::server_;
+std::unique_ptr<XClient> Desk::client_;
+
+struct Layout {
+  const char* name;
+  std::vector<std::string> monitors;
+};
+void PrintTo(const Layout& layout, std::ostream* out) {
+  *out << layout.name;
+}
+
+class DeskLayouts : public Desk, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(DeskLayouts, EveryMonitorShowsARoomOfItsOwnAndAKeyOnAnyEndsThemAll) {
+  LayOut(GetParam().monitors);
+  // The key goes where the pointer is: on the last monitor listed.
+  const Box& last = monitors_.back().area;
+  X().MovePointer(last.left + last.width / 2, last.top + last.height / 2);
+  auto saver = Start();
+  WaitForRooms();
+  const std::vector<pid_t> processes = Processes(*saver);
+  EXPECT_EQ(processes.size(), monitors_.size()) << "one process per monitor";
+  EXPECT_EQ(SaverWindows(X()), monitors_.size()) << "one window per monitor";
+
+  const Screenshot desk = X().Capture(X().Root());
+  for (size_t i = 0; i < monitors_.size(); ++i) {
+    for (size_t j = i + 1; j < monitors_.size(); ++j) {
+      Screenshot a = Crop(desk, SceneOn(monitors_[i].area));
+      Screenshot b = Crop(desk, SceneOn(monitors_[j].area));
+      const Box common{0, 0, std::min(a.width, b.width), std::min(a.height, b.height)};
+      EXPECT_GT(ChangedShare(Crop(a, common), Crop(b, common), {0, 0, common.width, common.height}),
+                0.2)
+          << "monitors " << i << " and " << j << " show the same room";
+    }
+  }
+
+  ASSERT_TRUE(saver->Running());
+  const auto pressedAt = Clock::now();
+  X().PressKey(XK_space);
+  ExpectAllEnded(processes, pressedAt);
+  const std::optional<int> status = saver->WaitForExit(1s);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(ExitCode(*status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desks, DeskLayouts,
+    ::testing::Values(Layout{"SideBySide", {"1920x1080+0+0*", "1920x1080+1920+0"}},
+                      Layout{"PrimaryOnTheRight", {"1920x1080+1280+0*", "1280x1024+0+0"}},
+                      Layout{"Stacked", {"1920x1080+0+0", "1920x1080+0+1080*"}},
+                      Layout{"ThreeSizes",
+                             {"1280x1024+0+0", "1920x1080+1280+0*", "1024x768+3200+0"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// On a desk whose second monitor lies left of the primary, desk positions count from that
+// monitor's corner, not the primary's. Moves of a pixel or two are jitter on either monitor,
+// and a move of six ends the saver on every monitor.
+class DeskJitter : public Desk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeskJitter, SmallMovesOnAnyMonitorKeepItAndSixPixelsEndIt) {
+  LayOut({"1920x1080+1280+0*", "1280x1024+0+0"});
+  const bool onThePrimary = GetParam();
+  const int x = onThePrimary ? 1880 : 600;
+  X().MovePointer(x, 500);
+  auto saver = Start();
+  WaitForRooms();
+  const std::vector<pid_t> processes = Processes(*saver);
+  for (const auto& [dx, dy] : {std::pair{1, 0}, {2, 1}, {0, 2}, {-2, -1}, {0, 0}}) {
+    X().MovePointer(x + dx, 500 + dy);
+  }
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(std::none_of(processes.begin(), processes.end(), Ended))
+      << "moves of one or two pixels ended it";
+
+  const auto movedAt = Clock::now();
+  X().MovePointer(x + 6, 500);
+  ExpectAllEnded(processes, movedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, DeskJitter, ::testing::Values(false, true),
+                         [](const auto& test) {
+                           return std::string(test.param ? "OnThePrimary" : "LeftOfThePrimary");
+                         });
+
+// A monitor plugged in gets its room at once, and one unplugged takes its process along
+// without ending the saver; the primary's room goes on throughout.
+TEST_F(Desk, FollowsMonitorsAddedAndRemovedWhileRunning) {
+  LayOut({"1920x1080+0+0*"});
+  X().MovePointer(960, 540);
+  auto saver = Start();
+  WaitForRooms();
+  ASSERT_TRUE(ChildrenOf(saver->Pid()).empty());
+
+  LayOut({"1920x1080+0+0*", "1280x1024+1920+0"});
+  const auto addedAt = Clock::now();
+  ASSERT_TRUE(WaitUntil([&] { return Covered(X(), monitors_[1].area); }, kCoverBound * 4, 5ms))
+      << "the new monitor was never covered";
+  const double coveredAfter =
+      std::chrono::duration<double, std::milli>(Clock::now() - addedAt).count();
+  RecordProperty("milliseconds_to_cover", std::to_string(coveredAfter));
+  EXPECT_LT(coveredAfter, (std::chrono::duration<double, std::milli>(kCoverBound).count()));
+  WaitForRooms();
+  const std::vector<pid_t> added = ChildrenOf(saver->Pid());
+  ASSERT_EQ(added.size(), 1U);
+
+  LayOut({"1920x1080+0+0*"});
+  EXPECT_TRUE(WaitUntil([&] { return Ended(added[0]); }, 2s)) << "the process stayed";
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(saver->Running()) << "a monitor unplugged ended the saver";
+  EXPECT_EQ(SaverWindows(X()), 1U);
+
+  const auto pressedAt = Clock::now();
+  X().PressKey(XK_space);
+  ExpectAllEnded(Processes(*saver), pressedAt);
+}
+
+// The kernel ends the other monitors' processes with the first, however it ends.
+TEST_F(Desk, NoProcessOutlivesTheFirstKilledOutright) {
+  LayOut({"1920x1080+0+0*", "1920x1080+1920+0", "1024x768+3840+0"});
+  auto saver = Start();
+  ASSERT_TRUE(WaitUntil([] { return SaverWindows(X()) == 3; }, kLoadTimeout))
+      << "not every monitor got its window";
+  const std::vector<pid_t> processes = Processes(*saver);
+  ASSERT_EQ(processes.size(), 3U);
+  const auto killedAt = Clock::now();
+  saver->Signal(SIGKILL);
+  ExpectAllEnded(processes, killedAt);
+}
+
+}  // namespace
