@@ -88,6 +88,17 @@ DeskChange ChangeDesk(std::span<const MonitorRoom> running, const DeskRooms& nex
   return change;
 }
 
+std::optional<MonitorRoom> MovedRoom(const MonitorRoom& room, std::span<const Monitor> monitors) {
+  // The seeds of the plan matter not: a room that goes on keeps its own.
+  const DeskRooms next = PlanDeskRooms(monitors, room.seed);
+  if (!ChangeDesk({&room, 1}, next).stop.empty()) return std::nullopt;
+  MonitorRoom moved = room;
+  for (const MonitorRoom& other : next.others) {
+    if (other.monitor == room.monitor) moved.area = other.area;
+  }
+  return moved;
+}
+
 DeskPoint DeskOrigin(std::span<const Monitor> monitors) {
   Rect all;
   for (const Monitor& monitor : monitors) all = Union(all, monitor.area);
