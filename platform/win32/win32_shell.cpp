@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,6 +26,8 @@ constexpr UINT_PTR kForegroundTimer = 1;
 constexpr UINT kForegroundCheckMs = 10;
 // No foreground window for this long is taken as the activation gone for good.
 constexpr ULONGLONG kForegroundWaitMs = 1000;
+// How often a window that may be hidden or covered is looked at, resting or not.
+constexpr uint64_t kDarkCheckMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
 
@@ -49,6 +52,18 @@ bool IsSaverWindow(HWND window) {
   if (window == nullptr || GetClassNameW(window, name, 64) == 0) return false;
   return std::wstring_view(name) == kWindowClass;
 }
+
+// The display's power state: 0 off, 1 on, 2 dimmed (which is still on). The console's
+// display (Windows 8 on) is the one the user sees; Windows 7 knows only the monitors'.
+const GUID kDisplayStates[] = {
+    {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}},
+    {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}},
+};
+constexpr DWORD kDisplayOff = 0;
+// WM_SYSCOMMAND's SC_MONITORPOWER: what programs send every window to switch the
+// monitors off (2) and on (-1); 1 is low power, still showing.
+constexpr LPARAM kMonitorPowerOff = 2;
+constexpr LPARAM kMonitorPowerOn = -1;
 
 // The saver's window reaches its shell through the window's user data, set when the
 // window is created.
@@ -84,6 +99,7 @@ Win32Shell::Win32Shell(uint64_t messageOwner, SaverDesk* desk)
 Win32Shell::~Win32Shell() {
   // The form may be gone already: nothing that happens from here on reaches it.
   events_ = {};
+  if (displayNotice_ != nullptr) UnregisterPowerSettingNotification(displayNotice_);
   if (window_ != nullptr) DestroyWindow(window_);
   if (canvas_ != nullptr) {
     if (band_ != nullptr) SelectObject(canvas_, initialBitmap_);
@@ -127,6 +143,10 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
                             kWindowClass, kWindowCaption, WS_POPUP, a.left, a.top, a.Width(),
                             a.Height(), nullptr, nullptr, instance, this);
   if (window_ == nullptr) Fail("CreateWindowEx");
+  for (const GUID& state : kDisplayStates) {
+    displayNotice_ = RegisterPowerSettingNotification(window_, &state, DEVICE_NOTIFY_WINDOW_HANDLE);
+    if (displayNotice_ != nullptr) break;
+  }
   ShowCursor(FALSE);
   if (first) {
     ShowWindow(window_, SW_SHOW);
@@ -143,7 +163,9 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
 // caller's bitmap.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  if (!presented_.Take(scene, left, top)) {
+  const bool sameAsBefore = presented_.Take(scene, left, top);
+  if (resting_) return;  // drawn whole on waking
+  if (!sameAsBefore) {
     Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
     return;
   }
@@ -158,7 +180,7 @@ void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
     labels_.push_back({*label, canvas_ != nullptr ? LabelArea(*label) : Rect{}});
     areas.push_back(labels_.back().area);
   }
-  if (window_ != nullptr) Compose(std::move(areas));
+  if (window_ != nullptr && !resting_) Compose(std::move(areas));
 }
 
 Rect Win32Shell::LabelArea(const Label& label) {
@@ -322,11 +344,41 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(window_, &paint);
-      const RECT& r = paint.rcPaint;
-      Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+      // Resting, the window is drawn whole on waking; one uncovered is looked at at once.
+      if (resting_) {
+        hiddenCheckDue_ = 0;
+      } else {
+        const RECT& r = paint.rcPaint;
+        Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+      }
       EndPaint(window_, &paint);
       return true;
     }
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+      hiddenCheckDue_ = 0;  // minimised, restored, hidden or shown: looked at at once
+      return false;
+    case WM_POWERBROADCAST:
+      if (wParam == PBT_POWERSETTINGCHANGE) {
+        const auto& setting = *reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
+        for (const GUID& state : kDisplayStates) {
+          if (setting.PowerSetting != state || setting.DataLength < sizeof(DWORD)) continue;
+          DWORD value = 0;
+          std::memcpy(&value, setting.Data, sizeof value);
+          displayOff_ = value == kDisplayOff;
+          displayStateKnown_ = true;
+        }
+      }
+      result = TRUE;
+      return true;
+    case WM_SYSCOMMAND:
+      // Where the system tells nothing of the display's state (Wine does not), what programs
+      // send to switch it off and on stands for it. The system still does its part.
+      if ((wParam & 0xFFF0U) == SC_MONITORPOWER && !displayStateKnown_) {
+        if (lParam == kMonitorPowerOff) displayOff_ = true;
+        if (lParam == kMonitorPowerOn) displayOff_ = false;
+      }
+      return false;
     case WM_SETCURSOR:
       SetCursor(nullptr);
       result = TRUE;
@@ -404,7 +456,11 @@ void Win32Shell::Run() {
   if (waitTimer_ == nullptr) Fail("CreateWaitableTimer");
   MSG message;
   while (!terminated_) {
-    const uint64_t wait = timers_.WaitMs(PreciseMs(), 1000);
+    // Resting, the window is only looked at again; running, it is looked at between timers.
+    const uint64_t now = PreciseMs();
+    const uint64_t wait =
+        resting_ ? kDarkCheckMs
+                 : timers_.WaitMs(now, hiddenCheckDue_ > now ? hiddenCheckDue_ - now : 0);
     LARGE_INTEGER due;
     due.QuadPart = -static_cast<LONGLONG>(wait) * 10000;  // relative, in 100 ns units
     SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE);
@@ -428,8 +484,37 @@ void Win32Shell::Run() {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+    if (terminated_) break;
+    if (Dark()) {
+      resting_ = true;
+      continue;
+    }
+    if (resting_) Wake();
     timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
   }
+}
+
+bool Win32Shell::Dark() {
+  if (displayOff_) return true;
+  const uint64_t now = PreciseMs();
+  if (now >= hiddenCheckDue_) {
+    hiddenCheckDue_ = now + kDarkCheckMs;
+    // An empty clip box: covered whole, where the system keeps no picture of the window
+    // (without desktop composition); with it, and under Wine, the box stays whole.
+    RECT box{};
+    HDC screen = GetDC(window_);
+    const int clip = GetClipBox(screen, &box);
+    ReleaseDC(window_, screen);
+    hidden_ = IsIconic(window_) != FALSE || IsWindowVisible(window_) == FALSE || clip == NULLREGION;
+  }
+  return hidden_;
+}
+
+void Win32Shell::Wake() {
+  // Still resting: what the form presents now is taken, and drawn with the rest.
+  if (events_.resume) events_.resume();
+  resting_ = false;
+  Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
 }
 
 void Win32Shell::Terminate() {

@@ -1,6 +1,6 @@
 // The Windows backend: one borderless topmost popup over this process's monitor, drawn
-// with GDI straight from the caller's scene; timers kept by the message loop itself; labels
-// in Arial.
+// with GDI straight from the caller's scene; timers kept by the message loop itself, which
+// rests while the window cannot be seen; labels in Arial.
 #pragma once
 
 #include <cstddef>
@@ -59,6 +59,10 @@ class Win32Shell : public Shell {
   void CheckForeground();
   // The position a pointer message gives in the window, counted from the desk's corner.
   DeskPoint OnDesk(intptr_t lParam) const;
+  // The display is off, or the window hidden or fully covered (looked at once a second).
+  bool Dark();
+  // The window is seen again: the form catches up, then all of it is drawn.
+  void Wake();
   // Milliseconds from a steady clock finer than the system tick.
   uint64_t PreciseMs() const;
 
@@ -93,6 +97,12 @@ class Win32Shell : public Shell {
   SaverDesk* desk_ = nullptr;
   Rect windowArea_;                // in desktop coordinates
   std::vector<void*> waits_;       // the wait timer, then the others' processes
-  uint64_t foregroundLostAt_ = 0;  // GetTickCount64 when the activation was last lost
+  void* displayNotice_ = nullptr;  // the registration for the display's power state
+  bool displayOff_ = false;
+  bool displayStateKnown_ = false;  // the system has told the display's state
+  bool hidden_ = false;             // as last looked at
+  uint64_t hiddenCheckDue_ = 0;     // PreciseMs when to look again
+  bool resting_ = false;            // no timer fires and nothing is drawn
+  uint64_t foregroundLostAt_ = 0;   // GetTickCount64 when the activation was last lost
   bool terminated_ = false;
 };

@@ -1,6 +1,7 @@
 // The saver on a desk of two monitors, side by side on one wide Xvfb screen, described to
 // it through its test hook (Wine itself sees one monitor there): a process and a room on
-// each, input on either ending both, and none left when the first is killed.
+// each, input on either ending both, none left when the first is killed; and both resting
+// while the display is off.
 #include "tests/wine/wine_session.h"
 //
 #include <X11/keysym.h>
@@ -181,6 +182,30 @@ TEST_F(WineDesk, NoProcessOutlivesTheFirstWhenItIsKilled) {
   ASSERT_TRUE(saver->WaitForExit(kExitTimeout));
   EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms))
       << SaverProcesses().size() << " saver processes left";
+}
+
+// Switched off, neither monitor's picture changes; switched on, both move again.
+TEST_F(WineDesk, WhileTheDisplayIsOffNothingIsDrawn) {
+  auto saver = StartOnTwoMonitors();
+  const std::vector<ShownRoom> rooms = {RoomOnMonitor(0, 96), RoomOnMonitor(kScreenWidth, 96)};
+  ASSERT_TRUE(RunToEnd({QG_WINE, kDisplayControl, "off"}, kStartTimeout));
+  std::this_thread::sleep_for(200ms);  // a frame on its way
+  for (const ShownRoom& room : rooms) EXPECT_EQ(Moving(room, 2s), 0.0) << "drawn while dark";
+
+  ASSERT_TRUE(RunToEnd({QG_WINE, kDisplayControl, "on"}, kStartTimeout));
+  for (const ShownRoom& room : rooms) {
+    const Screenshot dark = X().Capture(X().Root(), room.scene);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return ChangedShare(dark, X().Capture(X().Root(), room.scene),
+                              {0, 0, room.scene.width, room.scene.height}) > 0.0;
+        },
+        5s, 50ms))
+        << "still resting once the display is on";
+  }
+  ASSERT_TRUE(saver->Running());
+  EXPECT_EQ(SaverProcesses().size(), 2U);
+  EndWithAKey(*saver);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ std::optional<ProbedWindow> ParseProbeLine(const std::string& line) {
 }
 
 void WineTest::StartWine(int width, int height) {
-  for (const std::string& program : {kSaver, kWindowsRender, kProbe, kForegroundWindow}) {
+  for (const std::string& program :
+       {kSaver, kWindowsRender, kProbe, kForegroundWindow, kDisplayControl}) {
     ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
   }
   server_ = std::make_unique<XvfbServer>(width, height);

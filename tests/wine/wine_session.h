@@ -24,6 +24,7 @@ inline const std::string kWindowsRender =
 inline const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
 inline const std::string kForegroundWindow =
     QG_WINDOWS_BUILD_DIR "/tests/wine/foreground_window.exe";
+inline const std::string kDisplayControl = QG_WINDOWS_BUILD_DIR "/tests/wine/display_control.exe";
 
 inline constexpr const char* kWindowName = "Quenbry Gate";
 // Wine starts a program in a second or so once its server runs, and loads the pictures
