@@ -48,7 +48,7 @@ std::wstring ProgramPath() {
 
 }  // namespace
 
-MonitorProcesses::MonitorProcesses() {
+MonitorProcesses::MonitorProcesses() : path_(ProgramPath()) {
   job_ = CreateJobObjectW(nullptr, nullptr);
   if (job_ == nullptr) return;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
@@ -63,18 +63,17 @@ MonitorProcesses::~MonitorProcesses() {
 
 void MonitorProcesses::Start(const MonitorRoom& room) {
   if (processes_.size() >= MaxProcesses) return;
-  const std::wstring path = ProgramPath();
   // A program's path holds no quotes: quoted plainly, as the runtime reads the first one.
-  std::wstring commandLine = L"\"" + path + L"\" /s " + Quoted(Widen(MonitorRoomArgument(room)));
+  std::wstring commandLine = L"\"" + path_ + L"\" /s " + Quoted(Widen(MonitorRoomArgument(room)));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNOACTIVATE;
   PROCESS_INFORMATION started{};
   // Suspended until it is in the job, so that nothing of it runs outside.
-  if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+  if (CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                      nullptr, nullptr, &startup, &started) == FALSE) {
-    throw std::runtime_error("CreateProcess failed, error " + std::to_string(GetLastError()));
+    return;
   }
   // Where the job cannot take it (Windows 7 with the saver in a job of its own), the process
   // still ends with the first one, unless that one is killed.

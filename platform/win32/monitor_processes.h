@@ -11,6 +11,7 @@
 
 class MonitorProcesses {
  public:
+  // Throws std::runtime_error where this program's own path cannot be read.
   MonitorProcesses();
   // Ends every process still running.
   ~MonitorProcesses();
@@ -18,15 +19,18 @@ class MonitorProcesses {
   MonitorProcesses& operator=(const MonitorProcesses&) = delete;
 
   // Starts this program again, "/s" and the room's argument, shown without taking the
-  // activation from the first process's window.
+  // activation from the first process's window. A process that cannot be started leaves
+  // its monitor as it is, and the room unlisted: the next change of the desk tries again.
   void Start(const MonitorRoom& room);
   // Ends the process of the room on that monitor, as the desk no longer has it.
   void Stop(const std::string& monitor);
 
-  // The processes' handles, signalled once a process has ended.
+  std::span<const MonitorRoom> Rooms() const { return rooms_; }
+  // The processes' handles, in the order of Rooms(), signalled once a process has ended.
   std::span<void* const> Handles() const { return processes_; }
 
  private:
+  std::wstring path_;
   void* job_ = nullptr;
   std::vector<MonitorRoom> rooms_;
   std::vector<void*> processes_;

@@ -1,6 +1,7 @@
 // The saver on a desk of several monitors, one process per monitor. The first process,
 // started for the saver, shows the primary's room and starts one process for each other
-// monitor; a monitor's process shows the room its argument names.
+// monitor; a monitor's process shows the room its argument names. When the desk changes,
+// each finds where its window goes now.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,12 @@ class SaverDesk {
 
   // The first process starts the other monitors' processes, once its own window is up.
   void StartOthers();
+  // Reads the desk again after it changed. The first process moves to the primary,
+  // keeping its room, and stops and starts the others' processes as their monitors
+  // changed; a monitor's process moves with its monitor. False when its monitor has gone
+  // or changed size or scale, and the first process stops it.
+  bool Follow();
+
   // The others' processes, to wait for: one that ends by itself ends the saver.
   std::span<void* const> Others() const {
     return others_ ? others_->Handles() : std::span<void* const>();

@@ -26,6 +26,9 @@ constexpr UINT_PTR kForegroundTimer = 1;
 constexpr UINT kForegroundCheckMs = 10;
 // No foreground window for this long is taken as the activation gone for good.
 constexpr ULONGLONG kForegroundWaitMs = 1000;
+// A desk change comes as several messages: the windows are laid out once they stop.
+constexpr UINT_PTR kDeskTimer = 2;
+constexpr UINT kDeskSettleMs = 200;
 // How often a window that may be hidden or covered is looked at, resting or not.
 constexpr uint64_t kDarkCheckMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
@@ -379,6 +382,10 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
         if (lParam == kMonitorPowerOn) displayOff_ = false;
       }
       return false;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      SetTimer(window_, kDeskTimer, kDeskSettleMs, nullptr);
+      return true;
     case WM_SETCURSOR:
       SetCursor(nullptr);
       result = TRUE;
@@ -414,6 +421,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return false;
     case WM_TIMER:
       if (wParam == kForegroundTimer) CheckForeground();
+      if (wParam == kDeskTimer) FollowDesk();
       return true;
     case WM_MOUSEMOVE: {
       const DeskPoint at = OnDesk(lParam);
@@ -515,6 +523,24 @@ void Win32Shell::Wake() {
   if (events_.resume) events_.resume();
   resting_ = false;
   Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
+}
+
+void Win32Shell::FollowDesk() {
+  KillTimer(window_, kDeskTimer);
+  if (!desk_->Follow()) return;  // its monitor gone or changed: the first process stops this one
+  const MonitorRoom& room = desk_->Room();
+  const Rect& a = room.area;
+  const ScreenSize size{a.Width(), a.Height()};
+  const double scale = ChoosePresentationScale({.output = size, .desktopScale = room.scale});
+  const bool resized = size.width != windowSize_.width || size.height != windowSize_.height ||
+                       scale != presented_.Scale();
+  if (a == windowArea_ && !resized) return;
+  windowArea_ = a;
+  windowSize_ = size;
+  // A new size or scale: what was presented is forgotten, and the form presents it all again.
+  if (resized) presented_ = PresentedScene(scale);
+  SetWindowPos(window_, HWND_TOPMOST, a.left, a.top, a.Width(), a.Height(), SWP_NOACTIVATE);
+  if (resized && events_.resize) events_.resize();
 }
 
 void Win32Shell::Terminate() {

@@ -59,6 +59,8 @@ class Win32Shell : public Shell {
   void CheckForeground();
   // The position a pointer message gives in the window, counted from the desk's corner.
   DeskPoint OnDesk(intptr_t lParam) const;
+  // Lays the window out again on the desk as it is now.
+  void FollowDesk();
   // The display is off, or the window hidden or fully covered (looked at once a second).
   bool Dark();
   // The window is seen again: the form catches up, then all of it is drawn.

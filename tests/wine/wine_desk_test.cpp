@@ -1,7 +1,7 @@
 // The saver on a desk of two monitors, side by side on one wide Xvfb screen, described to
 // it through its test hook (Wine itself sees one monitor there): a process and a room on
-// each, input on either ending both, none left when the first is killed; and both resting
-// while the display is off.
+// each, input on either ending both, none left when the first is killed; both resting
+// while the display is off; and a desk change followed.
 #include "tests/wine/wine_session.h"
 //
 #include <X11/keysym.h>
@@ -205,6 +205,21 @@ TEST_F(WineDesk, WhileTheDisplayIsOffNothingIsDrawn) {
   }
   ASSERT_TRUE(saver->Running());
   EXPECT_EQ(SaverProcesses().size(), 2U);
+  EndWithAKey(*saver);
+}
+
+// The desk as described has not changed: both processes go on with their games.
+TEST_F(WineDesk, ADisplayChangeLeavesUnchangedMonitorsTheirGames) {
+  auto saver = StartOnTwoMonitors();
+  std::vector<pid_t> before = SaverProcesses();
+  ASSERT_EQ(before.size(), 2U);
+  ASSERT_TRUE(RunToEnd({QG_WINE, kDisplayControl, "changed"}, kStartTimeout));
+  std::this_thread::sleep_for(1500ms);
+  std::vector<pid_t> after = SaverProcesses();
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before) << "a monitor's process was stopped or started";
+  EXPECT_GT(Moving(RoomOnMonitor(kScreenWidth, 96), 1s), 0.0);
   EndWithAKey(*saver);
 }
 

@@ -246,6 +246,73 @@ TEST_F(WineSaver, ItsOwnKindOfWindowTakingTheForegroundLeavesItRunning) {
   EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
 }
 
+// A desk whose screen changes size while the saver runs: here a Wine desktop of its own,
+// resized as a program changing the display mode resizes it, which tells every window. The
+// window covers the new screen within a second, the same room centred in it.
+TEST_F(WineSaver, TheWindowFollowsTheScreenToItsNewSize) {
+  const std::vector<std::string> desktop = {QG_WINE, "explorer", "/desktop=QuenbryDesk,1920x1080"};
+  std::vector<std::string> argv = desktop;
+  argv.insert(argv.end(), {kSaver, "/s"});
+  ChildProcess saver(argv, {});
+  // The desktop keeps its programs' output: the window is looked at on the X screen. Wine
+  // destroys X windows while the desktop changes, perhaps one being asked about: that
+  // gives no size, not the error that would end this program.
+  const auto windowSize = [] {
+    std::pair<int, int> size;
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes{};
+    if (const std::optional<Window> window = X().FindWindow(kWindowName);
+        window && XGetWindowAttributes(X().Raw(), *window, &attributes) != 0) {
+      size = {attributes.width, attributes.height};
+    }
+    XSetErrorHandler(previous);
+    return size;
+  };
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const BoxStatistics scene =
+            Statistics(X().Capture(X().Root(), kScene), {0, 0, kScene.width, kScene.height});
+        return windowSize() == std::make_pair(kScreenWidth, kScreenHeight) &&
+               scene.nonBlackShare > 0.9 && !HasWhiteText(X().Capture(X().Root()), kLoadLabel);
+      },
+      kLoadTimeout, 100ms))
+      << "the room never showed";
+  const Screenshot before = X().Capture(X().Root(), kScene);
+
+  std::vector<std::string> change = desktop;
+  change.insert(change.end(), {kDisplayControl, "mode", "1280", "1024"});
+  const auto changedAt = std::chrono::steady_clock::now();
+  ASSERT_TRUE(RunToEnd(change, kStartTimeout)) << "the desktop took no other size";
+  // 1280 x 1024 holds the same 12 x 8 cells, centred.
+  const Box moved{40, 112, kScene.width, kScene.height};
+  const Box inScene{0, 0, kScene.width, kScene.height};
+  std::pair<int, int> size;
+  double changed = 1.0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        size = windowSize();
+        changed = ChangedShare(before, X().Capture(X().Root(), moved), inScene);
+        return size == std::make_pair(1280, 1024) && changed < 0.15;
+      },
+      10s, 50ms))
+      << "the window did not follow the screen, or lost its room: " << size.first << "x"
+      << size.second << ", " << changed << " of the room changed";
+  RecordProperty("milliseconds_to_follow",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - changedAt)
+                                    .count()));
+  for (const Box& margin :
+       {Box{0, 0, 1280, moved.top}, Box{0, 0, moved.left, 1024},
+        Box{moved.left + moved.width, 0, 40, 1024}, Box{0, moved.top + moved.height, 1280, 112}}) {
+    EXPECT_EQ(Statistics(X().Capture(X().Root(), margin), {0, 0, margin.width, margin.height})
+                  .nonBlackShare,
+              0.0);
+  }
+  X().PressKey(XK_space);
+  EXPECT_TRUE(saver.WaitForExit(kExitTimeout));
+  EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms));
+}
+
 TEST_F(WineSaver, WindowsRendererGivesTheLinuxTrace) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("qg_wine_trace_" + std::to_string(getpid()));
