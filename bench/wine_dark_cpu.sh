@@ -17,27 +17,7 @@ for tool in Xvfb wine wineboot wineserver xdotool bc "$saver" "$control"; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  WINEPREFIX=$work/prefix wineserver --kill 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/displayfd" &
-xvfb_pid=$!
-read -r number <"$work/displayfd"
-export DISPLAY=:$number WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1
-# No window manager runs here: Wine is not to wait for one when a window goes.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
-wineserver --wait
-wineserver --persistent
-wine "$saver" /p 0  # starts Wine's own services
-server_pid=$(pgrep -n wineserver)
+source bench/wine_on_xvfb.sh
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {print sum}'; }
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
@@ -63,7 +43,7 @@ echo "idle $(measure 0)" | tee "$work/phases"
 wine "$saver" /s &
 wine_pid=$!
 sleep 10  # past the load sequence
-saver_pid=$(pgrep -n -f 'Quenbrygate.scr')
+saver_pid=$(prefix_pid 'Quenbrygate.scr')
 
 for turn in $(seq "$turns"); do
   echo "running $(measure "$saver_pid")" | tee -a "$work/phases"
