@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,24 +50,37 @@ class WineDesk : public WineTest {
     const std::string monitors = "QUENBRYGATE_MONITORS=MAIN=1920x1080+0+0*;SIDE 2\\=1920x1080+" +
                                  std::to_string(kScreenWidth) + "+0@" + std::to_string(sideDpi);
     auto saver = StartSaver({"/s"}, {monitors});
+    std::vector<Loading> rooms{{RoomOnMonitor(0, 96)}, {RoomOnMonitor(kScreenWidth, sideDpi)}};
     const bool running = WaitUntil(
         [&] {
-          return (Running(RoomOnMonitor(0, 96)) && Running(RoomOnMonitor(kScreenWidth, sideDpi))) ||
-                 !saver->Running();
+          bool all = true;  // each looked at every time, not to miss its caption
+          for (Loading& room : rooms) all = room.Ran() && all;
+          return all || !saver->Running();
         },
-        kLoadTimeout, 100ms);
+        kLoadTimeout, 20ms);
     EXPECT_TRUE(running && saver->Running()) << "the two rooms never ran";
     return saver;
   }
 
-  // The room is on the screen and its load caption has gone.
-  static bool Running(const ShownRoom& room) {
-    const BoxStatistics scene = Statistics(X().Capture(X().Root(), room.scene),
-                                           {0, 0, room.scene.width, room.scene.height});
-    return scene.nonBlackShare > 0.9 && scene.distinctColours >= 32 &&
-           !HasWhiteText(X().Capture(X().Root(), room.loadLabel),
-                         {0, 0, room.loadLabel.width, room.loadLabel.height});
-  }
+  // A room watched from the title with its load caption, which the screen shows for a
+  // while, to the room in the title's place once the caption has gone. The labels may come
+  // a moment after the title, and the title stays until the first game tick.
+  struct Loading {
+    ShownRoom room;
+    std::optional<Screenshot> title = std::nullopt;
+
+    bool Ran() {
+      const Screenshot now = X().Capture(X().Root(), room.scene);
+      const Box whole{0, 0, room.scene.width, room.scene.height};
+      const Box caption{room.loadLabel.left - room.scene.left, room.loadLabel.top - room.scene.top,
+                        room.loadLabel.width, room.loadLabel.height};
+      if (HasWhiteText(now, caption)) {
+        if (!title) title = now;
+        return false;
+      }
+      return title && ChangedShare(*title, now, whole) > 0.5;
+    }
+  };
 
   // The share of the room's pixels that change over `time`.
   static double Moving(const ShownRoom& room, std::chrono::milliseconds time) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -268,14 +269,16 @@ TEST_F(WineSaver, TheWindowFollowsTheScreenToItsNewSize) {
     XSetErrorHandler(previous);
     return size;
   };
+  // The title with its load caption, then the room in its place.
+  const std::optional<Screenshot> title = ExpectTitle(X(), kLoadTimeout);
+  ASSERT_TRUE(title);
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const BoxStatistics scene =
-            Statistics(X().Capture(X().Root(), kScene), {0, 0, kScene.width, kScene.height});
+        const Screenshot now = X().Capture(X().Root());
         return windowSize() == std::make_pair(kScreenWidth, kScreenHeight) &&
-               scene.nonBlackShare > 0.9 && !HasWhiteText(X().Capture(X().Root()), kLoadLabel);
+               !HasWhiteText(now, kLoadLabel) && ChangedShare(*title, now, kScene) > 0.5;
       },
-      kLoadTimeout, 100ms))
+      kLoadTimeout, 20ms))
       << "the room never showed";
   const Screenshot before = X().Capture(X().Root(), kScene);
 
