@@ -1,9 +1,15 @@
 // The Windows screensaver, Quenbrygate.scr: the same form as the Linux program, on a
-// Win32 window. Windows passes the mode as /s, /c, /c:HWND, /p HWND (or with a dash).
+// Win32 window. Windows passes the mode as /s, /c, /c:HWND, /p HWND (or with a dash). In
+// run mode every monitor shows a room of its own: the first process shows the primary's
+// and starts itself once for each other monitor, with that monitor's room in an internal
+// argument (--monitor-room=...).
 #include <windows.h>
+//
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +17,29 @@
 #include "app/main_form.h"
 #include "app/settings_dialog.h"
 #include "assets/register_images.h"
+#include "platform/desk_rooms.h"
+#include "platform/win32/saver_desk.h"
 #include "platform/win32/saver_lock.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_shell.h"
 
 namespace {
 
 std::vector<std::string> CommandLineArguments() {
-  // The runtime splits the command line for GUI programs too; the mode argument is ASCII.
-  return std::vector<std::string>(__argv + 1, __argv + __argc);
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Narrow(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
+// The room a monitor's process is started for; nullopt in the first process.
+std::optional<MonitorRoom> MonitorRoomOf(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (std::optional<MonitorRoom> room = ParseMonitorRoomArgument(argument)) return room;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -26,17 +47,26 @@ std::vector<std::string> CommandLineArguments() {
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
   const std::vector<std::string> arguments = CommandLineArguments();
-  // A run started while another saver runs leaves that one alone and ends at once. Only
-  // run mode as Windows (or a user) starts it takes the lock, here and nowhere else.
-  std::optional<SaverLock> lock;
-  if (ModeFromArguments(arguments) == SaverMode::Run && !lock.emplace().Held()) {
-    return EXIT_SUCCESS;
-  }
-  RegisterImages();
+  const bool run = ModeFromArguments(arguments) == SaverMode::Run;
   try {
+    const std::optional<MonitorRoom> room = MonitorRoomOf(arguments);
+    // A run started while another saver runs leaves that one alone and ends at once. Only
+    // run mode as Windows (or a user) starts it takes the lock, here and nowhere else: the
+    // saver's processes on the other monitors run beside the first one.
+    std::optional<SaverLock> lock;
+    if (run && !room && !lock.emplace().Held()) return EXIT_SUCCESS;
+    RegisterImages();
+    // The first process seeds its room from the tick count, as the form would, and the
+    // other monitors' rooms from that.
+    std::optional<uint64_t> seed;
+    std::unique_ptr<SaverDesk> desk;
+    if (run) {
+      seed = room ? room->seed : GetTickCount64();
+      desk = room ? std::make_unique<SaverDesk>(*room) : std::make_unique<SaverDesk>(*seed);
+    }
     // The settings message belongs to the dialog that asked for it.
-    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0));
-    TMainForm form(shell, arguments, std::nullopt);
+    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0), desk.get());
+    TMainForm form(shell, arguments, seed);
     form.Run();
   } catch (const std::exception& error) {
     MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);

@@ -16,27 +16,7 @@ for tool in Xvfb wine wineboot wineserver /usr/bin/time "$saver" "$first_frame";
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  WINEPREFIX=$work/prefix wineserver --kill 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/displayfd" &
-xvfb_pid=$!
-read -r number <"$work/displayfd"
-export DISPLAY=:$number WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1
-# No window manager runs here: Wine is not to wait for one when a window goes.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
-wineserver --wait
-wineserver --persistent
-wine "$saver" /p 0  # starts Wine's own services
-server_pid=$(pgrep -n wineserver)
+source bench/wine_on_xvfb.sh
 
 # The first-frame program starts a given program with /s.
 printf '#!/bin/sh\nexec wine %q "$@"\n' "$saver" >"$work/saver"

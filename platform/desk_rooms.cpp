@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <stdexcept>
-#include <system_error>
+
+#include "platform/area_text.h"
 
 namespace {
 
@@ -39,21 +39,6 @@ MonitorRoom RoomOn(const Monitor& monitor, uint64_t seed) {
 
 [[noreturn]] void Malformed(std::string_view argument) {
   throw std::invalid_argument("malformed " + std::string(argument));
-}
-
-// Reads a number from the front of `text` and drops it there; the whole number or nothing.
-template <typename Number>
-bool Take(std::string_view& text, Number& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end == text.data()) return false;
-  text.remove_prefix(static_cast<size_t>(end - text.data()));
-  return true;
-}
-
-bool TakeChar(std::string_view& text, char expected) {
-  if (text.empty() || text.front() != expected) return false;
-  text.remove_prefix(1);
-  return true;
 }
 
 }  // namespace
@@ -103,6 +88,17 @@ DeskChange ChangeDesk(std::span<const MonitorRoom> running, const DeskRooms& nex
   return change;
 }
 
+std::optional<MonitorRoom> MovedRoom(const MonitorRoom& room, std::span<const Monitor> monitors) {
+  // The seeds of the plan matter not: a room that goes on keeps its own.
+  const DeskRooms next = PlanDeskRooms(monitors, room.seed);
+  if (!ChangeDesk({&room, 1}, next).stop.empty()) return std::nullopt;
+  MonitorRoom moved = room;
+  for (const MonitorRoom& other : next.others) {
+    if (other.monitor == room.monitor) moved.area = other.area;
+  }
+  return moved;
+}
+
 DeskPoint DeskOrigin(std::span<const Monitor> monitors) {
   Rect all;
   for (const Monitor& monitor : monitors) all = Union(all, monitor.area);
@@ -112,33 +108,21 @@ DeskPoint DeskOrigin(std::span<const Monitor> monitors) {
 std::string MonitorRoomArgument(const MonitorRoom& room) {
   char scale[32];
   const auto written = std::to_chars(scale, scale + sizeof scale, room.scale);
-  const Rect& a = room.area;
-  return std::string(MonitorRoomOption) + std::to_string(a.Width()) + "x" +
-         std::to_string(a.Height()) + "+" + std::to_string(a.left) + "+" + std::to_string(a.top) +
-         "," + std::string(scale, written.ptr) + "," + std::to_string(room.seed) + "," +
-         room.monitor;
+  return std::string(MonitorRoomOption) + AreaText(room.area) + "," +
+         std::string(scale, written.ptr) + "," + std::to_string(room.seed) + "," + room.monitor;
 }
 
 std::optional<MonitorRoom> ParseMonitorRoomArgument(std::string_view argument) {
   if (!argument.starts_with(MonitorRoomOption)) return std::nullopt;
   std::string_view rest = argument.substr(MonitorRoomOption.size());
-  int width = 0;
-  int height = 0;
   MonitorRoom room;
-  // from_chars takes no '+' sign, so "+-5" is a place left of or above the desk's origin.
-  if (!Take(rest, width) || !TakeChar(rest, 'x') || !Take(rest, height) || !TakeChar(rest, '+') ||
-      !Take(rest, room.area.left) || !TakeChar(rest, '+') || !Take(rest, room.area.top) ||
-      !TakeChar(rest, ',') || !Take(rest, room.scale) || !TakeChar(rest, ',') ||
-      !Take(rest, room.seed) || !TakeChar(rest, ',')) {
+  const std::optional<Rect> area = TakeArea(rest);
+  if (!area || !TakeChar(rest, ',') || !TakeNumber(rest, room.scale) || !TakeChar(rest, ',') ||
+      !TakeNumber(rest, room.seed) || !TakeChar(rest, ',') || !(room.scale > 0.0) ||
+      room.scale > 64.0) {
     Malformed(argument);
   }
-  if (width <= 0 || height <= 0 || !(room.scale > 0.0) || room.scale > 64.0 ||
-      room.area.left > std::numeric_limits<int>::max() - width ||
-      room.area.top > std::numeric_limits<int>::max() - height) {
-    Malformed(argument);
-  }
-  room.area.right = room.area.left + width;
-  room.area.bottom = room.area.top + height;
+  room.area = *area;
   room.monitor = std::string(rest);
   return room;
 }

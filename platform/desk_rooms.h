@@ -40,6 +40,11 @@ struct DeskChange {
 };
 DeskChange ChangeDesk(std::span<const MonitorRoom> running, const DeskRooms& next);
 
+// What a monitor's process does when the desk changes: its monitor, found by name, has
+// only moved (the same size and scale, and still not the primary): the room where it is
+// now. nullopt when it has gone or changed, and the first process stops this one.
+std::optional<MonitorRoom> MovedRoom(const MonitorRoom& room, std::span<const Monitor> monitors);
+
 // The top-left corner of the area all monitors cover: pointer positions counted from it
 // are never negative, whichever monitor lies left of or above the primary.
 struct DeskPoint {

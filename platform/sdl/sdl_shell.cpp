@@ -10,7 +10,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/desk_pointer.h"
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
@@ -58,7 +57,7 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(std::move(options)) {
   declaredScale_ =
       X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
   monitors_ = DeskMonitors(checks.Connection(), declaredScale_);
-  origin_ = DeskOrigin(monitors_);
+  pointer_ = DeskPointer(monitors_);
   area_ =
       options_.monitorRoom ? options_.monitorRoom->area : PlanDeskRooms(monitors_, 0).primary.area;
   size_ = {area_.Width(), area_.Height()};
@@ -201,7 +200,7 @@ TimeOfDay SdlShell::LocalTime() const {
 
 DeskPoint SdlShell::Pointer(int x, int y) const {
   if (!FullScreen()) return {x, y};
-  return PointerOnDesk(area_, origin_, x, y);
+  return pointer_.FromWindow(area_, x, y);
 }
 
 void SdlShell::HandleEvent(const SDL_Event& event) {
@@ -321,6 +320,7 @@ void SdlShell::Resize(ScreenSize size) {
 void SdlShell::PlaceWindow(const Rect& area) {
   if (area == area_ || area.Empty()) return;
   area_ = area;
+  pointer_.Follow(area);
   XMoveResizeWindow(display_, xWindow_, area.left, area.top, static_cast<unsigned>(area.Width()),
                     static_cast<unsigned>(area.Height()));
   XFlush(display_);
@@ -331,7 +331,6 @@ void SdlShell::PlaceWindow(const Rect& area) {
 // a monitor's process follows its monitor while that keeps its size.
 void SdlShell::FollowDesk() {
   const std::vector<Monitor> monitors = DeskMonitors(display_, declaredScale_);
-  origin_ = DeskOrigin(monitors);
   if (monitorProcesses_) {
     const DeskRooms rooms = PlanDeskRooms(monitors, roomSeed_);
     PlaceWindow(rooms.primary.area);
@@ -340,11 +339,9 @@ void SdlShell::FollowDesk() {
     for (const MonitorRoom& room : change.start) monitorProcesses_->Start(room);
     return;
   }
-  for (const Monitor& monitor : monitors) {
-    if (monitor.name == options_.monitorRoom->monitor && monitor.area.Width() == area_.Width() &&
-        monitor.area.Height() == area_.Height()) {
-      PlaceWindow(monitor.area);
-    }
+  if (const std::optional<MonitorRoom> moved = MovedRoom(*options_.monitorRoom, monitors)) {
+    options_.monitorRoom = moved;
+    PlaceWindow(moved->area);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desk_pointer.h"
 #include "platform/desk_rooms.h"
 #include "platform/sdl/monitor_processes.h"
 #include "platform/sdl/sdl_fonts.h"
@@ -80,7 +81,7 @@ class SdlShell : public Shell {
   double declaredScale_ = 1.0;
   std::vector<Monitor> monitors_;  // as the desk was at the start
   Rect area_;                      // full screen: the window's place on the desk
-  DeskPoint origin_;               // full screen: the desk's top-left corner
+  DeskPointer pointer_;            // full screen: positions counted from the desk's corner
   ScreenSize size_;
   uint64_t roomSeed_ = 0;
   SDL_Window* window_ = nullptr;

@@ -4,17 +4,18 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/monitor_layout.h"
 #include "platform/presentation_scale.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/saver_desk.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"QuenbryGateSaver";
-constexpr const wchar_t* kCoverClass = L"QuenbryGateCover";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
 constexpr const wchar_t* kLabelFont = L"Arial";
 constexpr int kBandRows = 64;
@@ -25,6 +26,11 @@ constexpr UINT_PTR kForegroundTimer = 1;
 constexpr UINT kForegroundCheckMs = 10;
 // No foreground window for this long is taken as the activation gone for good.
 constexpr ULONGLONG kForegroundWaitMs = 1000;
+// A desk change comes as several messages: the windows are laid out once they stop.
+constexpr UINT_PTR kDeskTimer = 2;
+constexpr UINT kDeskSettleMs = 200;
+// How often a window that may be hidden or covered is looked at, resting or not.
+constexpr uint64_t kDarkCheckMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
 
@@ -43,64 +49,27 @@ BITMAPINFO TopDownInfo(int width, int height) {
   throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
 }
 
-std::wstring Widen(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::vector<Monitor> Monitors() {
-  std::vector<Monitor> monitors;
-  const auto collect = [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info) != FALSE) {
-      const RECT& r = info.rcMonitor;
-      reinterpret_cast<std::vector<Monitor>*>(data)->push_back(
-          {{r.left, r.top, r.right, r.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-    }
-    return TRUE;
-  };
-  EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
-  return monitors;
-}
-
-// The primary monitor's DPI over 96. GetDpiForMonitor is looked up, not linked: where
-// it is missing the system DPI serves.
-double DeclaredScale() {
-  constexpr double BaseDpi = 96.0;
-  using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-  constexpr int EffectiveDpi = 0;
-  UINT dpi = 0;
-  if (HMODULE shcore = LoadLibraryW(L"shcore.dll"); shcore != nullptr) {
-    const auto getDpi = reinterpret_cast<GetDpiForMonitorProc>(
-        reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")));
-    UINT dpiY = 0;
-    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    if (getDpi == nullptr || getDpi(primary, EffectiveDpi, &dpi, &dpiY) != S_OK) dpi = 0;
-    FreeLibrary(shcore);
-  }
-  if (dpi == 0) {
-    HDC screen = GetDC(nullptr);
-    dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
-  }
-  return dpi > 0 ? dpi / BaseDpi : 1.0;
-}
-
-// A window of this program's classes: the saver's or a cover, of this process or of
-// another process of the saver.
+// A window of the saver's class, of this process or of another process of the saver.
 bool IsSaverWindow(HWND window) {
   wchar_t name[64] = L"";
   if (window == nullptr || GetClassNameW(window, name, 64) == 0) return false;
-  return std::wstring_view(name) == kWindowClass || std::wstring_view(name) == kCoverClass;
+  return std::wstring_view(name) == kWindowClass;
 }
 
-// The saver's window and its covers reach their shell through the window's user data, set
-// when the window is created.
+// The display's power state: 0 off, 1 on, 2 dimmed (which is still on). The console's
+// display (Windows 8 on) is the one the user sees; Windows 7 knows only the monitors'.
+const GUID kDisplayStates[] = {
+    {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}},
+    {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}},
+};
+constexpr DWORD kDisplayOff = 0;
+// WM_SYSCOMMAND's SC_MONITORPOWER: what programs send every window to switch the
+// monitors off (2) and on (-1); 1 is low power, still showing.
+constexpr LPARAM kMonitorPowerOff = 2;
+constexpr LPARAM kMonitorPowerOn = -1;
+
+// The saver's window reaches its shell through the window's user data, set when the
+// window is created.
 Win32Shell* ShellOfWindow(HWND window, UINT message, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -120,40 +89,21 @@ struct Win32WindowProcedure {
   }
 };
 
-// A cover hides its monitor in black; input there goes to the saver's window, mouse
-// positions given in that window's coordinates, so the pointer's path stays continuous.
-struct Win32CoverProcedure {
-  static LRESULT CALLBACK Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* shell = ShellOfWindow(window, message, lParam);
-    const bool input = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ||
-                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
-    if (message == WM_SETCURSOR) {
-      SetCursor(nullptr);
-      return TRUE;
-    }
-    if (shell == nullptr || shell->window_ == nullptr || !input) {
-      return DefWindowProcW(window, message, wParam, lParam);
-    }
-    // Wheel positions are on the screen already.
-    const bool wheel = message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL;
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && !wheel) {
-      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      MapWindowPoints(window, shell->window_, &point, 1);
-      lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
-    }
-    intptr_t result = 0;
-    if (shell->HandleMessage(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(window, message, wParam, lParam);
+Win32Shell::Win32Shell(uint64_t messageOwner, SaverDesk* desk)
+    : messageOwner_(messageOwner), desk_(desk) {
+  if (desk_ != nullptr) {
+    windowArea_ = desk_->Room().area;
+  } else {
+    windowArea_ = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
-};
-
-Win32Shell::Win32Shell(uint64_t messageOwner) : messageOwner_(messageOwner) {}
+  windowSize_ = {windowArea_.Width(), windowArea_.Height()};
+}
 
 Win32Shell::~Win32Shell() {
   // The form may be gone already: nothing that happens from here on reaches it.
   events_ = {};
+  if (displayNotice_ != nullptr) UnregisterPowerSettingNotification(displayNotice_);
   if (window_ != nullptr) DestroyWindow(window_);
-  for (HWND cover : covers_) DestroyWindow(cover);
   if (canvas_ != nullptr) {
     if (band_ != nullptr) SelectObject(canvas_, initialBitmap_);
     DeleteDC(canvas_);
@@ -164,7 +114,7 @@ Win32Shell::~Win32Shell() {
 }
 
 ScreenSize Win32Shell::Screen() const {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return windowSize_;
 }
 
 void Win32Shell::OpenWindow(const ShellEvents& events) {
@@ -179,56 +129,46 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   // No class cursor and no background brush: the cursor is hidden and nothing is erased.
   if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx");
 
-  windowSize_ = Screen();
+  if (desk_ == nullptr) throw std::logic_error("a window without a place on the desk");
   presented_.SetScale(
-      ChoosePresentationScale({.output = windowSize_, .desktopScale = DeclaredScale()}));
+      ChoosePresentationScale({.output = windowSize_, .desktopScale = desk_->Room().scale}));
   canvas_ = CreateCompatibleDC(nullptr);
   if (canvas_ == nullptr) Fail("CreateCompatibleDC");
   SetBkMode(canvas_, TRANSPARENT);
   for (ShownLabel& shown : labels_) shown.area = LabelArea(shown.label);
 
-  // Topmost over the whole primary screen, without border or taskbar button; opened after
-  // the covers, so that it lies on top of them and has the focus.
-  OpenCovers();
-  window_ =
-      CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, kWindowCaption, WS_POPUP, 0,
-                      0, windowSize_.width, windowSize_.height, nullptr, nullptr, instance, this);
+  // Topmost over its whole monitor, without border or taskbar button. The first process's
+  // window takes the activation, and with it the keyboard; the others' windows never do,
+  // so that no process of the saver takes the activation from another.
+  const bool first = desk_->First();
+  const Rect& a = windowArea_;
+  window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | (first ? 0 : WS_EX_NOACTIVATE),
+                            kWindowClass, kWindowCaption, WS_POPUP, a.left, a.top, a.Width(),
+                            a.Height(), nullptr, nullptr, instance, this);
   if (window_ == nullptr) Fail("CreateWindowEx");
-  ShowCursor(FALSE);
-  ShowWindow(window_, SW_SHOW);
-  SetForegroundWindow(window_);
-  SetFocus(window_);
-  UpdateWindow(window_);
-}
-
-void Win32Shell::OpenCovers() {
-  const std::vector<MonitorWindow> windows = PlaceMonitorWindows(Monitors());
-  if (windows.size() < 2) return;
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW coverClass{};
-  coverClass.cbSize = sizeof coverClass;
-  coverClass.lpfnWndProc = Win32CoverProcedure::Handle;
-  coverClass.hInstance = instance;
-  coverClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  coverClass.lpszClassName = kCoverClass;
-  if (RegisterClassExW(&coverClass) == 0) Fail("RegisterClassEx");
-  for (const MonitorWindow& placed : windows) {
-    if (placed.showsScene) continue;
-    const Rect& a = placed.area;
-    HWND cover =
-        CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kCoverClass, kWindowCaption, WS_POPUP,
-                        a.left, a.top, a.Width(), a.Height(), nullptr, nullptr, instance, this);
-    if (cover == nullptr) Fail("CreateWindowEx");
-    covers_.push_back(cover);
-    ShowWindow(cover, SW_SHOWNOACTIVATE);
+  for (const GUID& state : kDisplayStates) {
+    displayNotice_ = RegisterPowerSettingNotification(window_, &state, DEVICE_NOTIFY_WINDOW_HANDLE);
+    if (displayNotice_ != nullptr) break;
   }
+  ShowCursor(FALSE);
+  if (first) {
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+  } else {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+  }
+  UpdateWindow(window_);
+  desk_->StartOthers();
 }
 
 // Only the changed parts of the scene are drawn again on the screen, read, scaled, from the
 // caller's bitmap.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
   if (window_ == nullptr) return;
-  if (!presented_.Take(scene, left, top)) {
+  const bool sameAsBefore = presented_.Take(scene, left, top);
+  if (resting_) return;  // drawn whole on waking
+  if (!sameAsBefore) {
     Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
     return;
   }
@@ -243,7 +183,7 @@ void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
     labels_.push_back({*label, canvas_ != nullptr ? LabelArea(*label) : Rect{}});
     areas.push_back(labels_.back().area);
   }
-  if (window_ != nullptr) Compose(std::move(areas));
+  if (window_ != nullptr && !resting_) Compose(std::move(areas));
 }
 
 Rect Win32Shell::LabelArea(const Label& label) {
@@ -407,11 +347,45 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(window_, &paint);
-      const RECT& r = paint.rcPaint;
-      Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+      // Resting, the window is drawn whole on waking; one uncovered is looked at at once.
+      if (resting_) {
+        hiddenCheckDue_ = 0;
+      } else {
+        const RECT& r = paint.rcPaint;
+        Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+      }
       EndPaint(window_, &paint);
       return true;
     }
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+      hiddenCheckDue_ = 0;  // minimised, restored, hidden or shown: looked at at once
+      return false;
+    case WM_POWERBROADCAST:
+      if (wParam == PBT_POWERSETTINGCHANGE) {
+        const auto& setting = *reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
+        for (const GUID& state : kDisplayStates) {
+          if (setting.PowerSetting != state || setting.DataLength < sizeof(DWORD)) continue;
+          DWORD value = 0;
+          std::memcpy(&value, setting.Data, sizeof value);
+          displayOff_ = value == kDisplayOff;
+          displayStateKnown_ = true;
+        }
+      }
+      result = TRUE;
+      return true;
+    case WM_SYSCOMMAND:
+      // Where the system tells nothing of the display's state (Wine does not), what programs
+      // send to switch it off and on stands for it. The system still does its part.
+      if ((wParam & 0xFFF0U) == SC_MONITORPOWER && !displayStateKnown_) {
+        if (lParam == kMonitorPowerOff) displayOff_ = true;
+        if (lParam == kMonitorPowerOn) displayOff_ = false;
+      }
+      return false;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      SetTimer(window_, kDeskTimer, kDeskSettleMs, nullptr);
+      return true;
     case WM_SETCURSOR:
       SetCursor(nullptr);
       result = TRUE;
@@ -428,14 +402,15 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
                          : message == WM_MBUTTONDOWN ? 2
                          : message == WM_RBUTTONDOWN ? 3
                                                      : 4;
-      if (events_.mouseDown) events_.mouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      const DeskPoint at = OnDesk(lParam);
+      if (events_.mouseDown) events_.mouseDown(button, at.x, at.y);
       return true;
     }
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: {
-      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
-      ScreenToClient(window_, &point);
-      if (events_.mouseDown) events_.mouseDown(WheelButton, point.x, point.y);
+      // Positions on the screen.
+      const DeskPoint at = desk_->Pointer().FromDesktop(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (events_.mouseDown) events_.mouseDown(WheelButton, at.x, at.y);
       return true;
     }
     case WM_ACTIVATEAPP:
@@ -446,13 +421,20 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return false;
     case WM_TIMER:
       if (wParam == kForegroundTimer) CheckForeground();
+      if (wParam == kDeskTimer) FollowDesk();
       return true;
-    case WM_MOUSEMOVE:
-      if (events_.mouseMove) events_.mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    case WM_MOUSEMOVE: {
+      const DeskPoint at = OnDesk(lParam);
+      if (events_.mouseMove) events_.mouseMove(at.x, at.y);
       return true;
+    }
     default:
       return false;
   }
+}
+
+DeskPoint Win32Shell::OnDesk(intptr_t lParam) const {
+  return desk_->Pointer().FromWindow(windowArea_, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
 void Win32Shell::WatchForeground() {
@@ -482,12 +464,26 @@ void Win32Shell::Run() {
   if (waitTimer_ == nullptr) Fail("CreateWaitableTimer");
   MSG message;
   while (!terminated_) {
-    const uint64_t wait = timers_.WaitMs(PreciseMs(), 1000);
+    // Resting, the window is only looked at again; running, it is looked at between timers.
+    const uint64_t now = PreciseMs();
+    const uint64_t wait =
+        resting_ ? kDarkCheckMs
+                 : timers_.WaitMs(now, hiddenCheckDue_ > now ? hiddenCheckDue_ - now : 0);
     LARGE_INTEGER due;
     due.QuadPart = -static_cast<LONGLONG>(wait) * 10000;  // relative, in 100 ns units
     SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE);
+    waits_.assign(1, waitTimer_);
+    if (desk_ != nullptr) {
+      const std::span<void* const> others = desk_->Others();
+      waits_.insert(waits_.end(), others.begin(), others.end());
+    }
     // Input that arrived before the wait counts too, not only what arrives during it.
-    MsgWaitForMultipleObjectsEx(1, &waitTimer_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
+                                                   INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // Another monitor's process has ended: input there ends the saver here too.
+    if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size() && events_.close) {
+      events_.close();
+    }
     while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
         terminated_ = true;
@@ -496,8 +492,55 @@ void Win32Shell::Run() {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+    if (terminated_) break;
+    if (Dark()) {
+      resting_ = true;
+      continue;
+    }
+    if (resting_) Wake();
     timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
   }
+}
+
+bool Win32Shell::Dark() {
+  if (displayOff_) return true;
+  const uint64_t now = PreciseMs();
+  if (now >= hiddenCheckDue_) {
+    hiddenCheckDue_ = now + kDarkCheckMs;
+    // An empty clip box: covered whole, where the system keeps no picture of the window
+    // (without desktop composition); with it, and under Wine, the box stays whole.
+    RECT box{};
+    HDC screen = GetDC(window_);
+    const int clip = GetClipBox(screen, &box);
+    ReleaseDC(window_, screen);
+    hidden_ = IsIconic(window_) != FALSE || IsWindowVisible(window_) == FALSE || clip == NULLREGION;
+  }
+  return hidden_;
+}
+
+void Win32Shell::Wake() {
+  // Still resting: what the form presents now is taken, and drawn with the rest.
+  if (events_.resume) events_.resume();
+  resting_ = false;
+  Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
+}
+
+void Win32Shell::FollowDesk() {
+  KillTimer(window_, kDeskTimer);
+  if (!desk_->Follow()) return;  // its monitor gone or changed: the first process stops this one
+  const MonitorRoom& room = desk_->Room();
+  const Rect& a = room.area;
+  const ScreenSize size{a.Width(), a.Height()};
+  const double scale = ChoosePresentationScale({.output = size, .desktopScale = room.scale});
+  const bool resized = size.width != windowSize_.width || size.height != windowSize_.height ||
+                       scale != presented_.Scale();
+  if (a == windowArea_ && !resized) return;
+  windowArea_ = a;
+  windowSize_ = size;
+  // A new size or scale: what was presented is forgotten, and the form presents it all again.
+  if (resized) presented_ = PresentedScene(scale);
+  SetWindowPos(window_, HWND_TOPMOST, a.left, a.top, a.Width(), a.Height(), SWP_NOACTIVATE);
+  if (resized && events_.resize) events_.resize();
 }
 
 void Win32Shell::Terminate() {

@@ -1,6 +1,6 @@
-// The Windows backend: one borderless topmost popup over the primary monitor, drawn with
-// GDI straight from the caller's scene, and a black one over every other monitor; timers
-// kept by the message loop itself; labels in Arial.
+// The Windows backend: one borderless topmost popup over this process's monitor, drawn
+// with GDI straight from the caller's scene; timers kept by the message loop itself, which
+// rests while the window cannot be seen; labels in Arial.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desk_rooms.h"
 #include "platform/presented_scene.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
@@ -18,10 +19,13 @@ struct HDC__;
 struct HBITMAP__;
 struct HFONT__;
 
+class SaverDesk;
+
 class Win32Shell : public Shell {
  public:
   // messageOwner: a window, perhaps another program's, that owns the message box; 0 for none.
-  explicit Win32Shell(uint64_t messageOwner);
+  // desk: where the window goes in run mode, and the saver's other processes.
+  Win32Shell(uint64_t messageOwner, SaverDesk* desk);
   ~Win32Shell() override;
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
@@ -41,7 +45,6 @@ class Win32Shell : public Shell {
 
  private:
   friend struct Win32WindowProcedure;
-  friend struct Win32CoverProcedure;
 
   struct ShownLabel {
     Label label;
@@ -54,8 +57,14 @@ class Win32Shell : public Shell {
   void WatchForeground();
   // Ends the saver once another program's window is in the foreground.
   void CheckForeground();
-  // Black windows over the monitors other than the primary; input in them is the saver's.
-  void OpenCovers();
+  // The position a pointer message gives in the window, counted from the desk's corner.
+  DeskPoint OnDesk(intptr_t lParam) const;
+  // Lays the window out again on the desk as it is now.
+  void FollowDesk();
+  // The display is off, or the window hidden or fully covered (looked at once a second).
+  bool Dark();
+  // The window is seen again: the form catches up, then all of it is drawn.
+  void Wake();
   // Milliseconds from a steady clock finer than the system tick.
   uint64_t PreciseMs() const;
 
@@ -85,9 +94,17 @@ class Win32Shell : public Shell {
   void* waitTimer_ = nullptr;  // ends the message loop's waits when a timer is due
   std::vector<ShownLabel> labels_;
   std::vector<std::pair<std::pair<bool, int>, HFONT__*>> fonts_;
-  std::vector<HWND__*> covers_;
   PresentedScene presented_;
   uint64_t messageOwner_ = 0;
-  uint64_t foregroundLostAt_ = 0;  // GetTickCount64 when the activation was last lost
+  SaverDesk* desk_ = nullptr;
+  Rect windowArea_;                // in desktop coordinates
+  std::vector<void*> waits_;       // the wait timer, then the others' processes
+  void* displayNotice_ = nullptr;  // the registration for the display's power state
+  bool displayOff_ = false;
+  bool displayStateKnown_ = false;  // the system has told the display's state
+  bool hidden_ = false;             // as last looked at
+  uint64_t hiddenCheckDue_ = 0;     // PreciseMs when to look again
+  bool resting_ = false;            // no timer fires and nothing is drawn
+  uint64_t foregroundLostAt_ = 0;   // GetTickCount64 when the activation was last lost
   bool terminated_ = false;
 };

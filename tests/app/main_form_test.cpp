@@ -418,7 +418,7 @@ TEST_F(MainForm, JitterOnAnyMonitorOfADeskKeepsTheSaverAndSixPixelsEndIt) {
   const Move moves[] = {{1, 0, false}, {-1, 2, false}, {2, -2, false}, {-2, 1, false},
                         {6, 0, true},  {0, -6, true},  {-6, 0, true},  {0, 6, true}};
   for (const Desk& desk : desks) {
-    const DeskPoint origin = DeskOrigin(desk.monitors);
+    const DeskPointer pointer(desk.monitors);
     for (const Monitor& monitor : desk.monitors) {
       // Near the monitor's top-left corner, where the numbers are smallest, and mid-way.
       for (const auto& [x, y] : {std::pair{7, 7}, std::pair{monitor.area.Width() / 2, 300}}) {
@@ -431,11 +431,11 @@ TEST_F(MainForm, JitterOnAnyMonitorOfADeskKeepsTheSaverAndSixPixelsEndIt) {
           gMouseStartY = 0;
           HeadlessShell shell({1, 1});
           TMainForm form(shell, {}, 1);
-          const DeskPoint start = PointerOnDesk(monitor.area, origin, x, y);
+          const DeskPoint start = pointer.FromWindow(monitor.area, x, y);
           EXPECT_GE(start.x, 0);
           EXPECT_GE(start.y, 0);
           form.FormMouseMove(start.x, start.y);
-          const DeskPoint moved = PointerOnDesk(monitor.area, origin, x + move.dx, y + move.dy);
+          const DeskPoint moved = pointer.FromWindow(monitor.area, x + move.dx, y + move.dy);
           form.FormMouseMove(moved.x, moved.y);
           EXPECT_EQ(shell.Terminated(), move.ends);
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,33 @@ TEST(DeskRooms, AChangedDeskStopsAndStartsOnlyTheRoomsWhoseMonitorChanged) {
     const DeskChange change = ChangeDesk(running, PlanDeskRooms(c.desk, 1));
     EXPECT_EQ(change.stop, c.stop) << c.what;
     EXPECT_EQ(Names(change.start), c.start) << c.what;
+  }
+}
+
+TEST(DeskRooms, AMonitorsProcessGoesOnWhereItsMonitorOnlyMoved) {
+  const MonitorRoom left{"L", kLeftOfHd, 1.5, 11};
+  struct Case {
+    const char* what;
+    std::vector<Monitor> desk;
+    std::optional<Rect> area;  // where the room is now; none when it stops
+  };
+  const Case cases[] = {
+      {"nothing changed", {{kHd, true, "P"}, {kLeftOfHd, false, "L", 1.5}}, kLeftOfHd},
+      {"moved above",
+       {{kHd, true, "P"}, {{0, -1024, 1280, 0}, false, "L", 1.5}},
+       Rect{0, -1024, 1280, 0}},
+      {"another monitor came", {{kHd, true, "P"}, {{-1280, 0, 0, 1024}, false, "N"}}, std::nullopt},
+      {"resized", {{kHd, true, "P"}, {{-1024, 0, 0, 768}, false, "L", 1.5}}, std::nullopt},
+      {"rescaled", {{kHd, true, "P"}, {kLeftOfHd, false, "L", 1.0}}, std::nullopt},
+      {"now the primary", {{kHd, false, "P"}, {kLeftOfHd, true, "L", 1.5}}, std::nullopt},
+      {"unplugged", {{kHd, true, "P"}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<MonitorRoom> moved = MovedRoom(left, c.desk);
+    ASSERT_EQ(moved.has_value(), c.area.has_value()) << c.what;
+    if (moved) {
+      EXPECT_EQ(*moved, (MonitorRoom{"L", *c.area, 1.5, 11})) << c.what << ": its seed is kept";
+    }
   }
 }
 

@@ -1,171 +1,39 @@
 // The Windows programs under Wine on a private Xvfb server: the .scr in its three modes,
 // its window, what it shows and what ends it; and the Windows renderer against the Linux
-// one. Each test program run boots its own Wine prefix (once) and its own server.
-// GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
-#include <gtest/gtest.h>
+// one.
+#include "tests/wine/wine_session.h"
 //
 #include <X11/keysym.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/x11/saver_screens.h"
-#include "tests/x11/x_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kSaver = QG_WINDOWS_BUILD_DIR "/app/Quenbrygate.scr";
-const std::string kWindowsRender = QG_WINDOWS_BUILD_DIR "/tools/render/quenbrygate-render.exe";
-const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe.exe";
-const std::string kForegroundWindow = QG_WINDOWS_BUILD_DIR "/tests/wine/foreground_window.exe";
-
-constexpr const char* kWindowName = "Quenbry Gate";
 constexpr const char* kBoxCaption = "Quenbrygate";
 constexpr const char* kForegroundTitle = "Foreground window";
-// Wine starts a program in a second or so once its server runs, and loads the pictures
-// more slowly than Linux does.
-constexpr auto kStartTimeout = 30s;
-constexpr auto kLoadTimeout = 60s;
-constexpr auto kExitTimeout = 10s;
-
-bool ExitedCleanly(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
 
 std::string Quoted(const std::string& text) {
   return "'" + text + "'";
 }
 
-// The probe's lines about the visible top-level windows with this title.
-std::vector<std::string> ProbeLinesOf(const std::string& listing, const std::string& title) {
-  std::istringstream lines(listing);
-  std::string line;
-  std::vector<std::string> found;
-  const std::string start = "window \"" + title + "\" ";
-  while (std::getline(lines, line)) {
-    if (line.ends_with('\r')) line.pop_back();  // a Windows program ends its lines so
-    if (line.starts_with(start)) found.push_back(line);
-  }
-  return found;
-}
-
-// The probe's line about the first such window, or "".
-std::string ProbeLineOf(const std::string& listing, const std::string& title) {
-  const std::vector<std::string> found = ProbeLinesOf(listing, title);
-  return found.empty() ? "" : found.front();
-}
-
-// What a probe line says of a window.
-struct ProbedWindow {
-  unsigned long long handle = 0;
-  unsigned long style = 0;
-  unsigned long exStyle = 0;
-  long left = 0;
-  long top = 0;
-  long right = 0;
-  long bottom = 0;
-  std::string owner;  // the owner's title, "" without one
-  bool disabled = false;
-};
-
-std::optional<ProbedWindow> ParseProbeLine(const std::string& line) {
-  ProbedWindow w;
-  const auto at = line.find(" handle ");
-  if (at == std::string::npos ||
-      std::sscanf(line.c_str() + at, " handle %llu style 0x%lx exstyle 0x%lx rect %ld %ld %ld %ld",
-                  &w.handle, &w.style, &w.exStyle, &w.left, &w.top, &w.right, &w.bottom) != 7) {
-    return std::nullopt;
-  }
-  const std::string ownerStart = " owner \"";
-  if (const auto owner = line.find(ownerStart); owner != std::string::npos) {
-    const auto start = owner + ownerStart.size();
-    w.owner = line.substr(start, line.find('"', start) - start);
-  }
-  w.disabled = line.ends_with(" disabled");
-  return w;
-}
-
-class WineSaver : public ::testing::Test {
+// The saver on one 1920 x 1080 monitor.
+class WineSaver : public WineTest {
  protected:
-  static void SetUpTestSuite() {
-    for (const std::string& program : {kSaver, kWindowsRender, kProbe, kForegroundWindow}) {
-      ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
-    }
-    server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
-    client_ = std::make_unique<XClient>(server_->DisplayName());
-    // Every Wine program started from here uses this prefix and this server, quietly,
-    // without asking to install .NET or a browser engine.
-    setenv("DISPLAY", server_->DisplayName().c_str(), 1);
-    setenv("WINEPREFIX", QG_WINE_PREFIX, 1);
-    setenv("WINEDEBUG", "-all", 1);
-    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
-    if (!std::filesystem::exists(QG_WINE_PREFIX "/system.reg")) {
-      ASSERT_TRUE(RunToEnd({QG_WINEBOOT, "--init"}, 300s)) << "wineboot failed";
-      // No window manager runs here: Wine is not to wait for one (it would, for two
-      // seconds, whenever a full-screen window goes).
-      ASSERT_TRUE(RunToEnd({QG_WINE, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
-                            "Managed", "/d", "N", "/f"},
-                           60s));
-    }
-    // Wine's server is kept running between programs, which then start in a fraction
-    // of a second.
-    ASSERT_TRUE(RunToEnd({QG_WINESERVER, "--wait"}, 60s));
-    ASSERT_TRUE(RunToEnd({QG_WINESERVER, "--persistent"}, 60s));
-    ASSERT_TRUE(Probe()) << "Wine runs no Windows program";
-  }
-  static void TearDownTestSuite() {
-    RunToEnd({QG_WINESERVER, "--kill"}, 60s);
-    client_.reset();
-    server_.reset();
-  }
-
-  void SetUp() override { X().MovePointer(300, 300); }
-
-  static XClient& X() { return *client_; }
-
-  static bool RunToEnd(const std::vector<std::string>& argv, std::chrono::seconds timeout) {
-    ChildProcess child(argv, {});
-    return ExitedCleanly(child.WaitForExit(timeout));
-  }
-
-  static std::unique_ptr<ChildProcess> StartSaver(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{QG_WINE, kSaver};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return std::make_unique<ChildProcess>(argv, std::vector<std::string>{});
-  }
-
-  // The visible windows as a Windows program sees them; nullopt if the probe fails or is
-  // not done in time, so that a stuck Wine start fails the test instead of hanging it.
-  static std::optional<std::string> Probe() {
-    ChildProcess probe({QG_WINE, kProbe}, {}, ChildProcess::Output::Capture);
-    if (!ExitedCleanly(probe.WaitForExit(kStartTimeout))) return std::nullopt;
-    return probe.Stdout();
-  }
-
-  // The probe's line about the window once it is shown, or "".
-  static std::string WaitForWindowLine(ChildProcess& saver, const std::string& title) {
-    std::string line;
-    WaitUntil(
-        [&] {
-          line = ProbeLineOf(Probe().value_or(""), title);
-          return !line.empty() || !saver.Running();
-        },
-        kStartTimeout, 100ms);
-    return line;
-  }
+  static void SetUpTestSuite() { StartWine(kScreenWidth, kScreenHeight); }
+  static void TearDownTestSuite() { StopWine(); }
 
   // Closes the message box with its default button, OK.
   static void PressOk() {
@@ -189,13 +57,7 @@ class WineSaver : public ::testing::Test {
     EXPECT_TRUE(drawn) << "the scene never showed";
     return saver;
   }
-
-  static std::unique_ptr<XvfbServer> server_;
-  static std::unique_ptr<XClient> client_;
 };
-
-std::unique_ptr<XvfbServer> WineSaver::server_;
-std::unique_ptr<XClient> WineSaver::client_;
 
 TEST_F(WineSaver, PreviewEndsAtOnceWithoutAWindow) {
   for (const std::vector<std::string>& arguments :
@@ -373,24 +235,85 @@ TEST_F(WineSaver, AnotherProgramTakingTheForegroundEndsIt) {
       << "the other program's window never came";
 }
 
-// A window of the saver's own kinds in the foreground, as another process of the saver
+// A window of the saver's own kind in the foreground, as another process of the saver
 // would have one, leaves it running; input still ends it.
 TEST_F(WineSaver, ItsOwnKindOfWindowTakingTheForegroundLeavesItRunning) {
-  for (const char* className : {"QuenbryGateSaver", "QuenbryGateCover"}) {
-    SCOPED_TRACE(className);
-    auto saver = StartShownSaver();
-    ChildProcess own({QG_WINE, kForegroundWindow, className}, {});
-    ASSERT_NE(WaitForWindowLine(own, kForegroundTitle), "") << "its window never came";
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(saver->Running()) << "ended when its own kind of window took the foreground";
-    X().Click(1);  // at (300, 300), over the saver's window, away from the other one
-    EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
-  }
+  auto saver = StartShownSaver();
+  ChildProcess own({QG_WINE, kForegroundWindow, "QuenbryGateSaver"}, {});
+  ASSERT_NE(WaitForWindowLine(own, kForegroundTitle), "") << "its window never came";
+  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(saver->Running()) << "ended when its own kind of window took the foreground";
+  X().Click(1);  // at (300, 300), over the saver's window, away from the other one
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// A desk whose screen changes size while the saver runs: here a Wine desktop of its own,
+// resized as a program changing the display mode resizes it, which tells every window. The
+// window covers the new screen within a second, the same room centred in it.
+TEST_F(WineSaver, TheWindowFollowsTheScreenToItsNewSize) {
+  const std::vector<std::string> desktop = {QG_WINE, "explorer", "/desktop=QuenbryDesk,1920x1080"};
+  std::vector<std::string> argv = desktop;
+  argv.insert(argv.end(), {kSaver, "/s"});
+  ChildProcess saver(argv, {});
+  // The desktop keeps its programs' output: the window is looked at on the X screen. Wine
+  // destroys X windows while the desktop changes, perhaps one being asked about: that
+  // gives no size, not the error that would end this program.
+  const auto windowSize = [] {
+    std::pair<int, int> size;
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes{};
+    if (const std::optional<Window> window = X().FindWindow(kWindowName);
+        window && XGetWindowAttributes(X().Raw(), *window, &attributes) != 0) {
+      size = {attributes.width, attributes.height};
+    }
+    XSetErrorHandler(previous);
+    return size;
+  };
+  // The title with its load caption, then the room in its place.
+  const std::optional<Screenshot> title = ExpectTitle(X(), kLoadTimeout);
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const Screenshot now = X().Capture(X().Root());
+        return windowSize() == std::make_pair(kScreenWidth, kScreenHeight) &&
+               !HasWhiteText(now, kLoadLabel) && ChangedShare(*title, now, kScene) > 0.5;
+      },
+      kLoadTimeout, 20ms))
+      << "the room never showed";
+  const Screenshot before = X().Capture(X().Root(), kScene);
+
+  std::vector<std::string> change = desktop;
+  change.insert(change.end(), {kDisplayControl, "mode", "1280", "1024"});
+  const auto changedAt = std::chrono::steady_clock::now();
+  ASSERT_TRUE(RunToEnd(change, kStartTimeout)) << "the desktop took no other size";
+  // 1280 x 1024 holds the same 12 x 8 cells, centred.
+  const Box moved{40, 112, kScene.width, kScene.height};
+  const Box inScene{0, 0, kScene.width, kScene.height};
+  std::pair<int, int> size;
+  double changed = 1.0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        size = windowSize();
+        changed = ChangedShare(before, X().Capture(X().Root(), moved), inScene);
+        return size == std::make_pair(1280, 1024) && changed < 0.15;
+      },
+      10s, 50ms))
+      << "the window did not follow the screen, or lost its room: " << size.first << "x"
+      << size.second << ", " << changed << " of the room changed";
+  RecordProperty("milliseconds_to_follow",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - changedAt)
+                                    .count()));
+  for (const Box& margin :
+       {Box{0, 0, 1280, moved.top}, Box{0, 0, moved.left, 1024},
+        Box{moved.left + moved.width, 0, 40, 1024}, Box{0, moved.top + moved.height, 1280, 112}}) {
+    EXPECT_EQ(Statistics(X().Capture(X().Root(), margin), {0, 0, margin.width, margin.height})
+                  .nonBlackShare,
+              0.0);
+  }
+  X().PressKey(XK_space);
+  EXPECT_TRUE(saver.WaitForExit(kExitTimeout));
+  EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms));
 }
 
 TEST_F(WineSaver, WindowsRendererGivesTheLinuxTrace) {

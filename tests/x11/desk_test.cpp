@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -168,13 +169,19 @@ class Desk : public ::testing::Test {
     return all;
   }
 
-  static void ExpectAllEnded(const std::vector<pid_t>& processes, Clock::time_point since) {
+  // Every process ends and its windows go; after input (`inputAt`), within the exit bound.
+  // A killed first process has no bound: the system ends the others when it sees it gone.
+  static void ExpectAllEnded(const std::vector<pid_t>& processes,
+                             std::optional<Clock::time_point> inputAt = std::nullopt) {
     const bool ended =
         WaitUntil([&] { return std::all_of(processes.begin(), processes.end(), Ended); }, 5s, 2ms);
-    const auto elapsed = Clock::now() - since;
+    const auto endedAt = Clock::now();
     EXPECT_TRUE(ended) << "a process of the saver is left";
-    EXPECT_LT(elapsed, kExitBound)
-        << "ended after " << std::chrono::duration<double, std::milli>(elapsed).count() << " ms";
+    if (inputAt) {
+      EXPECT_LT(endedAt - *inputAt, kExitBound)
+          << "ended after " << std::chrono::duration<double, std::milli>(endedAt - *inputAt).count()
+          << " ms";
+    }
     // The server takes a killed process's windows away once it sees the connection close.
     EXPECT_TRUE(WaitUntil([] { return SaverWindows(X()) == 0; }, 5s)) << "a window is left";
   }
@@ -308,9 +315,8 @@ TEST_F(Desk, NoProcessOutlivesTheFirstKilledOutright) {
       << "not every monitor got its window";
   const std::vector<pid_t> processes = Processes(*saver);
   ASSERT_EQ(processes.size(), 3U);
-  const auto killedAt = Clock::now();
   saver->Signal(SIGKILL);
-  ExpectAllEnded(processes, killedAt);
+  ExpectAllEnded(processes);
 }
 
 }  // namespace

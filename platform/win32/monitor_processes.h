@@ -1,0 +1,37 @@
+// The saver's processes on the other monitors, each started by the first process with its
+// room in the arguments. They run in a job that ends every process in it once its last
+// handle is closed: when the first process ends, however it ends, none outlives it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/desk_rooms.h"
+
+class MonitorProcesses {
+ public:
+  // Throws std::runtime_error where this program's own path cannot be read.
+  MonitorProcesses();
+  // Ends every process still running.
+  ~MonitorProcesses();
+  MonitorProcesses(const MonitorProcesses&) = delete;
+  MonitorProcesses& operator=(const MonitorProcesses&) = delete;
+
+  // Starts this program again, "/s" and the room's argument, shown without taking the
+  // activation from the first process's window. A process that cannot be started leaves
+  // its monitor as it is, and the room unlisted: the next change of the desk tries again.
+  void Start(const MonitorRoom& room);
+  // Ends the process of the room on that monitor, as the desk no longer has it.
+  void Stop(const std::string& monitor);
+
+  std::span<const MonitorRoom> Rooms() const { return rooms_; }
+  // The processes' handles, in the order of Rooms(), signalled once a process has ended.
+  std::span<void* const> Handles() const { return processes_; }
+
+ private:
+  std::wstring path_;
+  void* job_ = nullptr;
+  std::vector<MonitorRoom> rooms_;
+  std::vector<void*> processes_;
+};

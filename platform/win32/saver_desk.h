@@ -1,0 +1,48 @@
+// The saver on a desk of several monitors, one process per monitor. The first process,
+// started for the saver, shows the primary's room and starts one process for each other
+// monitor; a monitor's process shows the room its argument names. When the desk changes,
+// each finds where its window goes now.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/desk_pointer.h"
+#include "platform/desk_rooms.h"
+#include "platform/win32/monitor_processes.h"
+
+class SaverDesk {
+ public:
+  // The first process, its room seeded with `seed`.
+  explicit SaverDesk(uint64_t seed);
+  // A monitor's process, for its room.
+  explicit SaverDesk(const MonitorRoom& room);
+
+  bool First() const { return others_.has_value(); }
+  // Where this process's window goes, and the scale its monitor declares.
+  const MonitorRoom& Room() const { return room_; }
+  const DeskPointer& Pointer() const { return pointer_; }
+
+  // The first process starts the other monitors' processes, once its own window is up.
+  void StartOthers();
+  // Reads the desk again after it changed. The first process moves to the primary,
+  // keeping its room, and stops and starts the others' processes as their monitors
+  // changed; a monitor's process moves with its monitor. False when its monitor has gone
+  // or changed size or scale, and the first process stops it.
+  bool Follow();
+
+  // The others' processes, to wait for: one that ends by itself ends the saver.
+  std::span<void* const> Others() const {
+    return others_ ? others_->Handles() : std::span<void* const>();
+  }
+
+ private:
+  SaverDesk(const std::vector<Monitor>& monitors, uint64_t seed);
+
+  MonitorRoom room_;
+  DeskPointer pointer_;
+  std::vector<MonitorRoom> planned_;        // the others' rooms, until the first starts them
+  std::optional<MonitorProcesses> others_;  // the first process's
+};

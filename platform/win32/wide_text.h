@@ -1,0 +1,8 @@
+// Text between the program's UTF-8 and Windows' UTF-16.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view wide);
