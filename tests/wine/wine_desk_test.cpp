@@ -62,23 +62,34 @@ class WineDesk : public WineTest {
     return saver;
   }
 
-  // A room watched from the title with its load caption, which the screen shows for a
-  // while, to the room in the title's place once the caption has gone. The labels may come
-  // a moment after the title, and the title stays until the first game tick.
+  // A room counts as running once it has changed between three looks in a row, at least
+  // 100 ms apart, with no load caption: the title, with or without its labels, stands
+  // still. Seeing the caption is not required: a test starved of the processor may look
+  // only after the load.
   struct Loading {
     ShownRoom room;
-    std::optional<Screenshot> title = std::nullopt;
+    std::optional<Screenshot> last = std::nullopt;
+    std::chrono::steady_clock::time_point lastAt{};
+    int changes = 0;
 
     bool Ran() {
-      const Screenshot now = X().Capture(X().Root(), room.scene);
-      const Box whole{0, 0, room.scene.width, room.scene.height};
+      const auto now = std::chrono::steady_clock::now();
+      if (changes >= 2 || (last && now - lastAt < 100ms)) return changes >= 2;
+      const Screenshot shot = X().Capture(X().Root(), room.scene);
       const Box caption{room.loadLabel.left - room.scene.left, room.loadLabel.top - room.scene.top,
                         room.loadLabel.width, room.loadLabel.height};
-      if (HasWhiteText(now, caption)) {
-        if (!title) title = now;
+      if (HasWhiteText(shot, caption)) {
+        last.reset();  // the caption going is no sign of a running room
+        changes = 0;
         return false;
       }
-      return title && ChangedShare(*title, now, whole) > 0.5;
+      if (last) {
+        const Box whole{0, 0, room.scene.width, room.scene.height};
+        changes = ChangedShare(*last, shot, whole) > 0 ? changes + 1 : 0;
+      }
+      last = shot;
+      lastAt = now;
+      return changes >= 2;
     }
   };
 
