@@ -93,7 +93,8 @@ void X11Canvas::Put(const Rect& to, const uint32_t* pixels, ptrdiff_t stride) {
   if (to.Empty()) return;
   const auto width = static_cast<unsigned>(to.Width());
   const auto height = static_cast<unsigned>(to.Height());
-  if (shared_) {
+  // An X window is never as wide as the shared memory; one row must fit in it.
+  if (shared_ && static_cast<size_t>(to.Width()) <= shared_->Size()) {
     PutShared(to, pixels, stride);
     return;
   }
@@ -124,8 +125,8 @@ void X11Canvas::PutShared(const Rect& to, const uint32_t* pixels, ptrdiff_t stri
   // a put is read when the server comes to it, not when it is made.
   const auto width = static_cast<size_t>(to.Width());
   for (int top = to.top; top < to.bottom;) {
-    size_t rows = std::min<size_t>((shared_->Size() - sharedUsed_) / width,
-                                   static_cast<size_t>(to.bottom - top));
+    const size_t rows = std::min<size_t>((shared_->Size() - sharedUsed_) / width,
+                                         static_cast<size_t>(to.bottom - top));
     if (rows == 0) {
       XSync(display_, False);
       sharedUsed_ = 0;
