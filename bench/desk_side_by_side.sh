@@ -7,15 +7,18 @@
 #   and their X server, each as CPU time over wall time) and peak memory (the peaks of the
 #   program's processes added up) on one 1920 x 1080 monitor, on two, on one 3840 x 2160,
 #   on one 1920 x 1080 with a window lying over the saver (dark), and xscreensaver's
-#   noseguy on one 1920 x 1080 monitor.
+#   noseguy on one 1920 x 1080 monitor, and, given another build, its saver on one
+#   1920 x 1080 monitor too (before).
 # Prints the medians of the runs and the ratios between them.
-#   bench/desk_side_by_side.sh [seconds per run, default 60] [runs, default 3] [build, default build/release]
+#   bench/desk_side_by_side.sh [seconds per run, default 60] [runs, default 3]
+#     [build, default build/release] [another build to compare with]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 runs=${2:-3}
 build=${3:-build/release}
+before=${4:-}
 saver=$(realpath "$build/app/quenbrygate")
 noseguy=/usr/libexec/xscreensaver/noseguy
 for tool in "$saver" "$build/bench/saver_first_frame" "$build/bench/cover_screen" "$noseguy"; do
@@ -70,6 +73,18 @@ start_desk two 1920x1080+0+0* 1920x1080+1920+0
 start_desk big 3840x2160+0+0*
 start_desk dark 1920x1080+0+0*
 start_desk noseguy 1920x1080+0+0*
+names=(one two big dark noseguy)
+# Every saver of a run shows the same room (a seed per run): how busy a room is depends on
+# its characters and their ways, and builds compared must draw the same.
+declare -A command=([one]="$saver /s --seed" [two]="$saver /s --seed" [big]="$saver /s --seed"
+  [dark]="$saver /s --seed" [noseguy]="$noseguy -root")
+if [[ -n $before ]]; then
+  before_saver=$(realpath "$before/app/quenbrygate")
+  [[ -x $before_saver ]] || { echo "missing: $before_saver" >&2; exit 2; }
+  command[before]="$before_saver /s --seed"
+  start_desk before 1920x1080+0+0*
+  names+=(before)
+fi
 
 echo "== First game frame, $runs runs alternating"
 for run in $(seq "$runs"); do
@@ -83,16 +98,15 @@ for run in $(seq "$runs"); do
   done
 done
 
-names=(one two big dark noseguy)
-declare -A command=([one]="$saver /s" [two]="$saver /s" [big]="$saver /s" [dark]="$saver /s"
-  [noseguy]="$noseguy -root")
 echo "== CPU and memory, all at once, $runs runs of $seconds s"
 for run in $(seq "$runs"); do
   declare -A program p0 x0
   programs=()
   for name in "${names[@]}"; do
+    arguments=${command[$name]}
+    [[ $arguments == *--seed ]] && arguments+=" $((run * 7919))"
     # shellcheck disable=SC2086  # the command is a program and its arguments
-    DISPLAY=${display[$name]} ${command[$name]} &
+    DISPLAY=${display[$name]} $arguments &
     program[$name]=$!
     programs+=($!)
   done
@@ -135,5 +149,9 @@ echo "peak memory: 3840x2160 $(echo "$(column big 4) - $(column one 4)" | bc -l)
   "two monitors $(column two 4) MB against twice one plus 5, $(echo "2 * $(column one 4) + 5" | bc -l) MB"
 echo "CPU with X: two monitors $(ratio "$(column two 3)" "$(column one 3)") x one;" \
   "one monitor $(ratio "$(column one 3)" "$(column noseguy 3)") x noseguy"
+if [[ -n $before ]]; then
+  echo "CPU with X, one monitor: $(ratio "$(column one 3)" "$(column before 3)") x before;" \
+    "before $(ratio "$(column before 3)" "$(column noseguy 3)") x noseguy"
+fi
 echo "CPU while dark: program $(ratio "100 * $(column dark 1)" "$(column one 1)") %," \
   "with X $(ratio "100 * $(column dark 3)" "$(column one 3)") % of one monitor running"

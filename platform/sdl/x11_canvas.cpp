@@ -2,13 +2,19 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kBitsPerPixel = 32;
+
+// Room for four bands across a 1920-pixel window: the server catches up (a round trip) only
+// when it is full, about once in a few frames.
+constexpr size_t kSharedPixels = size_t{1} << 19;
 
 // The image byte order of this machine's own 32-bit values; Xlib reorders them for a server
 // that reads the other way.
@@ -45,6 +51,7 @@ X11Canvas::X11Canvas(Display* display, Window window)
     }
   }
   if (formats != nullptr) XFree(formats);
+  if (native_) shared_ = X11SharedMemory::Attach(display_, kSharedPixels);
 }
 
 X11Canvas::~X11Canvas() {
@@ -56,28 +63,43 @@ unsigned long X11Canvas::Converted(uint32_t pixel) const {
          Channel(BlueOf(pixel), visual_->blue_mask);
 }
 
+namespace {
+
+// An image over native rows of 0xAARRGGBB pixels: nothing is copied on this side.
+XImage NativeImage(const Visual& visual, int depth, int width, int height, const uint32_t* pixels,
+                   ptrdiff_t stride) {
+  XImage image{};
+  image.width = width;
+  image.height = height;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
+  image.byte_order = kOwnByteOrder;
+  image.bitmap_unit = kBitsPerPixel;
+  image.bitmap_bit_order = kOwnByteOrder;
+  image.bitmap_pad = kBitsPerPixel;
+  image.depth = depth;
+  image.bytes_per_line = static_cast<int>(stride * 4);
+  image.bits_per_pixel = kBitsPerPixel;
+  image.red_mask = visual.red_mask;
+  image.green_mask = visual.green_mask;
+  image.blue_mask = visual.blue_mask;
+  if (XInitImage(&image) == 0) throw std::runtime_error("XInitImage failed");
+  return image;
+}
+
+}  // namespace
+
 void X11Canvas::Put(const Rect& to, const uint32_t* pixels, ptrdiff_t stride) {
   if (to.Empty()) return;
   const auto width = static_cast<unsigned>(to.Width());
   const auto height = static_cast<unsigned>(to.Height());
+  // An X window is never as wide as the shared memory; one row must fit in it.
+  if (shared_ && static_cast<size_t>(to.Width()) <= shared_->Size()) {
+    PutShared(to, pixels, stride);
+    return;
+  }
   if (native_) {
-    // An image over the caller's rows: nothing is copied on this side.
-    XImage image{};
-    image.width = to.Width();
-    image.height = to.Height();
-    image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
-    image.byte_order = kOwnByteOrder;
-    image.bitmap_unit = kBitsPerPixel;
-    image.bitmap_bit_order = kOwnByteOrder;
-    image.bitmap_pad = kBitsPerPixel;
-    image.depth = depth_;
-    image.bytes_per_line = static_cast<int>(stride * 4);
-    image.bits_per_pixel = kBitsPerPixel;
-    image.red_mask = visual_->red_mask;
-    image.green_mask = visual_->green_mask;
-    image.blue_mask = visual_->blue_mask;
-    if (XInitImage(&image) == 0) throw std::runtime_error("XInitImage failed");
+    XImage image = NativeImage(*visual_, depth_, to.Width(), to.Height(), pixels, stride);
     XPutImage(display_, window_, gc_, &image, 0, 0, to.left, to.top, width, height);
     return;
   }
@@ -96,4 +118,31 @@ void X11Canvas::Put(const Rect& to, const uint32_t* pixels, ptrdiff_t stride) {
   }
   XPutImage(display_, window_, gc_, image, 0, 0, to.left, to.top, width, height);
   XDestroyImage(image);  // frees the pixels too
+}
+
+void X11Canvas::PutShared(const Rect& to, const uint32_t* pixels, ptrdiff_t stride) {
+  // The memory is filled from the start again only once the server has read all of it:
+  // a put is read when the server comes to it, not when it is made.
+  const auto width = static_cast<size_t>(to.Width());
+  for (int top = to.top; top < to.bottom;) {
+    const size_t rows = std::min<size_t>((shared_->Size() - sharedUsed_) / width,
+                                         static_cast<size_t>(to.bottom - top));
+    if (rows == 0) {
+      XSync(display_, False);
+      sharedUsed_ = 0;
+      continue;
+    }
+    uint32_t* into = shared_->Pixels() + sharedUsed_;
+    for (size_t y = 0; y < rows; ++y) {
+      std::memcpy(into + y * width, pixels + (top - to.top + static_cast<ptrdiff_t>(y)) * stride,
+                  width * sizeof(uint32_t));
+    }
+    XImage image = NativeImage(*visual_, depth_, to.Width(), static_cast<int>(rows), into,
+                               static_cast<ptrdiff_t>(width));
+    image.obdata = reinterpret_cast<char*>(shared_->Segment());
+    XShmPutImage(display_, window_, gc_, &image, 0, 0, to.left, top, to.Width(),
+                 static_cast<unsigned>(rows), False);
+    sharedUsed_ += rows * width;
+    top += static_cast<int>(rows);
+  }
 }

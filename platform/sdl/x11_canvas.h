@@ -1,14 +1,17 @@
-// Pixels put straight into an X window with XPutImage, from rows of 0xAARRGGBB pixels (a
-// Bitmap's, or a band's): as they are where the window's visual holds pixels so (32 bits,
-// red, green and blue from the top byte down), each converted where it does not.
+// Pixels put straight into an X window from rows of 0xAARRGGBB pixels (a Bitmap's, or a
+// band's): as they are where the window's visual holds pixels so (32 bits, red, green and
+// blue from the top byte down), each converted where it does not. A server on this
+// machine reads them from memory shared with it; any other gets them with XPutImage.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/picture.h"
+#include "platform/sdl/x11_shared_memory.h"
 
 class X11Canvas {
  public:
@@ -25,6 +28,8 @@ class X11Canvas {
  private:
   // A pixel value of the window's visual for an 0xAARRGGBB pixel.
   unsigned long Converted(uint32_t pixel) const;
+  // Puts native pixels through the shared memory, copied there a run of rows at a time.
+  void PutShared(const Rect& to, const uint32_t* pixels, ptrdiff_t stride);
 
   Display* display_;
   Window window_;
@@ -32,4 +37,6 @@ class X11Canvas {
   Visual* visual_;
   int depth_;
   bool native_ = false;
+  std::unique_ptr<X11SharedMemory> shared_;  // only for native pixels
+  size_t sharedUsed_ = 0;                    // pixels of it written since the server last caught up
 };

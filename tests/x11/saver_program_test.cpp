@@ -144,6 +144,38 @@ TEST_F(SaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
   MillisecondsToExit(*saver, Clock::now());
 }
 
+// A server without MIT-SHM (as one across the network) gets the pixels through the
+// connection instead: the same title, pixel for pixel, then a running room.
+TEST_F(SaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
+  const XvfbServer plainServer(kScreenWidth, kScreenHeight, {"-extension", "MIT-SHM"});
+  const XClient plain(plainServer.DisplayName());
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  ASSERT_FALSE(XQueryExtension(plain.Raw(), "MIT-SHM", &opcode, &event, &error));
+  ASSERT_TRUE(XQueryExtension(X().Raw(), "MIT-SHM", &opcode, &event, &error));
+
+  auto shared = Start({"/s"});
+  const std::optional<Screenshot> sharedTitle = ExpectTitle(X(), kStartTimeout);
+  ChildProcess sent({QG_SAVER_PROGRAM, "/s"}, {"DISPLAY=" + plainServer.DisplayName(),
+                                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  const std::optional<Screenshot> sentTitle = ExpectTitle(plain, kStartTimeout);
+  ASSERT_TRUE(sharedTitle && sentTitle);
+  // All but the row of the load caption, whose dots come with time.
+  const int belowCaption = kLoadLabel.top + kLoadLabel.height;
+  EXPECT_EQ(ChangedShare(*sharedTitle, *sentTitle,
+                         {0, belowCaption, kScreenWidth, kScreenHeight - belowCaption}),
+            0.0);
+  ASSERT_TRUE(WaitUntil([&] { return !HasWhiteText(plain.Capture(plain.Root()), kLoadLabel); },
+                        kLoadTimeout, 20ms))
+      << "the load caption never went away";
+  ExpectRunningRoom(plain, *sentTitle);
+  X().PressKey(XK_space);
+  plain.PressKey(XK_space);
+  MillisecondsToExit(*shared, Clock::now());
+  MillisecondsToExit(sent, Clock::now());
+}
+
 // The pointer rests at (300, 300) when the saver starts, and the saver may or may not
 // take that as the first position; a move of one pixel across the axis of the ending move
 // makes sure a first position is recorded, the same distance from the end either way.
