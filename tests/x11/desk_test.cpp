@@ -94,9 +94,11 @@ bool Covered(const XClient& x, const Box& monitor) {
 }
 
 // How many of the saver's windows are mapped. Without a window manager they are the root's
-// own children; the server is held meanwhile, so that none vanishes while it is looked at.
+// own children; the server is held meanwhile, and a window whose client ends all the same
+// simply does not count.
 size_t SaverWindows(const XClient& x) {
   Display* d = x.Raw();
+  const GoneWindowsIgnored ignored(d);
   XGrabServer(d);
   Window root = 0;
   Window parent = 0;

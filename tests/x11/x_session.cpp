@@ -38,6 +38,12 @@ std::string NameOf(Display* display, Window window) {
   return name;
 }
 
+XErrorHandler otherErrors = nullptr;
+
+int IgnoreGoneWindows(Display* display, XErrorEvent* error) {
+  return error->error_code == BadWindow ? 0 : otherErrors(display, error);
+}
+
 std::optional<Window> FindInTree(Display* display, Window root, const std::string& name) {
   std::vector<Window> pending{root};
   while (!pending.empty()) {
@@ -61,6 +67,16 @@ std::optional<Window> FindInTree(Display* display, Window root, const std::strin
 }
 
 }  // namespace
+
+GoneWindowsIgnored::GoneWindowsIgnored(Display* display) : display_(display) {
+  XSync(display_, False);  // errors of what came before go to the usual handler
+  otherErrors = XSetErrorHandler(IgnoreGoneWindows);
+}
+
+GoneWindowsIgnored::~GoneWindowsIgnored() {
+  XSync(display_, False);
+  XSetErrorHandler(otherErrors);
+}
 
 XvfbServer::XvfbServer(int width, int height, const std::vector<std::string>& extraArguments,
                        Reset reset) {
@@ -157,13 +173,8 @@ Screenshot XClient::Capture(Window window, const Box& box) const {
 }
 
 std::optional<Window> XClient::FindWindow(const std::string& name) const {
-  // Other clients create and destroy windows while we walk; a window gone between listing
-  // and asking would be a BadWindow, which ends this process. Hold the tree still meanwhile.
-  XGrabServer(display_);
-  const std::optional<Window> found = FindInTree(display_, Root(), name);
-  XUngrabServer(display_);
-  XFlush(display_);
-  return found;
+  const GoneWindowsIgnored ignored(display_);
+  return FindInTree(display_, Root(), name);
 }
 
 void XClient::PressKey(unsigned long keysym) const {

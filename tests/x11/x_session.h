@@ -60,6 +60,20 @@ BoxStatistics Statistics(const Screenshot& shot, const Box& box);
 // The share of pixels in the box that differ between two screenshots of the same size.
 double ChangedShare(const Screenshot& a, const Screenshot& b, const Box& box);
 
+// While it lives, asking about a window that has gone (its client ended, which takes its
+// windows at once, even from under a server grab) is no error: the answer is just "none".
+// Xlib's default handler would end this process on such a BadWindow.
+class GoneWindowsIgnored {
+ public:
+  explicit GoneWindowsIgnored(Display* display);
+  ~GoneWindowsIgnored();
+  GoneWindowsIgnored(const GoneWindowsIgnored&) = delete;
+  GoneWindowsIgnored& operator=(const GoneWindowsIgnored&) = delete;
+
+ private:
+  Display* display_;
+};
+
 class XClient {
  public:
   explicit XClient(const std::string& displayName);
