@@ -44,13 +44,13 @@ struct DeskMonitor {
 };
 
 // Monitors as the server is told them: WIDTHxHEIGHT+X+Y, * on the primary.
-std::vector<DeskMonitor> Monitors(const std::vector<std::string>& specs) {
+std::vector<DeskMonitor> Monitors(const std::vector<std::string>& layout) {
   std::vector<DeskMonitor> monitors;
-  for (const std::string& spec : specs) {
+  for (const std::string& monitor : layout) {
     DeskMonitor m;
-    std::sscanf(spec.c_str(), "%dx%d+%d+%d", &m.area.width, &m.area.height, &m.area.left,
+    std::sscanf(monitor.c_str(), "%dx%d+%d+%d", &m.area.width, &m.area.height, &m.area.left,
                 &m.area.top);
-    m.primary = spec.ends_with("*");
+    m.primary = monitor.ends_with("*");
     monitors.push_back(m);
   }
   return monitors;
@@ -137,9 +137,9 @@ class Desk : public ::testing::Test {
 
   static XClient& X() { return *client_; }
 
-  void LayOut(const std::vector<std::string>& specs) {
-    server_->LayOut(specs);
-    monitors_ = Monitors(specs);
+  void LayOut(const std::vector<std::string>& layout) {
+    server_->LayOut(layout);
+    monitors_ = Monitors(layout);
     XClearWindow(X().Raw(), X().Root());
     XSync(X().Raw(), False);
   }
