@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev 
   libx11-dev libxrandr-dev libxext-dev fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev clang-tidy clang-format libgtest-dev libgmock-dev
-    libbenchmark-dev libpng-dev libspng-dev xvfb xfonts-base libxtst-dev dpkg-dev file man-db lintian
+    libbenchmark-dev libpng-dev libspng-dev xvfb xfonts-base libxtst-dev libxss-dev dpkg-dev file man-db lintian
     g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi

@@ -73,6 +73,10 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(std::move(options)) {
   // change, as the click that focused the window; during a long load step both wait in
   // the queue together, and every click must end the saver.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL would otherwise hold the server's own screen saver and its power saving off for as
+  // long as it runs: the display must still go dark when the desktop's settings (or
+  // xscreensaver, hosting the saver) say so.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     const std::string error = std::string("SDL_Init: ") + SDL_GetError();
     SDL_Quit();  // also drops the hints

@@ -3,6 +3,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 //
+#include <X11/extensions/scrnsaver.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -777,6 +778,49 @@ TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
 INSTANTIATE_TEST_SUITE_P(Windows, SaverInTheDark, ::testing::Values(false, true),
                          [](const auto& test) {
                            return std::string(test.param ? "HostUnmapped" : "FullScreenCovered");
+                         });
+
+// The saver is itself what the desktop shows while idle: it must not keep the server's
+// own screen saver (and with it the display's power saving) from coming on in its time,
+// whether it runs full screen or in a host's window such as xscreensaver's.
+class ServerScreenSaver : public SaverProgram,
+                          public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ServerScreenSaver, StillComesOnWhileTheSaverRuns) {
+  Display* d = X().Raw();
+  int timeout = 0;
+  int interval = 0;
+  int blanking = 0;
+  int exposures = 0;
+  XGetScreenSaver(d, &timeout, &interval, &blanking, &exposures);
+  auto saver = Start(GetParam());
+  WaitForRunningRoom();
+  XSetScreenSaver(d, 1, 0, DefaultBlanking, DefaultExposures);
+  XResetScreenSaver(d);
+  XSync(d, False);
+  XScreenSaverInfo* info = XScreenSaverAllocInfo();
+  ASSERT_NE(info, nullptr);
+  const bool cameOn = WaitUntil(
+      [&] {
+        XScreenSaverQueryInfo(d, X().Root(), info);
+        return info->state == ScreenSaverOn;
+      },
+      5s, 50ms);
+  XFree(info);
+  XSetScreenSaver(d, timeout, interval, blanking, exposures);
+  XForceScreenSaver(d, ScreenSaverReset);
+  XSync(d, False);
+  EXPECT_TRUE(cameOn) << "the server's screen saver was held off";
+  ASSERT_TRUE(saver->Running());
+  saver->Signal(SIGTERM);
+  EXPECT_TRUE(saver->WaitForExit(2s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ServerScreenSaver,
+                         ::testing::Values(std::vector<std::string>{"/s"},
+                                           std::vector<std::string>{"-root"}),
+                         [](const auto& test) {
+                           return std::string(test.param[0] == "/s" ? "FullScreen" : "Root");
                          });
 
 // An X server resets when its last client leaves, and turns clients away meanwhile: a
