@@ -1,6 +1,8 @@
 // The characters' boxes from one tick to the next. What a box shows depends only on its
 // character's place and frame, the shadows and sprites overlapping it, and the layers
-// under it; a box where none of these changed is not touched.
+// under it; a box where none of these changed is not touched. Outside the shadow and the
+// frame a box shows the room, so only those are restored, and only a changed character's
+// are shown again.
 #include "app/character_repaint.h"
 
 #include <algorithm>
@@ -50,6 +52,10 @@ namespace {
 
 Rect BoxOf(const ShownBox& box) {
   return SpriteBox(box.left, box.top);
+}
+
+Rect DrawnArea(const ShownBox& box) {
+  return DrawnInBox(box.left, box.top, box.frame);
 }
 
 void NoteUnshown(const Rect& area) {
@@ -117,11 +123,13 @@ void RepaintCharacters() {
   if (!gRepaint.changedArea.Empty()) NoteUnshown(gRepaint.changedArea);
   for (int i = 0; i < CharacterCount; ++i) {
     if (!repaint[i]) continue;
-    if (gRepaint.shown[i].shown) {
-      RestoreSpriteBox(gRepaint.shown[i].left, gRepaint.shown[i].top);
-      NoteUnshown(BoxOf(gRepaint.shown[i]));
-    }
-    if (now[i].shown) NoteUnshown(BoxOf(now[i]));
+    const ShownBox& before = gRepaint.shown[i];
+    if (before.shown) RestoreDrawnInBox(before.left, before.top, before.frame);
+    // Outside its shadow and frame a box shows the room, before and after: the frame can
+    // change only where a character that changed was or is now drawn.
+    if (before == now[i]) continue;
+    if (before.shown) NoteUnshown(DrawnArea(before));
+    if (now[i].shown) NoteUnshown(DrawnArea(now[i]));
   }
   if (repaint[0]) gAbay->DrawShadow();
   for (int slot = 1; slot <= gBankerCount; ++slot) {

@@ -43,9 +43,13 @@ void ResetHeroState();
 
 // A sprite box with its corner at (aLeft, aTop) in scene pixels.
 Rect SpriteBox(int aLeft, int aTop);
-// Restores the background inside a sprite box of gFrameBuffer; parts outside the scene
-// are left out.
-void RestoreSpriteBox(int aLeft, int aTop);
+// What a sprite box with its corner at (aLeft, aTop) can show besides the room: the
+// shadow's pixels and those of aFrame (none when null).
+Rect DrawnInBox(int aLeft, int aTop, const SpritePicture* aFrame);
+// Restores the background of gFrameBuffer over DrawnInBox: the rest of a box painted by
+// the tick shows the room already, its foreground patch included. Parts outside the
+// scene are left out.
+void RestoreDrawnInBox(int aLeft, int aTop, const SpritePicture* aFrame);
 
 class MyClassHero {
  public:

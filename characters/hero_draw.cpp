@@ -18,13 +18,27 @@ Rect SpriteBox(int aLeft, int aTop) {
   return {aLeft, aTop, aLeft + SpriteSize, aTop + SpriteSize + BoxExtra};
 }
 
-void RestoreSpriteBox(int aLeft, int aTop) {
-  const Rect visible = Intersection(SpriteBox(aLeft, aTop), gFrameBuffer.Bounds());
+Rect DrawnInBox(int aLeft, int aTop, const SpritePicture* aFrame) {
+  Rect drawn = Moved(gImageShadowHero.Drawn(), aLeft + ShadowLeft, aTop + ShadowTop);
+  if (aFrame != nullptr) drawn = Union(drawn, Moved(aFrame->Drawn(), aLeft, aTop));
+  return Intersection(drawn, SpriteBox(aLeft, aTop));
+}
+
+namespace {
+
+void RestoreArea(const Rect& aArea) {
+  const Rect visible = Intersection(aArea, gFrameBuffer.Bounds());
   CopyRect(gFrameBuffer, visible, gBackgroundLayer, visible);
 }
 
+}  // namespace
+
+void RestoreDrawnInBox(int aLeft, int aTop, const SpritePicture* aFrame) {
+  RestoreArea(DrawnInBox(aLeft, aTop, aFrame));
+}
+
 void MyClassHero::EraseSprite() const {
-  RestoreSpriteBox(BoxLeft(), BoxTop());
+  RestoreArea(SpriteBox(BoxLeft(), BoxTop()));
 }
 
 void MyClassHero::DrawShadowPicture() const {

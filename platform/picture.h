@@ -59,6 +59,11 @@ constexpr Rect Union(const Rect& a, const Rect& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// The rectangle moved by (dx, dy).
+constexpr Rect Moved(const Rect& r, int dx, int dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
 class PixelGrid {
  public:
   PixelGrid() = default;

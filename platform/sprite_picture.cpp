@@ -115,6 +115,7 @@ SpritePicture::SpritePicture(const Picture& picture)
       const auto length = static_cast<size_t>(stretch.end - stretch.begin);
       std::memcpy(pixels, picture.Row(y) + stretch.begin, length * sizeof(uint32_t));
       pixels += length;
+      drawn_ = Union(drawn_, {stretch.begin, y, stretch.end, y + 1});
     }
   }
   black_ = std::all_of(picture.Data(), picture.Data() + static_cast<size_t>(width_) * height_,

@@ -35,6 +35,8 @@ class SpritePicture {
   Rect Bounds() const { return {0, 0, width_, height_}; }
   // Every pixel that draws anything is black (a shadow).
   bool Black() const { return black_; }
+  // The smallest rectangle that holds every pixel drawing touches; empty when none.
+  const Rect& Drawn() const { return drawn_; }
 
   // The segments of row y, left to right.
   std::span<const Segment> Segments(int y) const {
@@ -63,6 +65,7 @@ class SpritePicture {
   int width_ = 0;
   int height_ = 0;
   bool black_ = false;
+  Rect drawn_;
   // Height() + 1 row starts, then the segments, then their pixels.
   std::unique_ptr<std::byte[]> storage_;
   size_t segmentsAt_ = 0;

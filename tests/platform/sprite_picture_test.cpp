@@ -127,6 +127,41 @@ TEST(SpritePicture, DrawsLikeTheFullPictureAtEveryClip) {
   }
 }
 
+// What a sprite reports as drawn holds every pixel that shows, stays inside the picture,
+// and is empty when nothing shows: a repaint trusts it to find what a frame changed.
+TEST(SpritePicture, DrawnHoldsEveryVisiblePixel) {
+  Picture speck(12, 8, 0x00FFFFFFU);
+  speck.Set(5, 3, Argb(40, 200, 10, 10));
+  Picture corners(9, 9, 0);
+  corners.Set(0, 8, Argb(255, 1, 1, 1));
+  corners.Set(8, 0, Argb(1, 1, 1, 1));
+  struct Case {
+    const char* name;
+    Picture picture;
+  };
+  const Case cases[] = {{"character", CharacterFrame(3)},
+                        {"shadow", Blackened(CharacterFrame(4))},
+                        {"one faint pixel", speck},
+                        {"opposite corners", corners},
+                        {"nothing to draw", Picture(6, 5, 0x00FFFFFFU)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SpritePicture sprite(c.picture);
+    const Rect drawn = sprite.Drawn();
+    EXPECT_EQ(Intersection(drawn, sprite.Bounds()), drawn);
+    Rect visible;
+    for (int y = 0; y < c.picture.Height(); ++y) {
+      for (int x = 0; x < c.picture.Width(); ++x) {
+        if (AlphaOf(c.picture.At(x, y)) != 0) visible = Union(visible, {x, y, x + 1, y + 1});
+      }
+    }
+    EXPECT_EQ(Intersection(visible, drawn), visible);
+    EXPECT_EQ(drawn.Empty(), visible.Empty());
+  }
+  EXPECT_EQ(SpritePicture(speck).Drawn().top, 3);
+  EXPECT_EQ(SpritePicture(speck).Drawn().bottom, 4);
+}
+
 TEST(SpritePicture, AnEmptyPictureDrawsNothing) {
   const SpritePicture sprite{Picture()};
   EXPECT_TRUE(sprite.Empty());
