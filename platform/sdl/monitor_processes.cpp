@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <errno.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 // Waits for the process's end without reaping it, so that its id stays its own (and safe
 // to signal) until the loop has heard of the end.
-void ReportEnd(pid_t pid, uint32_t endEvent) {
+void ReportEnd(pid_t pid, uint32_t endEvent, int wake) {
   siginfo_t info{};
   while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
@@ -24,13 +25,19 @@ void ReportEnd(pid_t pid, uint32_t endEvent) {
   event.type = endEvent;
   event.user.code = static_cast<Sint32>(pid);
   SDL_PushEvent(&event);
+  const uint64_t one = 1;
+  while (write(wake, &one, sizeof one) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
 
 MonitorProcesses::MonitorProcesses(std::vector<std::string> arguments)
-    : arguments_(std::move(arguments)), endEvent_(SDL_RegisterEvents(1)) {
+    : arguments_(std::move(arguments)),
+      endEvent_(SDL_RegisterEvents(1)),
+      wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   if (endEvent_ == static_cast<uint32_t>(-1)) throw std::runtime_error("SDL_RegisterEvents");
+  if (wake_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
 }
 
 MonitorProcesses::~MonitorProcesses() {
@@ -40,6 +47,13 @@ MonitorProcesses::~MonitorProcesses() {
   for (Process& process : processes_) {
     process.waiter.join();
     waitpid(process.pid, nullptr, 0);
+  }
+  close(wake_);
+}
+
+void MonitorProcesses::Drain() const {
+  uint64_t count = 0;
+  while (read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
   }
 }
 
@@ -63,7 +77,7 @@ void MonitorProcesses::Start(const MonitorRoom& room) {
   Process& process = processes_.emplace_back();
   process.room = room;
   process.pid = pid;
-  process.waiter = std::thread(ReportEnd, pid, endEvent_);
+  process.waiter = std::thread(ReportEnd, pid, endEvent_, wake_);
 }
 
 void MonitorProcesses::Stop(const std::string& monitor) {

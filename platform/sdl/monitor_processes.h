@@ -1,7 +1,8 @@
 // The saver's processes on the other monitors, kept by the process started for the saver:
 // one per room, each this program started again with the room's argument added to its own
 // arguments. Each is tied to this process, so the kernel ends it when this process ends,
-// however that ends; its end is reported as an SDL event.
+// however that ends; its end is reported as an SDL event, and the wake descriptor becomes
+// readable, for a loop that waits on descriptors rather than in SDL.
 #pragma once
 
 #include <sys/types.h>
@@ -35,6 +36,9 @@ class MonitorProcesses {
   // that ended by itself (input on its monitor ended it), or nothing.
   enum class End { NotOne, Asked, ByItself };
   End Ended(const SDL_Event& event);
+  // Readable once an end has been reported, until Drain.
+  int WakeDescriptor() const { return wake_; }
+  void Drain() const;
 
  private:
   struct Process {
@@ -46,5 +50,6 @@ class MonitorProcesses {
 
   std::vector<std::string> arguments_;
   uint32_t endEvent_;
+  int wake_;  // an eventfd
   std::list<Process> processes_;
 };

@@ -4,8 +4,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -353,13 +355,22 @@ void SdlShell::WaitForEvents() {
   const uint64_t now = TickCount();
   const auto until = [now](uint64_t at) { return at > now ? at - now : 0; };
   uint64_t wait = dark_ ? kPowerLookMs : timers_.WaitMs(now, kPowerLookMs);
-  wait = std::min(wait, until(powerLookAt_));
+  // While the game runs, the power is looked at on the first tick due after its time
+  // rather than on a wake of its own.
+  if (dark_) wait = std::min(wait, until(powerLookAt_));
   if (deskLookAt_) wait = std::min(wait, until(*deskLookAt_));
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
-    HandleEvent(event);
-    while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
+  // Nearly every wake is a tick with no event at all, and SDL's own wait reads the
+  // connection a dozen times over on each. SDL reads it only once something came.
+  if (XEventsQueued(display_, QueuedAfterFlush) == 0 &&
+      SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
+    std::array<pollfd, 2> waitOn{pollfd{ConnectionNumber(display_), POLLIN, 0}};
+    nfds_t count = 1;
+    if (monitorProcesses_) waitOn[count++] = {monitorProcesses_->WakeDescriptor(), POLLIN, 0};
+    if (poll(waitOn.data(), count, static_cast<int>(wait)) <= 0) return;
+    if (monitorProcesses_) monitorProcesses_->Drain();
   }
+  SDL_Event event;
+  while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
 void SdlShell::LookAround() {
