@@ -9,7 +9,9 @@
 #   on one 1920 x 1080 with a window lying over the saver (dark), and xscreensaver's
 #   noseguy on one 1920 x 1080 monitor, and, given another build, its saver on one
 #   1920 x 1080 monitor too (before).
-# Prints the medians of the runs and the ratios between them.
+# Prints the medians of the runs and of the ratios between desks taken in the same run:
+# the desks of a run show the same room at the same moment of the machine, so a ratio is
+# taken within a run, never between the medians of different runs.
 #   bench/desk_side_by_side.sh [seconds per run, default 60] [runs, default 3]
 #     [build, default build/release] [another build to compare with]
 set -euo pipefail
@@ -143,15 +145,20 @@ done
 one_frame=$(median <"$work/frame.one")
 two_frame=$(median <"$work/frame.two")
 ratio() { echo "scale=3; $1 / $2" | bc -l; }
+# The median over the runs of the ratio of one column of two desks, each run's to its own.
+run_ratio() {
+  paste -d' ' <(cut -d' ' -f"$3" "$work/figures.$1") <(cut -d' ' -f"$3" "$work/figures.$2") |
+    while read -r a b; do ratio "${4:-1} * $a" "$b"; done | median
+}
 echo "first game frame: one monitor $one_frame ms, two $two_frame ms:" \
   "$(ratio "$two_frame" "$one_frame") x"
 echo "peak memory: 3840x2160 $(echo "$(column big 4) - $(column one 4)" | bc -l) MB above 1920x1080;" \
   "two monitors $(column two 4) MB against twice one plus 5, $(echo "2 * $(column one 4) + 5" | bc -l) MB"
-echo "CPU with X: two monitors $(ratio "$(column two 3)" "$(column one 3)") x one;" \
-  "one monitor $(ratio "$(column one 3)" "$(column noseguy 3)") x noseguy"
+echo "CPU with X: two monitors $(run_ratio two one 3) x one;" \
+  "one monitor $(run_ratio one noseguy 3) x noseguy"
 if [[ -n $before ]]; then
-  echo "CPU with X, one monitor: $(ratio "$(column one 3)" "$(column before 3)") x before;" \
-    "before $(ratio "$(column before 3)" "$(column noseguy 3)") x noseguy"
+  echo "CPU with X, one monitor: $(run_ratio one before 3) x before;" \
+    "before $(run_ratio before noseguy 3) x noseguy"
 fi
-echo "CPU while dark: program $(ratio "100 * $(column dark 1)" "$(column one 1)") %," \
-  "with X $(ratio "100 * $(column dark 3)" "$(column one 3)") % of one monitor running"
+echo "CPU while dark: program $(run_ratio dark one 1 100) %," \
+  "with X $(run_ratio dark one 3 100) % of one monitor running"
