@@ -793,20 +793,21 @@ TEST_P(ServerScreenSaver, StillComesOnWhileTheSaverRuns) {
   int blanking = 0;
   int exposures = 0;
   XGetScreenSaver(d, &timeout, &interval, &blanking, &exposures);
+  const std::unique_ptr<XScreenSaverInfo, int (*)(void*)> info(XScreenSaverAllocInfo(), XFree);
+  ASSERT_NE(info, nullptr);
   auto saver = Start(GetParam());
   WaitForRunningRoom();
+  // From here on nothing may stop the test before the server's settings are restored:
+  // every later case would find its windows blanked.
   XSetScreenSaver(d, 1, 0, DefaultBlanking, DefaultExposures);
   XResetScreenSaver(d);
   XSync(d, False);
-  XScreenSaverInfo* info = XScreenSaverAllocInfo();
-  ASSERT_NE(info, nullptr);
   const bool cameOn = WaitUntil(
       [&] {
-        XScreenSaverQueryInfo(d, X().Root(), info);
+        XScreenSaverQueryInfo(d, X().Root(), info.get());
         return info->state == ScreenSaverOn;
       },
       5s, 50ms);
-  XFree(info);
   XSetScreenSaver(d, timeout, interval, blanking, exposures);
   XForceScreenSaver(d, ScreenSaverReset);
   XSync(d, False);
