@@ -115,7 +115,7 @@ for run in $(seq "$runs"); do
   sleep 10 # past every load sequence
   DISPLAY=${display[dark]} "$build/bench/cover_screen" &
   cover=$!
-  programs+=($cover)
+  programs+=("$cover")
   sleep 1
   for name in "${names[@]}"; do
     p0[$name]=$(tree_ns "${program[$name]}")

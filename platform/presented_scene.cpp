@@ -16,11 +16,7 @@ bool PresentedScene::Take(const Bitmap& scene, int left, int top) {
 std::vector<Rect> PresentedScene::Reached(std::span<const Rect> changed) const {
   std::vector<Rect> reached;
   reached.reserve(changed.size());
-  for (const Rect& area : changed) {
-    const Rect reach = scaler_.Reach(area);
-    reached.push_back(
-        {left_ + reach.left, top_ + reach.top, left_ + reach.right, top_ + reach.bottom});
-  }
+  for (const Rect& area : changed) reached.push_back(Moved(scaler_.Reach(area), left_, top_));
   return MergeOverlappingAreas(reached);
 }
 
@@ -45,8 +41,7 @@ void PresentedScene::Restore(const Rect& area, uint32_t* out, ptrdiff_t stride) 
     }
   }
   if (inside.Empty()) return;
-  const Rect part{inside.left - left_, inside.top - top_, inside.right - left_,
-                  inside.bottom - top_};
+  const Rect part = Moved(inside, -left_, -top_);
   scaler_.Draw(*scene_, part, out + (inside.top - area.top) * stride + (inside.left - area.left),
                stride);
 }

@@ -15,6 +15,9 @@ constexpr int kBitsPerPixel = 32;
 // Room for four bands across a 1920-pixel window: the server catches up (a round trip) only
 // when it is full, about once in a few frames.
 constexpr size_t kSharedPixels = size_t{1} << 19;
+// A put goes through it a run of whole rows at a time: the widest X window's row must fit.
+constexpr size_t kWidestWindow = 32767;
+static_assert(kSharedPixels >= kWidestWindow);
 
 // The image byte order of this machine's own 32-bit values; Xlib reorders them for a server
 // that reads the other way.
@@ -93,8 +96,7 @@ void X11Canvas::Put(const Rect& to, const uint32_t* pixels, ptrdiff_t stride) {
   if (to.Empty()) return;
   const auto width = static_cast<unsigned>(to.Width());
   const auto height = static_cast<unsigned>(to.Height());
-  // An X window is never as wide as the shared memory; one row must fit in it.
-  if (shared_ && static_cast<size_t>(to.Width()) <= shared_->Size()) {
+  if (shared_) {
     PutShared(to, pixels, stride);
     return;
   }
