@@ -37,3 +37,10 @@ bool SaverDesk::Follow() {
   pointer_.Follow(room_.area);
   return true;
 }
+
+bool SaverDesk::Ended(size_t other) {
+  const MonitorRoom ended = others_->Rooms()[other];
+  if (MovedRoom(ended, DeskMonitors())) return false;
+  others_->Stop(ended.monitor);
+  return true;
+}

@@ -4,6 +4,7 @@
 // each finds where its window goes now.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,10 +31,16 @@ class SaverDesk {
   // Reads the desk again after it changed. The first process moves to the primary,
   // keeping its room, and stops and starts the others' processes as their monitors
   // changed; a monitor's process moves with its monitor. False when its monitor has gone
-  // or changed size or scale, and the first process stops it.
+  // or changed size or scale: that process ends, and the first one starts it again.
   bool Follow();
 
-  // The others' processes, to wait for: one that ends by itself ends the saver.
+  // One of the others' processes, at that place in Others(), has ended. True where its
+  // monitor has changed: it ended for that (a DPI change reaches only the windows on that
+  // monitor), its room is forgotten, and Follow() starts the new one. False where its
+  // monitor is as it was: input there ended it, and so the saver.
+  bool Ended(size_t other);
+
+  // The others' processes, to wait for.
   std::span<void* const> Others() const {
     return others_ ? others_->Handles() : std::span<void* const>();
   }

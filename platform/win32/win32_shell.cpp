@@ -480,9 +480,14 @@ void Win32Shell::Run() {
     // Input that arrived before the wait counts too, not only what arrives during it.
     const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
                                                    INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    // Another monitor's process has ended: input there ends the saver here too.
-    if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size() && events_.close) {
-      events_.close();
+    // Another monitor's process has ended: input there ends the saver here too, unless
+    // that process ended as its monitor changed.
+    if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size()) {
+      if (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
+        FollowDesk();
+      } else if (events_.close) {
+        events_.close();
+      }
     }
     while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
@@ -527,7 +532,12 @@ void Win32Shell::Wake() {
 
 void Win32Shell::FollowDesk() {
   KillTimer(window_, kDeskTimer);
-  if (!desk_->Follow()) return;  // its monitor gone or changed: the first process stops this one
+  if (!desk_->Follow()) {
+    // Its monitor has gone or changed: the first process, seeing this one end, starts the
+    // room that monitor has now.
+    Terminate();
+    return;
+  }
   const MonitorRoom& room = desk_->Room();
   const Rect& a = room.area;
   const ScreenSize size{a.Width(), a.Height()};

@@ -1,8 +1,9 @@
 // What the system and other programs do to the display, for the Wine tests and the
 // figures: every top-level window is sent SC_MONITORPOWER to switch the monitors off or on
 // (as programs that put the display to sleep do), or WM_DISPLAYCHANGE as after a change of
-// the desk; or the primary display is given another size. Returns once every window has
-// had the message.
+// the desk, and the saver's windows WM_DPICHANGED at the DPI they have, as when a monitor's
+// scale is set again; or the primary display is given another size. Returns once every
+// window has had the message.
 //   display_control off | on | changed | mode WIDTH HEIGHT
 #include <windows.h>
 
@@ -18,6 +19,23 @@ void Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
                       nullptr);
 }
 
+// Only the saver's windows: the system sends this message to the windows on the monitor
+// whose DPI changed, with the rectangle it suggests for each.
+BOOL CALLBACK SendDpiChanged(HWND window, LPARAM /*data*/) {
+  wchar_t name[64];
+  if (GetClassNameW(window, name, 64) == 0 || std::wstring_view(name) != L"QuenbryGateSaver") {
+    return TRUE;
+  }
+  HDC screen = GetDC(nullptr);
+  const auto dpi = static_cast<WORD>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(nullptr, screen);
+  RECT suggested{};
+  GetWindowRect(window, &suggested);
+  SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                      reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, kAnswerMs, nullptr);
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +48,7 @@ int main(int argc, char** argv) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     Broadcast(WM_DISPLAYCHANGE, 32, MAKELPARAM(width, height));
+    EnumWindows(SendDpiChanged, 0);
     return 0;
   }
   if (command == "mode" && argc == 4) {

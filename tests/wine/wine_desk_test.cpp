@@ -233,7 +233,9 @@ TEST_F(WineDesk, WhileTheDisplayIsOffNothingIsDrawn) {
   EndWithAKey(*saver);
 }
 
-// The desk as described has not changed: both processes go on with their games.
+// The desk as described has not changed, though the display changed and every monitor's
+// DPI was set again: both processes go on with their games. A monitor's process that took
+// its monitor as changed would end, and with an unchanged desk the first takes that as input.
 TEST_F(WineDesk, ADisplayChangeLeavesUnchangedMonitorsTheirGames) {
   auto saver = StartOnTwoMonitors();
   std::vector<pid_t> before = SaverProcesses();
