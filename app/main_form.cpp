@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/character_repaint.h"
 #include "app/clock.h"
 #include "app/load_steps.h"
 #include "app/state/diagnostics.h"
@@ -87,7 +88,8 @@ void TMainForm::FormCreate() {
                      .mouseDown = [this](int b, int x, int y) { FormMouseDown(b, x, y); },
                      .mouseMove = [this](int x, int y) { FormMouseMove(x, y); },
                      .resize = [this] { FormResize(); },
-                     .resume = [this] { FormResume(); }});
+                     .resume = [this] { FormResume(); },
+                     .deskChange = [this] { FormDeskChange(); }});
   RandomSeed(seed_.value_or(shell_.TickCount()));
   // The room and the game see the logical screen; only the window sees the scale.
   const ScreenSize logical = LogicalScreen(shell_.Screen(), shell_.PresentationScale());
@@ -178,7 +180,17 @@ void TMainForm::FormResize() {
 void TMainForm::FormResume() {
   // During the load the title and its caption are as they were; a running game's clock
   // has stood still while nothing was seen.
-  if (loadFinished_) UpdateClock();
+  if (!loadFinished_) return;
+  RedrawClockBetweenTicks();
+  // Until the first game tick the title is shown, and the frame buffer waits for it.
+  if (titleShown_) return;
+  shell_.Present(gFrameBuffer, frontLeft_, frontTop_, ChangesSinceShown());
+  MarkFrameShown();
+}
+
+void TMainForm::FormDeskChange() {
+  gMouseStartX = 0;
+  gMouseStartY = 0;
 }
 
 void TMainForm::FormClose() {

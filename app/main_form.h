@@ -47,6 +47,8 @@ class TMainForm : public TickOutput {
   void FormResize();
   // The window is seen again after a dark spell: the clock catches up with the time.
   void FormResume();
+  // The desk changed: the next pointer position is the one moves are measured from.
+  void FormDeskChange();
   void CloseSaver();
   void TitleControlTimer();
   void AppendLoadDots();

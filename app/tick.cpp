@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/character_repaint.h"
+#include "app/clock.h"
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/tick_flags.h"
@@ -40,4 +41,11 @@ void GameControlTimer(TickOutput& output) {
     MarkFrameShown();
   }
   if (gDiagnosticPending != 0) output.ShowDiagnostic(gDiagnosticText);
+}
+
+void RedrawClockBetweenTicks() {
+  // The shadows drawn again must not find their cells marked by the last tick's.
+  std::memset(gShadowMark, 0, sizeof gShadowMark);
+  UpdateClock();
+  RepaintCharacters();
 }

@@ -17,6 +17,10 @@ class TickOutput {
 };
 
 void GameControlTimer(TickOutput& output);
+// The clock drawn again between ticks (the window seen after a dark spell): under the
+// characters standing on its plaque, as a tick draws it. The frame buffer is then one a
+// tick could have left.
+void RedrawClockBetweenTicks();
 
 void EventScheduler();
 void ChooseSpawnOdds();

@@ -55,6 +55,10 @@ struct ShellEvents {
   // covered), during which no timer fired. The shell draws the whole window once this
   // returns; timers go on from now, with nothing made up.
   std::function<void()> resume{};
+  // The desk has changed (a monitor added, removed, moved or resized), and with it perhaps
+  // the pointer, which the system moves off a monitor that goes: the next pointer position
+  // is a new start to measure moves from, not a move.
+  std::function<void()> deskChange{};
 };
 
 class Shell {

@@ -105,6 +105,9 @@ void HeadlessShell::ResizeWindow(ScreenSize screen, double scale) {
   presented_ = PresentedScene(scale);
   if (events_.resize) events_.resize();
 }
+void HeadlessShell::ChangeDesk() {
+  if (events_.deskChange) events_.deskChange();
+}
 void HeadlessShell::Resume() {
   if (events_.resume) events_.resume();
   if (!presented_.Area().Empty()) Draw({presented_.Area()});

@@ -57,6 +57,8 @@ class HeadlessShell : public Shell {
   void ResizeWindow(ScreenSize screen, double scale);
   // The window seen again after a dark spell: the form is told, then all of it is redrawn.
   void Resume();
+  // The desk changed around the window, as the system reports it.
+  void ChangeDesk();
 
  private:
   // Restores the given window areas from the presented scene onto the screen.

@@ -291,6 +291,34 @@ TEST_F(MainForm, ResumingTheGameBringsTheClockUpToDate) {
   EXPECT_EQ(digits(shell.ScreenImage(), 360, 140), digits(gBackgroundLayer, 0, 0));
 }
 
+// A desk change may move the pointer without the user (off a monitor that went): the
+// position after it is a new start, and moves are measured from there.
+TEST_F(MainForm, ADeskChangeTakesThePointersStartAgain) {
+  struct Case {
+    const char* what;
+    bool deskChanged;
+    bool ends;
+  };
+  const Case cases[] = {{"the pointer moved by the system", true, false},
+                        {"the same jump by the user", false, true}};
+  for (const Case& c : cases) {
+    ResetWithArt();
+    HeadlessShell shell({1920, 1080});
+    TMainForm form(shell, {}, 1);
+    form.FormCreate();
+    shell.Activate();
+    shell.MoveMouse(2500, 500);
+    if (c.deskChanged) shell.ChangeDesk();
+    shell.MoveMouse(900, 500);
+    EXPECT_EQ(shell.Terminated(), c.ends) << c.what;
+    if (shell.Terminated()) continue;
+    shell.MoveMouse(902, 501);
+    EXPECT_FALSE(shell.Terminated()) << c.what << ": jitter after the change ended it";
+    shell.MoveMouse(906, 500);
+    EXPECT_TRUE(shell.Terminated()) << c.what << ": a real move after the change did not end it";
+  }
+}
+
 TEST_F(MainForm, TheWallClockReadsTheShellsTimeWhileTheFormLives) {
   const auto hms = [](TimeOfDay t) { return std::array{t.hour, t.minute, t.second}; };
   const std::array start{9, 5, 59};

@@ -17,6 +17,7 @@
 #include "app/state/tick_flags.h"
 #include "app/tick.h"
 #include "assets/Quenbry_Action.h"
+#include "assets/room_placements.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
 #include "platform/image_store.h"
@@ -192,6 +193,45 @@ TEST_F(Repaint, AStillCharacterOverThePlaquesStaysInFrontOfNewDigits) {
   const uint32_t onPlaque = gFrameBuffer.At(30, 12);
   GameControlTimer(screen);
   EXPECT_EQ(RandomScriptPending(), 0);
+  EXPECT_EQ(gFrameBuffer.At(30, 12), onPlaque);
+  EXPECT_EQ(FirstDifference(), "");
+}
+
+// Back from a dark spell the clock catches up between ticks: a character standing on the
+// plaque stays in front of the new digits, and the frame is the room painted afresh.
+TEST_F(Repaint, TheClockRedrawnBetweenTicksStaysBehindTheCharacters) {
+  test_art::LoadGame(3, 1200, 800);
+  const auto solid = std::make_shared<const SpritePicture>(Picture(88, 88, Rgb(255, 0, 255)));
+  for (auto& action : gAction) {
+    for (int k = 1; k <= FrameSlots; ++k) action->Frames[clKindAbay][k] = solid;
+  }
+  // A banker beside the protagonist, over the clock's last digits, casts its shadow there.
+  for (int slot = 2; slot <= gBankerCount; ++slot) gBankers[slot]->BankerActive = 0;
+  const auto toCell = [](auto& character, uint8_t x) {
+    character.HeroCellX = x;
+    character.HeroCellY = 1;
+    character.UpdateHeroX();
+    character.UpdateHeroY();
+  };
+  toCell(*gAbay, 1);
+  toCell(*gBankers[1], 2);
+  GameControlTimer(screen);
+  ASSERT_EQ(FirstDifference(), "");
+  const uint32_t onPlaque = gFrameBuffer.At(30, 12);
+  const auto digits = [] {
+    std::vector<uint32_t> pixels;
+    for (int y = room_placement::kDigitTop; y < room_placement::kDigitTop + 26; ++y) {
+      for (int x = room_placement::kHourDigitX[0]; x < room_placement::kSecondDigitX[1] + 11; ++x) {
+        pixels.push_back(gBackgroundLayer.At(x, y));
+      }
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> before = digits();
+
+  SetTimeOfDaySource([] { return TimeOfDay{23, 59, 58}; });
+  RedrawClockBetweenTicks();
+  EXPECT_NE(digits(), before) << "the clock was not drawn again";
   EXPECT_EQ(gFrameBuffer.At(30, 12), onPlaque);
   EXPECT_EQ(FirstDifference(), "");
 }
