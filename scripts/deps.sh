@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
-  libx11-dev libxrandr-dev libxext-dev fonts-liberation2 fonts-dejavu-core)
+  libx11-dev libxrandr-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev clang-tidy clang-format libgtest-dev libgmock-dev
     libbenchmark-dev libpng-dev libspng-dev xvfb xfonts-base libxtst-dev libxss-dev dpkg-dev file man-db lintian

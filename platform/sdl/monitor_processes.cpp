@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "platform/sdl/tied_children.h"
@@ -57,7 +58,10 @@ void MonitorProcesses::Drain() const {
   }
 }
 
-void MonitorProcesses::Start(const MonitorRoom& room) {
+bool MonitorProcesses::Start(const MonitorRoom& room) {
+  const auto running = std::count_if(processes_.begin(), processes_.end(),
+                                     [](const Process& p) { return !p.stopping; });
+  if (static_cast<size_t>(running) >= MaxMonitorProcesses) return false;
   std::vector<std::string> arguments = arguments_;
   arguments.push_back(MonitorRoomArgument(room));
   std::vector<char*> argv{program_invocation_name};
@@ -73,11 +77,12 @@ void MonitorProcesses::Start(const MonitorRoom& room) {
       _exit(127);
     }
   }
-  if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (pid < 0) return false;
   Process& process = processes_.emplace_back();
   process.room = room;
   process.pid = pid;
   process.waiter = std::thread(ReportEnd, pid, endEvent_, wake_);
+  return true;
 }
 
 void MonitorProcesses::Stop(const std::string& monitor) {
@@ -97,15 +102,23 @@ std::vector<MonitorRoom> MonitorProcesses::Rooms() const {
   return rooms;
 }
 
-MonitorProcesses::End MonitorProcesses::Ended(const SDL_Event& event) {
-  if (event.type != endEvent_) return End::NotOne;
+MonitorProcesses::Ending MonitorProcesses::Ended(const SDL_Event& event) {
+  if (event.type != endEvent_) return {};
   const auto ended = std::find_if(processes_.begin(), processes_.end(), [&](const Process& p) {
     return p.pid == static_cast<pid_t>(event.user.code);
   });
-  if (ended == processes_.end()) return End::NotOne;
-  const End end = ended->stopping ? End::Asked : End::ByItself;
+  if (ended == processes_.end()) return {};
+  Ending ending{End::ByItself, ended->room};
   ended->waiter.join();
-  waitpid(ended->pid, nullptr, 0);
+  int status = 0;
+  waitpid(ended->pid, &status, 0);
+  if (ended->stopping) {
+    ending.end = End::Asked;
+  } else if (WIFSIGNALED(status)) {
+    ending = {End::Failed, ended->room, "signal " + std::to_string(WTERMSIG(status))};
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    ending = {End::Failed, ended->room, "status " + std::to_string(WEXITSTATUS(status))};
+  }
   processes_.erase(ended);
-  return end;
+  return ending;
 }

@@ -26,16 +26,24 @@ class MonitorProcesses {
   MonitorProcesses(const MonitorProcesses&) = delete;
   MonitorProcesses& operator=(const MonitorProcesses&) = delete;
 
-  void Start(const MonitorRoom& room);
+  // False where the room's process could not be started (the cap reached, or no process
+  // to be had): its monitor is left to the caller.
+  bool Start(const MonitorRoom& room);
   // Stops the process of the monitor of this name; its end is not one by itself.
   void Stop(const std::string& monitor);
   // The rooms of the processes running and not asked to stop.
   std::vector<MonitorRoom> Rooms() const;
 
-  // What an event says of the processes: the end of one that was asked to stop, or of one
-  // that ended by itself (input on its monitor ended it), or nothing.
-  enum class End { NotOne, Asked, ByItself };
-  End Ended(const SDL_Event& event);
+  // What an event says of the processes: the end of one that was asked to stop, of one
+  // that ended by itself (input on its monitor ends it so), of one that failed (an error
+  // status or a signal), or nothing.
+  enum class End { NotOne, Asked, ByItself, Failed };
+  struct Ending {
+    End end = End::NotOne;
+    MonitorRoom room{};
+    std::string how{};  // how one that failed ended: "status 1", "signal 11"
+  };
+  Ending Ended(const SDL_Event& event);
   // Readable once an end has been reported, until Drain.
   int WakeDescriptor() const { return wake_; }
   void Drain() const;

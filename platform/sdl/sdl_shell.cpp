@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/presentation_scale.h"
 #include "platform/sdl/message_window.h"
+#include "platform/sdl/system_ticks.h"
 #include "platform/sdl/tied_children.h"
 #include "platform/sdl/x11_checks.h"
 
@@ -89,6 +91,7 @@ SdlShell::SdlShell(SdlWindowOptions options) : options_(std::move(options)) {
 
 SdlShell::~SdlShell() {
   monitorProcesses_.reset();
+  covers_.reset();
   painter_.reset();
   fonts_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -144,15 +147,15 @@ void SdlShell::OpenWindow(const ShellEvents& events) {
   if (!FullScreen()) size_ = {attributes.width, attributes.height};
 
   if (FullScreen()) {
-    deskChanges_.emplace(display_);
+    deskChanges_.emplace(display_, xWindow_);
     if (!options_.monitorRoom) {
       monitorProcesses_ = std::make_unique<MonitorProcesses>(options_.arguments);
-      for (const MonitorRoom& room : PlanDeskRooms(monitors_, roomSeed_).others) {
-        monitorProcesses_->Start(room);
-      }
+      covers_ = std::make_unique<X11Covers>(display_);
+      StartRooms(PlanDeskRooms(monitors_, roomSeed_).others);
     }
   }
-  painter_ = std::make_unique<WindowPainter>(display_, xWindow_, *fonts_);
+  painter_ = std::make_unique<WindowPainter>(
+      display_, xWindow_, options_.kind != SdlWindowOptions::Kind::Foreign, *fonts_);
   painter_->Reset(size_, ScaleFor(size_));
   dark_ = unmapped_;
   painter_->SetSeen(!dark_);
@@ -194,7 +197,7 @@ void SdlShell::SetTimerEnabled(TimerId timer, bool enabled) {
 }
 
 uint64_t SdlShell::TickCount() const {
-  return SDL_GetTicks64();
+  return SystemTickCount();
 }
 
 TimeOfDay SdlShell::LocalTime() const {
@@ -216,16 +219,12 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
                      event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
-  switch (monitorProcesses_ ? monitorProcesses_->Ended(event) : MonitorProcesses::End::NotOne) {
-    case MonitorProcesses::End::ByItself:
-      // Input on another monitor ended its process: it ends the saver on every monitor.
-      if (events_.close) events_.close();
+  if (monitorProcesses_) {
+    const MonitorProcesses::Ending ending = monitorProcesses_->Ended(event);
+    if (ending.end != MonitorProcesses::End::NotOne) {
+      RoomEnded(ending);
       return;
-    case MonitorProcesses::End::Asked:
-      KeepKeyboardFocus();
-      return;
-    case MonitorProcesses::End::NotOne:
-      break;
+    }
   }
   switch (event.type) {
     case SDL_QUIT:
@@ -272,6 +271,46 @@ void SdlShell::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void SdlShell::RoomEnded(const MonitorProcesses::Ending& ending) {
+  switch (ending.end) {
+    case MonitorProcesses::End::ByItself:
+      // Input on another monitor ended its process, and so ends the saver on every monitor;
+      // unless its monitor has just gone or changed, and the system moving the pointer off
+      // it was taken for the user's move.
+      if (MovedRoom(ending.room, DeskMonitors(display_, declaredScale_))) {
+        if (events_.close) events_.close();
+        return;
+      }
+      if (!deskLookAt_) deskLookAt_ = TickCount();
+      break;
+    case MonitorProcesses::End::Failed:
+      // Not input: that monitor is covered black and the other rooms go on.
+      std::fprintf(stderr,
+                   "%s: the room of monitor %s ended with %s; the monitor is covered black\n",
+                   program_invocation_short_name, ending.room.monitor.c_str(), ending.how.c_str());
+      unstarted_.push_back(ending.room);
+      CoverUnstarted();
+      break;
+    case MonitorProcesses::End::Asked:
+    case MonitorProcesses::End::NotOne:
+      break;
+  }
+  KeepKeyboardFocus();
+}
+
+void SdlShell::StartRooms(std::span<const MonitorRoom> rooms) {
+  for (const MonitorRoom& room : rooms) {
+    if (!monitorProcesses_->Start(room)) unstarted_.push_back(room);
+  }
+  CoverUnstarted();
+}
+
+void SdlShell::CoverUnstarted() {
+  std::vector<Rect> areas;
+  for (const MonitorRoom& room : unstarted_) areas.push_back(room.area);
+  covers_->Cover(areas);
+}
+
 // Without a window manager SDL gives each window it shows the keyboard focus, which goes
 // nowhere when that window goes: a monitor's window stopped with its monitor would leave no
 // key able to end the saver.
@@ -285,7 +324,14 @@ void SdlShell::KeepKeyboardFocus() {
 void SdlShell::HandleXEvent(XEvent& event) {
   if (deskChanges_ && deskChanges_->Reported(event)) {
     deskLookAt_ = TickCount() + kDeskSettleMs;
+    if (events_.deskChange) events_.deskChange();
     return;
+  }
+  if (covers_) {
+    if (const std::optional<Rect> cover = covers_->AreaOf(event.xany.window)) {
+      HandleCoverInput(event, *cover);
+      return;
+    }
   }
   if (event.xany.window != xWindow_) return;
   switch (event.type) {
@@ -307,10 +353,45 @@ void SdlShell::HandleXEvent(XEvent& event) {
     case UnmapNotify:
       unmapped_ = true;
       break;
+    case DestroyNotify:
+      // A host that destroys its window and goes on leaves nothing to draw in: the saver
+      // would wait in the dark for good. Its own window destroyed ends it as a close does.
+      if (options_.kind == SdlWindowOptions::Kind::Foreign) {
+        char id[32];
+        std::snprintf(id, sizeof id, "0x%lx", xWindow_);
+        throw std::runtime_error(std::string("the window ") + id + " was destroyed");
+      }
+      if (events_.close) events_.close();
+      break;
     case ConfigureNotify:
       // The full-screen window's size is its monitor's; others follow their window.
       if (!FullScreen()) Resize({event.xconfigure.width, event.xconfigure.height});
       break;
+    default:
+      break;
+  }
+}
+
+void SdlShell::HandleCoverInput(const XEvent& event, const Rect& cover) {
+  switch (event.type) {
+    case KeyPress:
+      if (events_.keyDown) events_.keyDown(static_cast<int>(event.xkey.keycode));
+      break;
+    case ButtonPress: {
+      // Buttons 4 to 7 are the wheel's turns, either way on either axis.
+      const unsigned button = event.xbutton.button;
+      const DeskPoint at = pointer_.FromWindow(cover, event.xbutton.x, event.xbutton.y);
+      if (events_.mouseDown) {
+        events_.mouseDown(button >= 4 && button <= 7 ? WheelButton : static_cast<int>(button), at.x,
+                          at.y);
+      }
+      break;
+    }
+    case MotionNotify: {
+      const DeskPoint at = pointer_.FromWindow(cover, event.xmotion.x, event.xmotion.y);
+      if (events_.mouseMove) events_.mouseMove(at.x, at.y);
+      break;
+    }
     default:
       break;
   }
@@ -340,15 +421,17 @@ void SdlShell::FollowDesk() {
   if (monitorProcesses_) {
     const DeskRooms rooms = PlanDeskRooms(monitors, roomSeed_);
     PlaceWindow(rooms.primary.area);
+    // Every room without a process, covered black before, is tried again.
     const DeskChange change = ChangeDesk(monitorProcesses_->Rooms(), rooms);
     for (const std::string& monitor : change.stop) monitorProcesses_->Stop(monitor);
-    for (const MonitorRoom& room : change.start) monitorProcesses_->Start(room);
-    return;
-  }
-  if (const std::optional<MonitorRoom> moved = MovedRoom(*options_.monitorRoom, monitors)) {
+    unstarted_.clear();
+    StartRooms(change.start);
+  } else if (const std::optional<MonitorRoom> moved = MovedRoom(*options_.monitorRoom, monitors)) {
     options_.monitorRoom = moved;
     PlaceWindow(moved->area);
   }
+  // The windows are where they go now, and the pointer perhaps moved with them.
+  if (events_.deskChange) events_.deskChange();
 }
 
 void SdlShell::WaitForEvents() {

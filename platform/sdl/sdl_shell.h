@@ -17,6 +17,7 @@
 #include "platform/sdl/monitor_processes.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/window_painter.h"
+#include "platform/sdl/x11_covers.h"
 #include "platform/sdl/x11_desk.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
@@ -64,6 +65,13 @@ class SdlShell : public Shell {
   void CreateWindow();
   void HandleEvent(const union SDL_Event& event);
   void HandleXEvent(XEvent& event);
+  // Input on a black cover over a monitor without a room, which lies there on the desk.
+  void HandleCoverInput(const XEvent& event, const Rect& cover);
+  // What the end of another monitor's process means for the saver.
+  void RoomEnded(const MonitorProcesses::Ending& ending);
+  // Starts these rooms' processes; a monitor whose process cannot start is covered black.
+  void StartRooms(std::span<const MonitorRoom> rooms);
+  void CoverUnstarted();
   void KeepKeyboardFocus();
   // A pointer position in the window, as the form compares it.
   DeskPoint Pointer(int x, int y) const;
@@ -93,6 +101,8 @@ class SdlShell : public Shell {
   std::unique_ptr<WindowPainter> painter_;
   std::optional<DeskChanges> deskChanges_;
   std::unique_ptr<MonitorProcesses> monitorProcesses_;  // the first process's
+  std::unique_ptr<X11Covers> covers_;                   // ... and its black covers
+  std::vector<MonitorRoom> unstarted_;                  // rooms without a process, covered
   std::vector<Rect> exposed_;                           // until the last of a series
   // In the dark (display asleep, window unmapped or fully covered) nothing ticks or draws.
   bool asleep_ = false;

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-WindowPainter::WindowPainter(Display* display, Window window, SdlFonts& fonts)
-    : display_(display), canvas_(display, window), labels_(fonts) {}
+WindowPainter::WindowPainter(Display* display, Window window, bool own, SdlFonts& fonts)
+    : display_(display), canvas_(display, window, own), labels_(fonts) {}
 
 WindowPainter::~WindowPainter() {
   SDL_FreeSurface(bandSurface_);

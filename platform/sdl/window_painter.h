@@ -21,7 +21,8 @@ class SdlFonts;
 
 class WindowPainter final : private BandCanvas {
  public:
-  WindowPainter(Display* display, Window window, SdlFonts& fonts);
+  // own: the program made the window (not a host's).
+  WindowPainter(Display* display, Window window, bool own, SdlFonts& fonts);
   ~WindowPainter();
   WindowPainter(const WindowPainter&) = delete;
   WindowPainter& operator=(const WindowPainter&) = delete;

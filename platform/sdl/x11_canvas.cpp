@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sdl/x11_colours.h"
+
 namespace {
 
 constexpr int kBitsPerPixel = 32;
@@ -35,15 +37,19 @@ unsigned long Channel(uint8_t value, unsigned long mask) {
 
 }  // namespace
 
-X11Canvas::X11Canvas(Display* display, Window window)
+X11Canvas::X11Canvas(Display* display, Window window, bool own)
     : display_(display), window_(window), gc_(XCreateGC(display, window, 0, nullptr)) {
   XWindowAttributes attributes{};
   XGetWindowAttributes(display_, window_, &attributes);
   visual_ = attributes.visual;
   depth_ = attributes.depth;
-  if (visual_->c_class != TrueColor && visual_->c_class != DirectColor) {
+  // A DirectColor visual shows the channels placed in its masks only through a ramp,
+  // which the program may store in its own window's map but not in a host's.
+  if (visual_->c_class == DirectColor && own) {
+    StoreColourRamp(display_, *visual_, attributes.colormap);
+  } else if (visual_->c_class != TrueColor) {
     XFreeGC(display_, gc_);
-    throw std::runtime_error("the window's visual has no true colours");
+    throw std::runtime_error("the window's visual is not TrueColor");
   }
   int count = 0;
   XPixmapFormatValues* formats = XListPixmapFormats(display_, &count);

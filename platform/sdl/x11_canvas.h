@@ -15,8 +15,9 @@
 
 class X11Canvas {
  public:
-  // Throws when the window's visual is not a true-colour one.
-  X11Canvas(Display* display, Window window);
+  // own: the program made the window, and its colour map. Throws unless the window's visual
+  // is TrueColor, or DirectColor on a window of the program's own.
+  X11Canvas(Display* display, Window window, bool own);
   ~X11Canvas();
   X11Canvas(const X11Canvas&) = delete;
   X11Canvas& operator=(const X11Canvas&) = delete;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -50,11 +51,16 @@ uint64_t X11Checks::Root() const {
 }
 
 void X11Checks::RequireWindow(uint64_t window) const {
-  // The query fails on an unknown window; its error is expected here, not fatal.
-  XErrorHandler previous = XSetErrorHandler(IgnoreError);
-  XWindowAttributes attributes;
-  const Status found = XGetWindowAttributes(display_, window, &attributes);
-  XSetErrorHandler(previous);
+  // The protocol carries 32 bits of a window id: a longer one names no window at all, not
+  // the one its lower bits would. The query fails on an unknown window; its error is
+  // expected here, not fatal.
+  Status found = 0;
+  if (window <= std::numeric_limits<uint32_t>::max()) {
+    XErrorHandler previous = XSetErrorHandler(IgnoreError);
+    XWindowAttributes attributes;
+    found = XGetWindowAttributes(display_, window, &attributes);
+    XSetErrorHandler(previous);
+  }
   if (found == 0) {
     char id[32];
     std::snprintf(id, sizeof id, "0x%llx", static_cast<unsigned long long>(window));

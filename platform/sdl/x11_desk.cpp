@@ -36,14 +36,15 @@ std::vector<Monitor> DeskMonitors(Display* display, double scale) {
   return monitors;
 }
 
-DeskChanges::DeskChanges(Display* display) {
+DeskChanges::DeskChanges(Display* display, Window window) {
   int eventBase = 0;
   int errorBase = 0;
   if (XRRQueryExtension(display, &eventBase, &errorBase) == 0) return;
   eventBase_ = eventBase;
-  // The mask replaces what this connection asked for before on the root window: SDL asks
-  // for output changes, which stay in it.
-  XRRSelectInput(display, DefaultRootWindow(display),
+  // The server keeps the first selection a connection makes on a window and ignores any
+  // later one: SDL has made its own on the root window (output changes only). A window of
+  // the saver's own hears of every change on the screen all the same.
+  XRRSelectInput(display, window,
                  RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
 }
 

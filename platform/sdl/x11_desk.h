@@ -16,8 +16,9 @@ std::vector<Monitor> DeskMonitors(Display* display, double scale);
 // Monitors added, removed, moved or resized on the display's screen.
 class DeskChanges {
  public:
-  // Asks the server to report them; nothing is reported where it has no RandR.
-  explicit DeskChanges(Display* display);
+  // Asks the server to report them to `window`, one of this connection's own; nothing is
+  // reported where it has no RandR.
+  DeskChanges(Display* display, Window window);
   // Whether the event reports one; the display's idea of the screen's size is brought up to
   // date by it.
   bool Reported(XEvent& event) const;

@@ -4,6 +4,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 //
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -144,11 +145,12 @@ class Desk : public ::testing::Test {
     XSync(X().Raw(), False);
   }
 
-  std::unique_ptr<ChildProcess> Start() {
+  std::unique_ptr<ChildProcess> Start(ChildProcess::Output output = ChildProcess::Output::Inherit) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{QG_SAVER_PROGRAM, "/s"},
         std::vector<std::string>{"DISPLAY=" + server_->DisplayName(),
-                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+        output);
   }
 
   // Waits until every monitor shows a running room of its own.
@@ -304,6 +306,205 @@ TEST_F(Desk, FollowsMonitorsAddedAndRemovedWhileRunning) {
   EXPECT_TRUE(saver->Running()) << "a monitor unplugged ended the saver";
   EXPECT_EQ(SaverWindows(X()), 1U);
 
+  const auto pressedAt = Clock::now();
+  X().PressKey(XK_space);
+  ExpectAllEnded(Processes(*saver), pressedAt);
+}
+
+struct DeskChangeCase {
+  const char* name;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  // Whether the other monitor's process goes on (it moved, or kept its place) rather than
+  // being started again (resized).
+  bool keepsItsProcess;
+};
+void PrintTo(const DeskChangeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A monitor resized or moved while the saver runs: its window follows within a second, all
+// of the monitor covered, nothing cut; one moved keeps its game, one resized gets a new one.
+class DeskChanges : public Desk, public ::testing::WithParamInterface<DeskChangeCase> {};
+
+TEST_P(DeskChanges, AreFollowedWithinASecond) {
+  const DeskChangeCase& c = GetParam();
+  LayOut(c.before);
+  X().MovePointer(5, 5);
+  auto saver = Start();
+  WaitForRooms();
+  const std::vector<pid_t> before = ChildrenOf(saver->Pid());
+  ASSERT_EQ(before.size(), 1U);
+
+  LayOut(c.after);
+  const auto changedAt = Clock::now();
+  // Every pixel of every monitor is the saver's: none of the desk's background shows.
+  const auto coveredWhole = [&] {
+    const Screenshot desk = X().Capture(X().Root());
+    return std::all_of(monitors_.begin(), monitors_.end(), [&](const DeskMonitor& m) {
+      const Screenshot shot = Crop(desk, m.area);
+      return std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) == shot.pixels.end();
+    });
+  };
+  ASSERT_TRUE(WaitUntil(coveredWhole, kCoverBound * 4, 5ms)) << "a monitor was never covered whole";
+  const double followedAfter =
+      std::chrono::duration<double, std::milli>(Clock::now() - changedAt).count();
+  RecordProperty("milliseconds_to_follow", std::to_string(followedAfter));
+  EXPECT_LT(followedAfter, (std::chrono::duration<double, std::milli>(kCoverBound).count()));
+  EXPECT_EQ(SaverWindows(X()), monitors_.size());
+  ASSERT_TRUE(saver->Running());
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  ASSERT_EQ(children.size(), 1U);
+  EXPECT_EQ(children[0] == before[0], c.keepsItsProcess) << "the other monitor's game";
+
+  const auto pressedAt = Clock::now();
+  X().PressKey(XK_space);
+  ExpectAllEnded(Processes(*saver), pressedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, DeskChanges,
+                         ::testing::Values(DeskChangeCase{"OtherResizedLarger",
+                                                          {"1920x1080+0+0*", "1024x768+1920+0"},
+                                                          {"1920x1080+0+0*", "1280x1024+1920+0"},
+                                                          false},
+                                           DeskChangeCase{"OtherResizedSmaller",
+                                                          {"1920x1080+0+0*", "1280x1024+1920+0"},
+                                                          {"1920x1080+0+0*", "1024x768+1920+0"},
+                                                          false},
+                                           DeskChangeCase{"PrimaryResized",
+                                                          {"1024x768+0+0*", "1280x1024+1024+0"},
+                                                          {"1920x1080+0+0*", "1280x1024+1920+0"},
+                                                          true},
+                                           DeskChangeCase{"BothMoved",
+                                                          {"1920x1080+0+0*", "1280x1024+1920+0"},
+                                                          {"1920x1080+1280+0*", "1280x1024+0+0"},
+                                                          true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A monitor turned off while the pointer is on it: the server puts the pointer on the
+// monitor left, which is not the user's move. Only that monitor's process goes; a move of
+// six pixels from where the pointer now is still ends the saver.
+TEST_F(Desk, AMonitorTurnedOffUnderThePointerTakesOnlyItsRoom) {
+  LayOut({"1920x1080+0+0*", "1280x1024+1920+0"});
+  X().MovePointer(2560, 512);
+  auto saver = Start();
+  WaitForRooms();
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  ASSERT_EQ(children.size(), 1U);
+
+  LayOut({"1920x1080+0+0*"});
+  EXPECT_TRUE(WaitUntil([&] { return Ended(children[0]); }, 2s)) << "the process stayed";
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(saver->Running()) << "turning a monitor off under the pointer ended the saver";
+  EXPECT_EQ(SaverWindows(X()), 1U);
+
+  Window root = 0;
+  Window child = 0;
+  int x = 0;
+  int y = 0;
+  int wx = 0;
+  int wy = 0;
+  unsigned int mask = 0;
+  XQueryPointer(X().Raw(), X().Root(), &root, &child, &x, &y, &wx, &wy, &mask);
+  // The pointer is at the primary's right edge now: moves go left.
+  X().MovePointer(x - 1, y + 1);
+  X().MovePointer(x - 2, y);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(saver->Running()) << "jitter ended it";
+  const auto movedAt = Clock::now();
+  X().MovePointer(x - 8, y);
+  ExpectAllEnded(Processes(*saver), movedAt);
+}
+
+// The process whose saver window lies at the monitor's top-left corner, as the window
+// says (_NET_WM_PID); -1 for none.
+pid_t ProcessCovering(const XClient& x, const Box& monitor) {
+  Display* d = x.Raw();
+  const GoneWindowsIgnored ignored(d);
+  const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  pid_t found = -1;
+  if (XQueryTree(d, x.Root(), &root, &parent, &children, &count) == 0) return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, children[i], &attributes) == 0 ||
+        attributes.map_state != IsViewable || attributes.x != monitor.left ||
+        attributes.y != monitor.top) {
+      continue;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &value) == Success &&
+        value != nullptr) {
+      if (items == 1 && format == 32) found = static_cast<pid_t>(*reinterpret_cast<long*>(value));
+      XFree(value);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// A monitor's process that fails is no input: its monitor is covered black, the saver says
+// so in one line and goes on with the other rooms; input on the black monitor ends it, as
+// input anywhere does.
+TEST_F(Desk, AMonitorWhoseRoomFailsIsCoveredBlackAndTheOthersGoOn) {
+  LayOut({"1920x1080+0+0*", "1280x1024+1920+0", "1024x768+3200+0"});
+  const Box& last = monitors_[2].area;
+  // The pointer rests where the failing room is: nothing but the click reaches the cover.
+  X().MovePointer(last.left + 500, last.top + 300);
+  auto saver = Start(ChildProcess::Output::Capture);
+  WaitForRooms();
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  ASSERT_EQ(children.size(), 2U);
+  const pid_t failing = ProcessCovering(X(), last);
+  ASSERT_NE(std::find(children.begin(), children.end(), failing), children.end());
+  const pid_t other = children[0] == failing ? children[1] : children[0];
+  kill(failing, SIGSEGV);
+  ASSERT_TRUE(WaitUntil([&] { return Ended(failing); }, 2s));
+  const auto black = [&] {
+    const Screenshot shot = X().Capture(X().Root(), last);
+    return Statistics(shot, {0, 0, last.width, last.height}).nonBlackShare == 0.0;
+  };
+  EXPECT_TRUE(WaitUntil(black, 2s)) << "the monitor was not covered black";
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(saver->Running()) << "a failed room ended the saver";
+  EXPECT_FALSE(Ended(other)) << "the other room ended";
+  EXPECT_EQ(SaverWindows(X()), 3U);
+  const std::string err = saver->Stderr();
+  EXPECT_NE(err.find("ended with signal 11"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  const auto clickedAt = Clock::now();
+  X().Click(1);
+  ExpectAllEnded({saver->Pid(), other}, clickedAt);
+}
+
+// A monitor larger than a window may be: its process cannot open one and fails at once,
+// which leaves that monitor black and the primary's room running.
+TEST_F(Desk, AMonitorTooLargeForAWindowIsCoveredBlack) {
+  LayOut({"1024x768+0+0*", "16496x200+1024+0"});
+  X().MovePointer(500, 400);
+  auto saver = Start(ChildProcess::Output::Capture);
+  const Box& large = monitors_[1].area;
+  const auto black = [&] {
+    const Screenshot shot = X().Capture(X().Root(), large);
+    return Statistics(shot, {0, 0, large.width, large.height}).nonBlackShare == 0.0 &&
+           std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) == shot.pixels.end();
+  };
+  ASSERT_TRUE(WaitUntil(black, kLoadTimeout, 50ms)) << "the large monitor was not covered black";
+  monitors_.pop_back();
+  WaitForRooms();
+  EXPECT_TRUE(saver->Running());
+  EXPECT_EQ(SaverWindows(X()), 2U);
+  const std::string err = saver->Stderr();
+  EXPECT_NE(err.find("ended with status 1"), std::string::npos) << err;
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);
   ExpectAllEnded(Processes(*saver), pressedAt);

@@ -3,6 +3,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 //
+#include <X11/Xutil.h>
 #include <X11/extensions/scrnsaver.h>
 #include <X11/keysym.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -851,6 +853,157 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
     }
   }
   EXPECT_EQ(running, kStarts);
+}
+
+// A host that destroys its window and goes on, as a host ending its display mode carelessly
+// does: the saver has nothing left to draw in, and ends with one line rather than waiting
+// in the dark for good.
+TEST_F(SaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
+  Display* d = X().Raw();
+  const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, BlackPixel(d, 0));
+  XMapWindow(d, host);
+  XSync(d, False);
+  std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
+                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
+                     ChildProcess::Output::Capture);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Statistics(X().Capture(host), {0, 20, 800, 560}).nonBlackShare > 0.9;
+      },
+      kLoadTimeout, 50ms))
+      << "the scene never came";
+
+  XDestroyWindow(d, host);
+  XSync(d, False);
+  const auto destroyedAt = Clock::now();
+  const std::optional<int> status = saver.WaitForExit(5s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_LT(Milliseconds(Clock::now() - destroyedAt), 1000.0);
+  EXPECT_EQ(ExitCode(*status), 1);
+  const std::string err = saver.Stderr();
+  EXPECT_TRUE(err.starts_with("quenbrygate: ") && err.find("destroyed") != std::string::npos)
+      << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << "not one line: " << err;
+}
+
+// The protocol carries 32 bits of a window id: an id whose lower 32 bits name a real window
+// is still no window, from the option and from xscreensaver's variable alike.
+TEST_F(SaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
+  Display* d = X().Raw();
+  const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 640, 480, 0, 0, BlackPixel(d, 0));
+  XMapWindow(d, host);
+  XSync(d, False);
+  const std::string id = std::to_string((uint64_t{1} << 32) | host);
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string variable;
+  };
+  const Case cases[] = {{"option", {"-window-id", id}, ""},
+                        {"variable", {"-root"}, "XSCREENSAVER_WINDOW=" + id}};
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
+    std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
+                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+    if (!c.variable.empty()) env.push_back(c.variable);
+    ChildProcess saver(arguments, env, ChildProcess::Output::Capture);
+    const std::optional<int> status = saver.WaitForExit(5s);
+    ASSERT_TRUE(status) << c.what << ": still running";
+    EXPECT_EQ(ExitCode(*status), 1) << c.what;
+    const std::string err = saver.Stderr();
+    EXPECT_NE(err.find("no window 0x1"), std::string::npos) << c.what << ": " << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << c.what << ": not one line: " << err;
+  }
+  XDestroyWindow(d, host);
+  XSync(d, False);
+}
+
+// Pixels go to a local server through memory shared by descriptor, not through a System V
+// segment, which a process killed at the wrong moment would leave in the system.
+TEST_F(SaverProgram, SharesItsPixelsWithTheServerWithoutASystemSegment) {
+  auto saver = Start({"--window"});
+  WaitForWindow(*saver);
+  ASSERT_TRUE(saver->Running());
+  std::ifstream maps("/proc/" + std::to_string(saver->Pid()) + "/maps");
+  const std::string mapped((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  EXPECT_NE(mapped.find("memfd:quenbrygate-pixels"), std::string::npos)
+      << "no memory shared with the server";
+  // key shmid perms size cpid ...: none made by the saver.
+  std::ifstream segments("/proc/sysvipc/shm");
+  std::string line;
+  std::getline(segments, line);
+  while (std::getline(segments, line)) {
+    std::istringstream fields(line);
+    std::string key, shmid, perms, size;
+    pid_t creator = 0;
+    fields >> key >> shmid >> perms >> size >> creator;
+    EXPECT_NE(creator, saver->Pid()) << line;
+  }
+  X().PressKey(XK_Escape);
+  MillisecondsToExit(*saver, Clock::now());
+}
+
+// A server whose screen is DirectColor at 8 bits: the saver's own window takes a colour
+// ramp, so the picture has its colours and the black around it is black; a host's window
+// of that visual, whose colour map is not the saver's to fill, is refused in one line.
+TEST(DirectColorServer, ItsOwnWindowShowsTrueColoursAndAHostsIsRefused) {
+  const XvfbServer server(1280, 900, {"-screen", "0", "1280x900x8", "-cc", "5"});
+  XClient x(server.DisplayName());
+  ASSERT_EQ(DefaultVisual(x.Raw(), 0)->c_class, DirectColor);
+  const std::vector<std::string> env{"DISPLAY=" + server.DisplayName(),
+                                     "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  {
+    ChildProcess saver({QG_SAVER_PROGRAM, "-root"}, env, ChildProcess::Output::Capture);
+    const std::optional<int> status = saver.WaitForExit(5s);
+    ASSERT_TRUE(status) << "drew into the root window";
+    EXPECT_EQ(ExitCode(*status), 1);
+    EXPECT_EQ(saver.Stderr(), "quenbrygate: the window's visual is not TrueColor\n");
+  }
+  ChildProcess saver({QG_SAVER_PROGRAM, "--window"}, env);
+  std::optional<Window> window;
+  ASSERT_TRUE(
+      WaitUntil([&] { return (window = x.FindWindow(kWindowName)).has_value(); }, kStartTimeout));
+  // 1280 x 860 around a 1200 x 800 scene: bars of 40 pixels left and right.
+  const auto colours = [&](const Box& box) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x.Raw(), *window, &attributes);
+    XImage* image =
+        XGetImage(x.Raw(), *window, box.left, box.top, box.width, box.height, AllPlanes, ZPixmap);
+    std::vector<XColor> cells;
+    for (int py = 0; py < box.height; ++py) {
+      for (int px = 0; px < box.width; ++px) {
+        XColor cell{};
+        cell.pixel = XGetPixel(image, px, py);
+        cells.push_back(cell);
+      }
+    }
+    XDestroyImage(image);
+    XQueryColors(x.Raw(), attributes.colormap, cells.data(), static_cast<int>(cells.size()));
+    return cells;
+  };
+  // The scene lit and of many colours (the title, then the room), once it is drawn.
+  const auto drawn = [&] {
+    const std::vector<XColor> scene = colours({40, 30, 1200, 800});
+    const auto lit = std::count_if(scene.begin(), scene.end(), [](const XColor& c) {
+      return c.red > 0x2000 || c.green > 0x2000 || c.blue > 0x2000;
+    });
+    std::vector<unsigned long> distinct;
+    for (const XColor& c : scene) {
+      const unsigned long rgb = (c.red >> 8) << 16 | (c.green >> 8) << 8 | c.blue >> 8;
+      if (std::find(distinct.begin(), distinct.end(), rgb) == distinct.end())
+        distinct.push_back(rgb);
+      if (distinct.size() >= 32) break;
+    }
+    return lit * 10 > static_cast<long>(scene.size()) * 9 && distinct.size() >= 32;
+  };
+  ASSERT_TRUE(WaitUntil(drawn, kLoadTimeout, 100ms)) << "the scene never came in its colours";
+  const std::vector<XColor> bar = colours({0, 0, 40, 860});
+  EXPECT_TRUE(std::all_of(bar.begin(), bar.end(), [](const XColor& c) {
+    return c.red == 0 && c.green == 0 && c.blue == 0;
+  })) << "the black around the scene is not black";
 }
 
 }  // namespace
