@@ -1,6 +1,7 @@
 // The saver's processes on the other monitors, each started by the first process with its
-// room in the arguments. They run in a job that ends every process in it once its last
-// handle is closed: when the first process ends, however it ends, none outlives it.
+// room in the arguments. The first process and all of them run in a job that ends every
+// process in it once its last handle is closed, which the first process holds: when it
+// ends, however it ends, none outlives it, not even one it was starting.
 #pragma once
 
 #include <span>
@@ -31,7 +32,6 @@ class MonitorProcesses {
 
  private:
   std::wstring path_;
-  void* job_ = nullptr;
   std::vector<MonitorRoom> rooms_;
   std::vector<void*> processes_;
 };

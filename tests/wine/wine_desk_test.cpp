@@ -209,6 +209,33 @@ TEST_F(WineDesk, NoProcessOutlivesTheFirstWhenItIsKilled) {
       << SaverProcesses().size() << " saver processes left";
 }
 
+// Killed at any moment while it starts the other monitors' processes, here of three
+// monitors, the first process leaves none of them: not even one it is still creating,
+// which a process started suspended and put in the job after would be.
+TEST_F(WineDesk, NoProcessOutlivesTheFirstKilledWhileItStartsTheOthers) {
+  const std::string monitors =
+      "QUENBRYGATE_MONITORS=MAIN=1920x1080+0+0*;LEFT=960x1080+1920+0;RIGHT=960x1080+2880+0";
+  // So long after the first or second of the others' processes has come.
+  struct Moment {
+    size_t others;
+    std::chrono::milliseconds after;
+  };
+  for (const Moment& moment :
+       std::vector<Moment>{{1, 0ms}, {1, 5ms}, {2, 0ms}, {2, 5ms}, {2, 30ms}, {2, 300ms}}) {
+    auto saver = StartSaver({"/s"}, {monitors});
+    ASSERT_TRUE(
+        WaitUntil([&] { return SaverProcesses().size() > moment.others || !saver->Running(); },
+                  kLoadTimeout, 1ms));
+    std::this_thread::sleep_for(moment.after);
+    saver->Signal(SIGKILL);
+    ASSERT_TRUE(saver->WaitForExit(kExitTimeout));
+    EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms))
+        << SaverProcesses().size() << " saver processes left, killed " << moment.after.count()
+        << " ms after monitor's process " << moment.others << " came";
+    for (const pid_t left : SaverProcesses()) kill(left, SIGKILL);  // not to meet the next
+  }
+}
+
 // Switched off, neither monitor's picture changes; switched on, both move again.
 TEST_F(WineDesk, WhileTheDisplayIsOffNothingIsDrawn) {
   auto saver = StartOnTwoMonitors();
