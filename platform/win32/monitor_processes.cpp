@@ -97,3 +97,9 @@ void MonitorProcesses::Stop(const std::string& monitor) {
     return;
   }
 }
+
+unsigned long MonitorProcesses::ExitStatus(size_t index) const {
+  DWORD status = 0;
+  GetExitCodeProcess(processes_[index], &status);
+  return status;
+}

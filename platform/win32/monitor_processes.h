@@ -4,6 +4,7 @@
 // ends, however it ends, none outlives it, not even one it was starting.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class MonitorProcesses {
   std::span<const MonitorRoom> Rooms() const { return rooms_; }
   // The processes' handles, in the order of Rooms(), signalled once a process has ended.
   std::span<void* const> Handles() const { return processes_; }
+  // The exit status of the process at that place in Rooms(), once it has ended.
+  unsigned long ExitStatus(size_t index) const;
 
  private:
   std::wstring path_;

@@ -480,13 +480,18 @@ void Win32Shell::Run() {
     // Input that arrived before the wait counts too, not only what arrives during it.
     const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
                                                    INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    // Another monitor's process has ended: input there ends the saver here too, unless
-    // that process ended as its monitor changed.
+    // Another monitor's process has ended: input there ends the saver here too; one that
+    // ended as its monitor changed is started again there, and one that failed is not.
     if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size()) {
-      if (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
-        FollowDesk();
-      } else if (events_.close) {
-        events_.close();
+      switch (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
+        case SaverDesk::OtherEnd::Input:
+          if (events_.close) events_.close();
+          break;
+        case SaverDesk::OtherEnd::Changed:
+          FollowDesk();
+          break;
+        case SaverDesk::OtherEnd::Failed:
+          break;
       }
     }
     while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

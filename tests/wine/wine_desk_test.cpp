@@ -45,11 +45,14 @@ class WineDesk : public WineTest {
   static void TearDownTestSuite() { StopWine(); }
 
   // The saver on two monitors, MAIN (the primary) on the left and "SIDE 2\" on the right,
-  // at those dots per inch; once both rooms run.
-  static std::unique_ptr<ChildProcess> StartOnTwoMonitors(int sideDpi = 96) {
+  // at those dots per inch, and any more listed; once both rooms run.
+  static std::unique_ptr<ChildProcess> StartOnTwoMonitors(
+      int sideDpi = 96, const std::string& more = "",
+      ChildProcess::Output output = ChildProcess::Output::Inherit) {
     const std::string monitors = "QUENBRYGATE_MONITORS=MAIN=1920x1080+0+0*;SIDE 2\\=1920x1080+" +
-                                 std::to_string(kScreenWidth) + "+0@" + std::to_string(sideDpi);
-    auto saver = StartSaver({"/s"}, {monitors});
+                                 std::to_string(kScreenWidth) + "+0@" + std::to_string(sideDpi) +
+                                 (more.empty() ? "" : ";" + more);
+    auto saver = StartSaver({"/s"}, {monitors}, output);
     std::vector<Loading> rooms{{RoomOnMonitor(0, 96)}, {RoomOnMonitor(kScreenWidth, sideDpi)}};
     const bool running = WaitUntil(
         [&] {
@@ -233,6 +236,48 @@ TEST_F(WineDesk, NoProcessOutlivesTheFirstKilledWhileItStartsTheOthers) {
         << SaverProcesses().size() << " saver processes left, killed " << moment.after.count()
         << " ms after monitor's process " << moment.others << " came";
     for (const pid_t left : SaverProcesses()) kill(left, SIGKILL);  // not to meet the next
+  }
+}
+
+// A monitor's process that fails, on a third monitor too large for a window (its picture
+// cannot be made) or crashing once it runs, is no input: one line on stderr, that monitor
+// left as it is, the other rooms going on.
+TEST_F(WineDesk, AMonitorsProcessThatFailsLeavesTheOthersRunning) {
+  struct Failure {
+    const char* how;
+    const char* third;  // right of the screen
+    bool crashed;       // once its window is there
+    const char* status;
+  };
+  for (const Failure& failure : {
+           Failure{"too large", "THIRD=1000000000x1080+3840+0", false, "1"},
+           Failure{"crashed", "THIRD=1920x1080+3840+0", true, "0xC0000005"},
+       }) {
+    SCOPED_TRACE(failure.how);
+    auto saver = StartOnTwoMonitors(96, failure.third, ChildProcess::Output::Capture);
+    if (failure.crashed) {
+      ASSERT_TRUE(WaitUntil(
+          [] {
+            return RunToEnd({QG_WINE, kCrashWindow, "3840", "0"}, 10s);
+          },
+          kLoadTimeout, 100ms));
+    }
+    // Windows ends the lines of its programs' text with CR LF.
+    const std::string told = std::string(
+                                 "Quenbrygate.scr: the room on monitor THIRD ended with "
+                                 "status ") +
+                             failure.status + "\r\n";
+    EXPECT_TRUE(WaitUntil(
+        [&] { return saver->Stderr().find(told) != std::string::npos || !saver->Running(); },
+        kLoadTimeout, 50ms))
+        << saver->Stderr();
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(saver->Running()) << "the failure ended the saver";
+    EXPECT_EQ(SaverProcesses().size(), 2U);
+    EXPECT_GT(Moving(RoomOnMonitor(kScreenWidth, 96), 1s), 0.0) << "the side room stopped";
+    const std::string err = saver->Stderr();
+    EXPECT_EQ(err.find(told), err.rfind(told)) << "told more than once: " << err;
+    EndWithAKey(*saver);
   }
 }
 
