@@ -384,6 +384,8 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return false;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
+      // The system may move the pointer off a monitor that goes: no move of the user's.
+      if (events_.deskChange) events_.deskChange();
       SetTimer(window_, kDeskTimer, kDeskSettleMs, nullptr);
       return true;
     case WM_SETCURSOR:
@@ -543,6 +545,8 @@ void Win32Shell::FollowDesk() {
     Terminate();
     return;
   }
+  // And again once the desk is followed, for a pointer moved by the change since it came.
+  if (events_.deskChange) events_.deskChange();
   const MonitorRoom& room = desk_->Room();
   const Rect& a = room.area;
   const ScreenSize size{a.Width(), a.Height()};

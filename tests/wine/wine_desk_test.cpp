@@ -212,6 +212,25 @@ TEST_F(WineDesk, NoProcessOutlivesTheFirstWhenItIsKilled) {
       << SaverProcesses().size() << " saver processes left";
 }
 
+// After a change of the desk the pointer's next position is a new start, not a move: the
+// system moves the pointer off a monitor that goes, at once or later. Here it is put 600
+// pixels away as the change comes in; moves from there end the saver as ever.
+TEST_F(WineDesk, AfterADeskChangeThePointerIsMeasuredFromWhereItIsNext) {
+  auto saver = StartOnTwoMonitors();
+  ASSERT_TRUE(RunToEnd({QG_WINE, kDisplayControl, "changed"}, kStartTimeout));
+  X().MovePointer(900, 700);
+  std::this_thread::sleep_for(1s);  // the desk followed meanwhile
+  ASSERT_TRUE(saver->Running()) << "the pointer put elsewhere by the desk change ended the saver";
+  EXPECT_EQ(SaverProcesses().size(), 2U);
+  // The first of these is where the pointer starts again once the desk is followed, if the
+  // move above came before that.
+  X().MovePointer(910, 700);
+  std::this_thread::sleep_for(100ms);
+  X().MovePointer(920, 700);
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms));
+}
+
 // Killed at any moment while it starts the other monitors' processes, here of three
 // monitors, the first process leaves none of them: not even one it is still creating,
 // which a process started suspended and put in the job after would be.
