@@ -1,7 +1,8 @@
 // The saver on a desk of two monitors, side by side on one wide Xvfb screen, described to
-// it through its test hook (Wine itself sees one monitor there): a process and a room on
-// each, input on either ending both, none left when the first is killed; both resting
-// while the display is off; and a desk change followed.
+// it through its test hook (Wine itself sees one monitor there), and of three: a process
+// and a room on each, input on either ending both, none left when the first is killed,
+// even while it starts them; a failing one no input; both resting while the display is
+// off; and a desk change followed, the pointer measured from where it is next.
 #include "tests/wine/wine_session.h"
 //
 #include <X11/keysym.h>
