@@ -7,8 +7,10 @@
 //
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +36,19 @@ std::vector<std::string> CommandLineArguments() {
   return arguments;
 }
 
+// A monitor's process, started by the first one with its room in the arguments.
+bool MonitorsOwnProcess(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return argument.starts_with(MonitorRoomOption);
+  });
+}
+
+// A crash in a monitor's process ends it at once, with the crash's code for its status,
+// instead of holding it in the system's report box.
+LONG WINAPI EndCrashedProcess(EXCEPTION_POINTERS* /*crash*/) {
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
 // The room a monitor's process is started for; nullopt in the first process.
 std::optional<MonitorRoom> MonitorRoomOf(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
@@ -48,6 +63,11 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
                    int /*show*/) {
   const std::vector<std::string> arguments = CommandLineArguments();
   const bool run = ModeFromArguments(arguments) == SaverMode::Run;
+  // A monitor's process tells the first one of its failure by its status, never with a box:
+  // a box would stay on its monitor with the process waiting for it, and its taking the
+  // activation would end the saver as input does.
+  const bool monitorsOwn = MonitorsOwnProcess(arguments);
+  if (monitorsOwn) SetUnhandledExceptionFilter(EndCrashedProcess);
   try {
     const std::optional<MonitorRoom> room = MonitorRoomOf(arguments);
     // A run started while another saver runs leaves that one alone and ends at once. Only
@@ -69,7 +89,11 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     TMainForm form(shell, arguments, seed);
     form.Run();
   } catch (const std::exception& error) {
-    MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
+    if (monitorsOwn) {
+      std::cerr << SaverProgram << ": " << error.what() << '\n';
+    } else {
+      MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
+    }
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

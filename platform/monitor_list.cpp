@@ -1,5 +1,6 @@
 #include "platform/monitor_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -39,7 +40,15 @@ std::vector<Monitor> ParseMonitorList(std::string_view text) {
   std::vector<Monitor> monitors;
   while (true) {
     const size_t end = text.find(';');
-    monitors.push_back(TakeMonitor(text.substr(0, end)));
+    Monitor monitor = TakeMonitor(text.substr(0, end));
+    // A monitor's process finds its monitor by name after a change, as the system's names
+    // are unique.
+    if (std::any_of(monitors.begin(), monitors.end(),
+                    [&](const Monitor& listed) { return listed.name == monitor.name; })) {
+      throw std::invalid_argument("malformed monitor list: two monitors named \"" + monitor.name +
+                                  "\"");
+    }
+    monitors.push_back(std::move(monitor));
     if (end == std::string_view::npos) return monitors;
     text.remove_prefix(end + 1);
   }

@@ -49,16 +49,24 @@ std::wstring ProgramPath() {
 }  // namespace
 
 MonitorProcesses::MonitorProcesses() : path_(ProgramPath()) {
-  job_ = CreateJobObjectW(nullptr, nullptr);
-  if (job_ == nullptr) return;
+  // This process joins the job before it starts any other, so that each is in it from its
+  // creation. The job's one handle is never closed, as that would end this process too:
+  // it goes as this process ends, however it ends, and with it every process in the job.
+  // Where the job cannot be joined (Windows 7, the saver in a job of its own already), the
+  // others still end with this one, unless it is killed.
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  if (SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ==
+          FALSE ||
+      AssignProcessToJobObject(job, GetCurrentProcess()) == FALSE) {
+    CloseHandle(job);
+  }
 }
 
 MonitorProcesses::~MonitorProcesses() {
   while (!rooms_.empty()) Stop(rooms_.back().monitor);
-  if (job_ != nullptr) CloseHandle(job_);
 }
 
 void MonitorProcesses::Start(const MonitorRoom& room) {
@@ -70,15 +78,10 @@ void MonitorProcesses::Start(const MonitorRoom& room) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNOACTIVATE;
   PROCESS_INFORMATION started{};
-  // Suspended until it is in the job, so that nothing of it runs outside.
-  if (CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                     nullptr, nullptr, &startup, &started) == FALSE) {
+  if (CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     nullptr, &startup, &started) == FALSE) {
     return;
   }
-  // Where the job cannot take it (Windows 7 with the saver in a job of its own), the process
-  // still ends with the first one, unless that one is killed.
-  if (job_ != nullptr) AssignProcessToJobObject(job_, started.hProcess);
-  ResumeThread(started.hThread);
   CloseHandle(started.hThread);
   rooms_.push_back(room);
   processes_.push_back(started.hProcess);
@@ -93,4 +96,10 @@ void MonitorProcesses::Stop(const std::string& monitor) {
     processes_.erase(processes_.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
+}
+
+unsigned long MonitorProcesses::ExitStatus(size_t index) const {
+  DWORD status = 0;
+  GetExitCodeProcess(processes_[index], &status);
+  return status;
 }

@@ -1,8 +1,10 @@
 // The saver's processes on the other monitors, each started by the first process with its
-// room in the arguments. They run in a job that ends every process in it once its last
-// handle is closed: when the first process ends, however it ends, none outlives it.
+// room in the arguments. The first process and all of them run in a job that ends every
+// process in it once its last handle is closed, which the first process holds: when it
+// ends, however it ends, none outlives it, not even one it was starting.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,10 +30,11 @@ class MonitorProcesses {
   std::span<const MonitorRoom> Rooms() const { return rooms_; }
   // The processes' handles, in the order of Rooms(), signalled once a process has ended.
   std::span<void* const> Handles() const { return processes_; }
+  // The exit status of the process at that place in Rooms(), once it has ended.
+  unsigned long ExitStatus(size_t index) const;
 
  private:
   std::wstring path_;
-  void* job_ = nullptr;
   std::vector<MonitorRoom> rooms_;
   std::vector<void*> processes_;
 };

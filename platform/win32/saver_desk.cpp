@@ -1,6 +1,23 @@
 #include "platform/win32/saver_desk.h"
 
+#include <cstdio>
+#include <iostream>
+#include <string>
+
 #include "platform/win32/desk_monitors.h"
+
+namespace {
+
+// A program's own status reads in decimal; Windows' codes for a crash (0xC0000005) in
+// hexadecimal, as Windows writes them.
+std::string StatusText(unsigned long status) {
+  if (status < 0x10000) return std::to_string(status);
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lX", status);
+  return text;
+}
+
+}  // namespace
 
 SaverDesk::SaverDesk(uint64_t seed) : SaverDesk(DeskMonitors(), seed) {}
 
@@ -38,9 +55,16 @@ bool SaverDesk::Follow() {
   return true;
 }
 
-bool SaverDesk::Ended(size_t other) {
+SaverDesk::OtherEnd SaverDesk::Ended(size_t other) {
   const MonitorRoom ended = others_->Rooms()[other];
-  if (MovedRoom(ended, DeskMonitors())) return false;
+  const unsigned long status = others_->ExitStatus(other);
+  if (status != 0) {
+    std::cerr << SaverProgram << ": the room on monitor " << ended.monitor << " ended with status "
+              << StatusText(status) << '\n';
+    others_->Stop(ended.monitor);
+    return OtherEnd::Failed;
+  }
+  if (MovedRoom(ended, DeskMonitors())) return OtherEnd::Input;
   others_->Stop(ended.monitor);
-  return true;
+  return OtherEnd::Changed;
 }

@@ -14,6 +14,9 @@
 #include "platform/desk_rooms.h"
 #include "platform/win32/monitor_processes.h"
 
+// How the .scr's lines on stderr begin.
+inline constexpr const char* SaverProgram = "Quenbrygate.scr";
+
 class SaverDesk {
  public:
   // The first process, its room seeded with `seed`.
@@ -34,11 +37,18 @@ class SaverDesk {
   // or changed size or scale: that process ends, and the first one starts it again.
   bool Follow();
 
-  // One of the others' processes, at that place in Others(), has ended. True where its
-  // monitor has changed: it ended for that (a DPI change reaches only the windows on that
-  // monitor), its room is forgotten, and Follow() starts the new one. False where its
-  // monitor is as it was: input there ended it, and so the saver.
-  bool Ended(size_t other);
+  // What the end of one of the others' processes means.
+  enum class OtherEnd {
+    Input,    // its monitor is as it was, and it ended well: input there ended it
+    Changed,  // its monitor has changed, which it ended for
+    Failed,   // it ended with an error (a status other than 0, a crash)
+  };
+  // One of the others' processes, at that place in Others(), has ended. Input ends the
+  // saver. Where its monitor changed (a DPI change reaches only the windows on that
+  // monitor), its room is forgotten and Follow() starts the new one. A process that failed
+  // is told on stderr in one line and its room forgotten: its monitor is left as it is
+  // and the other rooms go on, until the next change of the desk tries again.
+  OtherEnd Ended(size_t other);
 
   // The others' processes, to wait for.
   std::span<void* const> Others() const {

@@ -384,6 +384,8 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return false;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
+      // The system may move the pointer off a monitor that goes: no move of the user's.
+      if (events_.deskChange) events_.deskChange();
       SetTimer(window_, kDeskTimer, kDeskSettleMs, nullptr);
       return true;
     case WM_SETCURSOR:
@@ -480,13 +482,18 @@ void Win32Shell::Run() {
     // Input that arrived before the wait counts too, not only what arrives during it.
     const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
                                                    INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    // Another monitor's process has ended: input there ends the saver here too, unless
-    // that process ended as its monitor changed.
+    // Another monitor's process has ended: input there ends the saver here too; one that
+    // ended as its monitor changed is started again there, and one that failed is not.
     if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size()) {
-      if (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
-        FollowDesk();
-      } else if (events_.close) {
-        events_.close();
+      switch (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
+        case SaverDesk::OtherEnd::Input:
+          if (events_.close) events_.close();
+          break;
+        case SaverDesk::OtherEnd::Changed:
+          FollowDesk();
+          break;
+        case SaverDesk::OtherEnd::Failed:
+          break;
       }
     }
     while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -538,6 +545,8 @@ void Win32Shell::FollowDesk() {
     Terminate();
     return;
   }
+  // And again once the desk is followed, for a pointer moved by the change since it came.
+  if (events_.deskChange) events_.deskChange();
   const MonitorRoom& room = desk_->Room();
   const Rect& a = room.area;
   const ScreenSize size{a.Width(), a.Height()};

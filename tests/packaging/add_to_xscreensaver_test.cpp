@@ -2,6 +2,8 @@
 // finds at ~/.xscreensaver, and what it says.
 #include <gtest/gtest.h>
 //
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,9 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -28,7 +33,9 @@ constexpr const char* kList = "programs:\t\t\\\n\t\t\t\tquenbrygate -root \\n\\\
 
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
 }
 
 void Write(const fs::path& path, const std::string& text) {
@@ -65,6 +72,34 @@ class AddToXscreensaver : public ::testing::Test {
     return {status ? ExitCode(*status) : -1, helper.Stdout(), helper.Stderr()};
   }
   fs::path File() const { return home_ / ".xscreensaver"; }
+
+  // Starts the helper and kills it once the new file it writes in the home folder (named or
+  // not: "/home/#12 (deleted)" is where a descriptor of such a file leads) holds `share` of
+  // `size` bytes. False where it ended before being killed.
+  bool KillWhileWriting(double share, size_t size) const {
+    ChildProcess helper({QG_ADD_PROGRAM}, {"HOME=" + home_.string()},
+                        ChildProcess::Output::Capture);
+    const fs::path descriptors = "/proc/" + std::to_string(helper.Pid()) + "/fd";
+    std::optional<fs::path> writing;
+    while (!writing && helper.Running()) {
+      std::error_code error;
+      for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error && target != File() && target.string().starts_with(home_.string() + "/")) {
+          writing = entry.path();
+        }
+      }
+      std::this_thread::sleep_for(100us);
+    }
+    struct stat seen {};
+    while (writing && stat(writing->c_str(), &seen) == 0 &&
+           static_cast<double>(seen.st_size) < share * static_cast<double>(size)) {
+      std::this_thread::sleep_for(100us);
+    }
+    helper.Signal(SIGKILL);
+    const std::optional<int> status = helper.WaitForExit(5s);
+    return status && WIFSIGNALED(*status);
+  }
 
   fs::path home_;
 };
@@ -198,6 +233,30 @@ TEST_F(AddToXscreensaver, RootKeepsTheOwner) {
   ASSERT_EQ(stat(File().c_str(), &seen), 0);
   EXPECT_EQ(seen.st_uid, 4321U);
   EXPECT_EQ(seen.st_gid, 4322U);
+}
+
+// Killed at any moment of writing a large file, the helper leaves that file as it was and
+// nothing beside it, where the file system can make a file with no name.
+TEST_F(AddToXscreensaver, KilledWhileWritingLeavesTheFileAsItWasAndNothingElse) {
+  const int unnamed = open(home_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed < 0) GTEST_SKIP() << "no files without a name in " << home_;
+  close(unnamed);
+  // 64 MB of settings, and the list to add to at their end.
+  std::string text;
+  const std::string comment = "! " + std::string(1021, '-') + "\n";
+  for (int line = 0; line < 64 * 1024; ++line) text += comment;
+  text += "programs:\t\\\n\tmaze -root \\n\\\n\n";
+  Write(File(), text);
+
+  for (const double share : {0.0, 0.5}) {
+    ASSERT_TRUE(KillWhileWriting(share, text.size())) << "ended before it was killed, at " << share;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home_)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, std::set<std::string>{".xscreensaver"}) << "killed at " << share;
+    EXPECT_TRUE(Contents(File()) == text) << "changed when killed at " << share;
+    for (const std::string& name : names) fs::remove(home_ / name);
+    Write(File(), text);
+  }
 }
 
 // What it says is part of what it does: output lost to a full disk is a failure.

@@ -35,6 +35,7 @@ TEST(MonitorList, RefusesWhatIsNoDesk) {
            "A=1920x1080+0+0 *",            // a stray space
            "A=1920x1080+0+0*@96",          // the primary's mark goes last
            "A=2000000000x1+2000000000+0",  // beyond int
+           "A=1x1+0+0;A=1x1+1+0",          // one name twice
        }) {
     EXPECT_THROW(ParseMonitorList(bad), std::invalid_argument) << bad;
   }

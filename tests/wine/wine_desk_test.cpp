@@ -1,7 +1,8 @@
 // The saver on a desk of two monitors, side by side on one wide Xvfb screen, described to
-// it through its test hook (Wine itself sees one monitor there): a process and a room on
-// each, input on either ending both, none left when the first is killed; both resting
-// while the display is off; and a desk change followed.
+// it through its test hook (Wine itself sees one monitor there), and of three: a process
+// and a room on each, input on either ending both, none left when the first is killed,
+// even while it starts them; a failing one no input; both resting while the display is
+// off; and a desk change followed, the pointer measured from where it is next.
 #include "tests/wine/wine_session.h"
 //
 #include <X11/keysym.h>
@@ -45,11 +46,14 @@ class WineDesk : public WineTest {
   static void TearDownTestSuite() { StopWine(); }
 
   // The saver on two monitors, MAIN (the primary) on the left and "SIDE 2\" on the right,
-  // at those dots per inch; once both rooms run.
-  static std::unique_ptr<ChildProcess> StartOnTwoMonitors(int sideDpi = 96) {
+  // at those dots per inch, and any more listed; once both rooms run.
+  static std::unique_ptr<ChildProcess> StartOnTwoMonitors(
+      int sideDpi = 96, const std::string& more = "",
+      ChildProcess::Output output = ChildProcess::Output::Inherit) {
     const std::string monitors = "QUENBRYGATE_MONITORS=MAIN=1920x1080+0+0*;SIDE 2\\=1920x1080+" +
-                                 std::to_string(kScreenWidth) + "+0@" + std::to_string(sideDpi);
-    auto saver = StartSaver({"/s"}, {monitors});
+                                 std::to_string(kScreenWidth) + "+0@" + std::to_string(sideDpi) +
+                                 (more.empty() ? "" : ";" + more);
+    auto saver = StartSaver({"/s"}, {monitors}, output);
     std::vector<Loading> rooms{{RoomOnMonitor(0, 96)}, {RoomOnMonitor(kScreenWidth, sideDpi)}};
     const bool running = WaitUntil(
         [&] {
@@ -207,6 +211,94 @@ TEST_F(WineDesk, NoProcessOutlivesTheFirstWhenItIsKilled) {
   ASSERT_TRUE(saver->WaitForExit(kExitTimeout));
   EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms))
       << SaverProcesses().size() << " saver processes left";
+}
+
+// After a change of the desk the pointer's next position is a new start, not a move: the
+// system moves the pointer off a monitor that goes, at once or later. Here it is put 600
+// pixels away as the change comes in; moves from there end the saver as ever.
+TEST_F(WineDesk, AfterADeskChangeThePointerIsMeasuredFromWhereItIsNext) {
+  auto saver = StartOnTwoMonitors();
+  ASSERT_TRUE(RunToEnd({QG_WINE, kDisplayControl, "changed"}, kStartTimeout));
+  X().MovePointer(900, 700);
+  std::this_thread::sleep_for(1s);  // the desk followed meanwhile
+  ASSERT_TRUE(saver->Running()) << "the pointer put elsewhere by the desk change ended the saver";
+  EXPECT_EQ(SaverProcesses().size(), 2U);
+  // The first of these is where the pointer starts again once the desk is followed, if the
+  // move above came before that.
+  X().MovePointer(910, 700);
+  std::this_thread::sleep_for(100ms);
+  X().MovePointer(920, 700);
+  EXPECT_TRUE(ExitedCleanly(saver->WaitForExit(kExitTimeout)));
+  EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms));
+}
+
+// Killed at any moment while it starts the other monitors' processes, here of three
+// monitors, the first process leaves none of them: not even one it is still creating,
+// which a process started suspended and put in the job after would be.
+TEST_F(WineDesk, NoProcessOutlivesTheFirstKilledWhileItStartsTheOthers) {
+  const std::string monitors =
+      "QUENBRYGATE_MONITORS=MAIN=1920x1080+0+0*;LEFT=960x1080+1920+0;RIGHT=960x1080+2880+0";
+  // So long after the first or second of the others' processes has come.
+  struct Moment {
+    size_t others;
+    std::chrono::milliseconds after;
+  };
+  for (const Moment& moment :
+       std::vector<Moment>{{1, 0ms}, {1, 5ms}, {2, 0ms}, {2, 5ms}, {2, 30ms}, {2, 300ms}}) {
+    auto saver = StartSaver({"/s"}, {monitors});
+    ASSERT_TRUE(
+        WaitUntil([&] { return SaverProcesses().size() > moment.others || !saver->Running(); },
+                  kLoadTimeout, 1ms));
+    std::this_thread::sleep_for(moment.after);
+    saver->Signal(SIGKILL);
+    ASSERT_TRUE(saver->WaitForExit(kExitTimeout));
+    EXPECT_TRUE(WaitUntil([] { return SaverProcesses().empty(); }, kExitTimeout, 50ms))
+        << SaverProcesses().size() << " saver processes left, killed " << moment.after.count()
+        << " ms after monitor's process " << moment.others << " came";
+    for (const pid_t left : SaverProcesses()) kill(left, SIGKILL);  // not to meet the next
+  }
+}
+
+// A monitor's process that fails, on a third monitor too large for a window (its picture
+// cannot be made) or crashing once it runs, is no input: one line on stderr, that monitor
+// left as it is, the other rooms going on.
+TEST_F(WineDesk, AMonitorsProcessThatFailsLeavesTheOthersRunning) {
+  struct Failure {
+    const char* how;
+    const char* third;  // right of the screen
+    bool crashed;       // once its window is there
+    const char* status;
+  };
+  for (const Failure& failure : {
+           Failure{"too large", "THIRD=1000000000x1080+3840+0", false, "1"},
+           Failure{"crashed", "THIRD=1920x1080+3840+0", true, "0xC0000005"},
+       }) {
+    SCOPED_TRACE(failure.how);
+    auto saver = StartOnTwoMonitors(96, failure.third, ChildProcess::Output::Capture);
+    if (failure.crashed) {
+      ASSERT_TRUE(WaitUntil(
+          [] {
+            return RunToEnd({QG_WINE, kCrashWindow, "3840", "0"}, 10s);
+          },
+          kLoadTimeout, 100ms));
+    }
+    // Windows ends the lines of its programs' text with CR LF.
+    const std::string told = std::string(
+                                 "Quenbrygate.scr: the room on monitor THIRD ended with "
+                                 "status ") +
+                             failure.status + "\r\n";
+    EXPECT_TRUE(WaitUntil(
+        [&] { return saver->Stderr().find(told) != std::string::npos || !saver->Running(); },
+        kLoadTimeout, 50ms))
+        << saver->Stderr();
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(saver->Running()) << "the failure ended the saver";
+    EXPECT_EQ(SaverProcesses().size(), 2U);
+    EXPECT_GT(Moving(RoomOnMonitor(kScreenWidth, 96), 1s), 0.0) << "the side room stopped";
+    const std::string err = saver->Stderr();
+    EXPECT_EQ(err.find(told), err.rfind(told)) << "told more than once: " << err;
+    EndWithAKey(*saver);
+  }
 }
 
 // Switched off, neither monitor's picture changes; switched on, both move again.

@@ -59,7 +59,7 @@ std::optional<ProbedWindow> ParseProbeLine(const std::string& line) {
 
 void WineTest::StartWine(int width, int height) {
   for (const std::string& program :
-       {kSaver, kWindowsRender, kProbe, kForegroundWindow, kDisplayControl}) {
+       {kSaver, kWindowsRender, kProbe, kForegroundWindow, kDisplayControl, kCrashWindow}) {
     ASSERT_TRUE(std::filesystem::exists(program)) << program << " not built";
   }
   server_ = std::make_unique<XvfbServer>(width, height);
@@ -98,10 +98,11 @@ bool WineTest::RunToEnd(const std::vector<std::string>& argv, std::chrono::secon
 }
 
 std::unique_ptr<ChildProcess> WineTest::StartSaver(const std::vector<std::string>& arguments,
-                                                   const std::vector<std::string>& extraEnv) {
+                                                   const std::vector<std::string>& extraEnv,
+                                                   ChildProcess::Output output) {
   std::vector<std::string> argv{QG_WINE, kSaver};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return std::make_unique<ChildProcess>(argv, extraEnv);
+  return std::make_unique<ChildProcess>(argv, extraEnv, output);
 }
 
 std::optional<std::string> WineTest::Probe() {

@@ -25,6 +25,7 @@ inline const std::string kProbe = QG_WINDOWS_BUILD_DIR "/tests/wine/window_probe
 inline const std::string kForegroundWindow =
     QG_WINDOWS_BUILD_DIR "/tests/wine/foreground_window.exe";
 inline const std::string kDisplayControl = QG_WINDOWS_BUILD_DIR "/tests/wine/display_control.exe";
+inline const std::string kCrashWindow = QG_WINDOWS_BUILD_DIR "/tests/wine/crash_window.exe";
 
 inline constexpr const char* kWindowName = "Quenbry Gate";
 // Wine starts a program in a second or so once its server runs, and loads the pictures
@@ -68,8 +69,9 @@ class WineTest : public ::testing::Test {
 
   static bool RunToEnd(const std::vector<std::string>& argv, std::chrono::seconds timeout);
   // The saver with these arguments, its environment given these variables besides.
-  static std::unique_ptr<ChildProcess> StartSaver(const std::vector<std::string>& arguments,
-                                                  const std::vector<std::string>& extraEnv = {});
+  static std::unique_ptr<ChildProcess> StartSaver(
+      const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv = {},
+      ChildProcess::Output output = ChildProcess::Output::Inherit);
   // The visible windows as a Windows program sees them; nullopt if the probe fails or is
   // not done in time, so that a stuck Wine start fails the test instead of hanging it.
   static std::optional<std::string> Probe();

@@ -17,6 +17,11 @@ for tool in "$fuzzer" "$seeder"; do
   [[ -x $tool ]] || { echo "missing $tool; build with: cmake --preset fuzz && cmake --build --preset fuzz" >&2; exit 2; }
 done
 
+# The sanitizers name the functions of a report through llvm-symbolizer, found on PATH.
+if ! command -v llvm-symbolizer >/dev/null; then
+  echo "warning: no llvm-symbolizer, reports will show raw addresses (scripts/deps.sh test installs it)" >&2
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 artifacts="$build_dir/fuzz-artifacts"

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +87,72 @@ std::string ReadAll(int fd, const fs::path& path) {
   }
 }
 
+// A name beside the target that no file had a moment ago.
+std::string NameBeside(const fs::path& target) {
+  static constexpr std::string_view Letters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string name = target.string() + ".";
+  for (int i = 0; i < 6; ++i) name += Letters[random() % Letters.size()];
+  return name;
+}
+
+// The new contents on their way to the target's place: a file without a name in its folder,
+// which nothing can leave behind, not even a kill. Where the kernel or the file system makes
+// no such file (O_TMPFILE), or /proc is missing to name it through, a named file beside the
+// target, removed on every failure but left behind by a kill.
+class NewFile {
+ public:
+  explicit NewFile(const fs::path& target) : target_(target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    if (access("/proc/self/fd", F_OK) == 0) {
+      fd_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    }
+    if (fd_ >= 0) return;
+    name_ = target.string() + ".XXXXXX";
+    fd_ = mkostemp(name_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+      name_.clear();
+      Fail("cannot create a file beside", target);
+    }
+  }
+  ~NewFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!name_.empty()) unlink(name_.c_str());
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  int Get() const { return fd_; }
+
+  // Puts the file in the target's place, over whatever is there.
+  void Place() {
+    if (name_.empty()) {
+      // Linux names a file only where no other is: the file has a name of its own beside
+      // the target for the two system calls until the rename.
+      const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+      std::string name = NameBeside(target_);
+      for (int tries = 1;
+           linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0;
+           ++tries) {
+        if (errno != EEXIST || tries == kMaxNameTries) Fail("cannot replace", target_);
+        name = NameBeside(target_);
+      }
+      name_ = name;
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (close(fd) != 0) Fail("cannot write", target_);
+    if (rename(name_.c_str(), target_.c_str()) != 0) Fail("cannot replace", target_);
+    name_.clear();
+  }
+
+ private:
+  static constexpr int kMaxNameTries = 100;
+  fs::path target_;
+  int fd_ = -1;
+  std::string name_;  // the file's name until it is in place; "" while it has none
+};
+
 }  // namespace
 
 FoundFile ReadFoundFile(const fs::path& path) {
@@ -126,44 +195,23 @@ void ReplaceFoundFile(const FoundFile& file, const std::string& text) {
     if (access(target.c_str(), W_OK) != 0) Fail("cannot write", target);
   }
 
-  std::string temporary = target.string() + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) Fail("cannot create a file beside", target);
-  const auto abandon = [&](const char* what, const fs::path& path) {
-    const int saved = errno;
-    close(fd);
-    unlink(temporary.c_str());
-    errno = saved;
-    Fail(what, path);
-  };
-  for (size_t written = 0; written < text.size();) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
+  NewFile written(target);
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = write(written.Get(), text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      abandon("cannot write", temporary);
+      Fail("cannot write", target);
     }
-    written += static_cast<size_t>(n);
+    done += static_cast<size_t>(n);
   }
   // Root editing a user's file leaves it the user's.
-  if (file.text && geteuid() == 0 && fchown(fd, file.owner, file.group) != 0) {
-    abandon("cannot set the owner of", temporary);
+  if (file.text && geteuid() == 0 && fchown(written.Get(), file.owner, file.group) != 0) {
+    Fail("cannot set the owner of", target);
   }
-  if (fchmod(fd, file.mode) != 0) abandon("cannot set the permissions of", temporary);
-  if (fsync(fd) != 0) abandon("cannot write", temporary);
-  if (close(fd) != 0) {
-    unlink(temporary.c_str());
-    Fail("cannot write", temporary);
-  }
+  if (fchmod(written.Get(), file.mode) != 0) Fail("cannot set the permissions of", target);
+  if (fsync(written.Get()) != 0) Fail("cannot write", target);
   // A rename replaces whatever is at the path: it must still be a file, or nothing.
   struct stat now {};
-  if (lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
-    unlink(temporary.c_str());
-    Refuse(target, now.st_mode);
-  }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
-    const int saved = errno;
-    unlink(temporary.c_str());
-    errno = saved;
-    Fail("cannot replace", target);
-  }
+  if (lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) Refuse(target, now.st_mode);
+  written.Place();
 }

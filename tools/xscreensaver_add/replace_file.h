@@ -23,7 +23,9 @@ struct FoundFile {
 // touched. Throws with one line that names the path.
 FoundFile ReadFoundFile(const std::filesystem::path& path);
 
-// Writes text to a new file beside file.path and renames it over that path, keeping the old
-// file's permissions (and, for root, its owner). Refuses a read-only file, and a path where
+// Writes text to a new file in the folder of file.path and renames it over that path,
+// keeping the old file's permissions (and, for root, its owner). The new file has no name
+// until it is complete, so that however this process ends, even killed, it leaves nothing
+// behind (where the system makes such files). Refuses a read-only file, and a path where
 // something other than a regular file has appeared since it was read. Throws on failure.
 void ReplaceFoundFile(const FoundFile& file, const std::string& text);
