@@ -148,8 +148,9 @@ class Desk : public ::testing::Test {
   std::unique_ptr<ChildProcess> Start(ChildProcess::Output output = ChildProcess::Output::Inherit) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{QG_SAVER_PROGRAM, "/s"},
-        std::vector<std::string>{"DISPLAY=" + server_->DisplayName(),
-                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+        std::vector<std::string>{
+            "DISPLAY=" + server_->DisplayName(),
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
         output);
   }
 
@@ -346,16 +347,33 @@ TEST_P(DeskChanges, AreFollowedWithinASecond) {
       return std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) == shot.pixels.end();
     });
   };
-  ASSERT_TRUE(WaitUntil(coveredWhole, kCoverBound * 4, 5ms)) << "a monitor was never covered whole";
+  // The other monitor's process is the one it should be: the same one, or a new one (a
+  // window shrunk with its monitor would still cover it, with its room cut).
+  const auto otherProcess = [&] {
+    std::vector<pid_t> running = ChildrenOf(saver->Pid());
+    std::erase_if(running, Ended);
+    return running;
+  };
+  const auto followed = [&] {
+    const std::vector<pid_t> running = otherProcess();
+    return running.size() == 1 && (running[0] == before[0]) == c.keepsItsProcess && coveredWhole();
+  };
+  ASSERT_TRUE(WaitUntil(followed, kCoverBound * 4, 5ms)) << "the change was never followed";
   const double followedAfter =
       std::chrono::duration<double, std::milli>(Clock::now() - changedAt).count();
   RecordProperty("milliseconds_to_follow", std::to_string(followedAfter));
   EXPECT_LT(followedAfter, (std::chrono::duration<double, std::milli>(kCoverBound).count()));
+  // A room started again loads anew: the key comes once it runs.
+  const std::vector<DeskMonitor> others(monitors_.begin() + 1, monitors_.end());
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const Screenshot desk = X().Capture(X().Root());
+        return std::all_of(others.begin(), others.end(),
+                           [&](const DeskMonitor& m) { return ShowsRoom(desk, m.area); });
+      },
+      kLoadTimeout, 100ms));
   EXPECT_EQ(SaverWindows(X()), monitors_.size());
   ASSERT_TRUE(saver->Running());
-  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
-  ASSERT_EQ(children.size(), 1U);
-  EXPECT_EQ(children[0] == before[0], c.keepsItsProcess) << "the other monitor's game";
 
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);
@@ -466,7 +484,7 @@ TEST_F(Desk, AMonitorWhoseRoomFailsIsCoveredBlackAndTheOthersGoOn) {
   const pid_t failing = ProcessCovering(X(), last);
   ASSERT_NE(std::find(children.begin(), children.end(), failing), children.end());
   const pid_t other = children[0] == failing ? children[1] : children[0];
-  kill(failing, SIGSEGV);
+  kill(failing, SIGKILL);
   ASSERT_TRUE(WaitUntil([&] { return Ended(failing); }, 2s));
   const auto black = [&] {
     const Screenshot shot = X().Capture(X().Root(), last);
@@ -478,7 +496,7 @@ TEST_F(Desk, AMonitorWhoseRoomFailsIsCoveredBlackAndTheOthersGoOn) {
   EXPECT_FALSE(Ended(other)) << "the other room ended";
   EXPECT_EQ(SaverWindows(X()), 3U);
   const std::string err = saver->Stderr();
-  EXPECT_NE(err.find("ended with signal 11"), std::string::npos) << err;
+  EXPECT_NE(err.find("ended with signal 9"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
   const auto clickedAt = Clock::now();

@@ -69,7 +69,7 @@ class SaverProgram : public ::testing::Test {
                                              std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     env.push_back("DISPLAY=" + server_->DisplayName());
-    env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
+    env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
     return std::make_unique<ChildProcess>(arguments, env);
   }
 
@@ -160,8 +160,9 @@ TEST_F(SaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
 
   auto shared = Start({"/s"});
   const std::optional<Screenshot> sharedTitle = ExpectTitle(X(), kStartTimeout);
-  ChildProcess sent({QG_SAVER_PROGRAM, "/s"}, {"DISPLAY=" + plainServer.DisplayName(),
-                                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  ChildProcess sent({QG_SAVER_PROGRAM, "/s"},
+                    {"DISPLAY=" + plainServer.DisplayName(),
+                     "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   const std::optional<Screenshot> sentTitle = ExpectTitle(plain, kStartTimeout);
   ASSERT_TRUE(sharedTitle && sentTitle);
   // All but the row of the load caption, whose dots come with time.
@@ -374,7 +375,7 @@ TEST_P(SaverRefuses, WithItsStatusAndOneLine) {
   std::vector<std::string> arguments = c.arguments;
   arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
   std::vector<std::string> env = c.env;
-  env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
+  env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
   if (std::none_of(env.begin(), env.end(),
                    [](const auto& e) { return e.starts_with("DISPLAY="); })) {
     env.push_back("DISPLAY=" + server_->DisplayName());
@@ -459,9 +460,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Configuration mode without a display cannot show its message in any window: it says it
 // on stderr, with the reason, and fails.
 TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
-  ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
-                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
-                     ChildProcess::Output::Capture);
+  ChildProcess saver(
+      {QG_SAVER_PROGRAM, "/c"},
+      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+      ChildProcess::Output::Capture);
   const std::optional<int> status = saver.WaitForExit(5s);
   ASSERT_TRUE(status) << "still running";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
@@ -474,7 +476,7 @@ TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
 TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
   for (const char* argument : {"--help", "--version"}) {
     ChildProcess saver({QG_SAVER_PROGRAM, argument},
-                       {"LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                       {"LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
                        ChildProcess::Output::FullDevice);
     const std::optional<int> status = saver.WaitForExit(5s);
     ASSERT_TRUE(status) << "still running";
@@ -486,8 +488,9 @@ TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
 
 // -display names the server to use: here the only one there is, DISPLAY naming none.
 TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
-  ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
-                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  ChildProcess saver(
+      {QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
+      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   WaitForWindow(saver);
   ASSERT_TRUE(saver.Running());
   X().PressKey(XK_Escape);
@@ -840,10 +843,10 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
   int running = 0;
   for (int start = 0; start < kStarts; ++start) {
     const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
-    ChildProcess saver(
-        {QG_SAVER_PROGRAM, "-root"},
-        {"DISPLAY=" + server.DisplayName(), "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
-        ChildProcess::Output::Capture);
+    ChildProcess saver({QG_SAVER_PROGRAM, "-root"},
+                       {"DISPLAY=" + server.DisplayName(),
+                        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+                       ChildProcess::Output::Capture);
     // A refused connection ends the program within milliseconds.
     std::this_thread::sleep_for(kRefusalBound * 1ms / 4);
     if (saver.Running()) {
@@ -863,8 +866,9 @@ TEST_F(SaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
   const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, BlackPixel(d, 0));
   XMapWindow(d, host);
   XSync(d, False);
-  std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
-                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  std::vector<std::string> env{
+      "DISPLAY=" + server_->DisplayName(),
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
                      ChildProcess::Output::Capture);
   ASSERT_TRUE(WaitUntil(
@@ -905,8 +909,9 @@ TEST_F(SaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
-    std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
-                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+    std::vector<std::string> env{
+        "DISPLAY=" + server_->DisplayName(),
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
     if (!c.variable.empty()) env.push_back(c.variable);
     ChildProcess saver(arguments, env, ChildProcess::Output::Capture);
     const std::optional<int> status = saver.WaitForExit(5s);
@@ -953,8 +958,9 @@ TEST(DirectColorServer, ItsOwnWindowShowsTrueColoursAndAHostsIsRefused) {
   const XvfbServer server(1280, 900, {"-screen", "0", "1280x900x8", "-cc", "5"});
   XClient x(server.DisplayName());
   ASSERT_EQ(DefaultVisual(x.Raw(), 0)->c_class, DirectColor);
-  const std::vector<std::string> env{"DISPLAY=" + server.DisplayName(),
-                                     "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  const std::vector<std::string> env{
+      "DISPLAY=" + server.DisplayName(),
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   {
     ChildProcess saver({QG_SAVER_PROGRAM, "-root"}, env, ChildProcess::Output::Capture);
     const std::optional<int> status = saver.WaitForExit(5s);
