@@ -6,7 +6,7 @@
 
 #include "assets/catalogue.h"
 #include "rendered_frame.h"
-#include "tools/artgen/figures/banker_idle_kit.h"
+#include "tools/artgen/figures/idles/banker_idle_kit.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "assets/catalogue.h"
 #include "rendered_frame.h"
-#include "tools/artgen/figures/figure.h"
-#include "tools/artgen/figures/rig.h"
+#include "tools/artgen/figures/body/figure.h"
+#include "tools/artgen/figures/body/rig.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/room_palette.h"
+#include "tools/artgen/room/room_palette.h"
 
 namespace {
 

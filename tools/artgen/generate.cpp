@@ -9,8 +9,8 @@
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/figures/character_art.h"
 #include "tools/artgen/picture_check.h"
-#include "tools/artgen/room_art.h"
-#include "tools/artgen/title_art.h"
+#include "tools/artgen/room/room_art.h"
+#include "tools/artgen/room/title_art.h"
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   const CatalogueEntry& named = Catalogue()[static_cast<size_t>(entryIndex)];

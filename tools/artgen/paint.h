@@ -10,7 +10,7 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/colour.h"
-#include "tools/artgen/room_palette.h"
+#include "tools/artgen/room/room_palette.h"
 #include "tools/artgen/shapes.h"
 
 // Fills the current path and strokes it with the soft outline colour.

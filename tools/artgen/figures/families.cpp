@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "tools/artgen/figures/shot.h"
+#include "tools/artgen/figures/body/shot.h"
 
 namespace character_art {
 namespace {
