@@ -4,6 +4,7 @@
 #include "tools/artgen/figures/body/rig.h"
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/effects.h"
+#include "tools/artgen/figures/families.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 
 #include "tools/artgen/colour.h"
 
-// The soft outline of every outlined fill.
-inline constexpr Colour kSoftOutline = Hex(0x3C2E24);
-
 // Shared by several pieces.
 inline constexpr Colour kBlack = Hex(0x000000);
 inline constexpr Colour kBrightWhite = Hex(0xFFFFFF);

@@ -4,8 +4,6 @@
 #include <cairo.h>
 
 #include <functional>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 #include "tools/artgen/figures/body/figure.h"
@@ -47,22 +45,5 @@ struct Shot {
   Staging staging;
   std::vector<Extra> extras;
 };
-
-// The shot of frame 1..count of a family ("abay_walk_up_") or single picture
-// ("abay_stay_down"); nothing for names that are not character pictures.
-std::optional<Shot> FindShot(std::string_view family, int frame, int count);
-
-// Poses the finished families are built from.
-Pose StandPose(Kind kind, double yaw);
-Pose WalkPose(Kind kind, double yaw, int frame);
-Pose TurnPose(Kind kind, double fromYaw, double toYaw, int frame, int count);
-
-// The acting families, each frame by frame.
-Shot AbayIdleShot(int idle, int frame, int count);
-Shot AbayAttackShot(int attack, bool facingUp, int frame, int count);
-Shot BankerIdleShot(int idle, int frame, int count);
-Shot BankerGrabShot(int grab, int frame, int count);
-Shot BankerTeleportShot(int teleport, int frame, int count);
-Shot BankerDeathShot(int death, bool facingRight, int frame, int count);
 
 }  // namespace character_art

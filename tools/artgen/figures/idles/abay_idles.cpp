@@ -8,7 +8,9 @@
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/idles/idles.h"
 #include "tools/artgen/figures/marks/marks.h"
+#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {

@@ -7,7 +7,9 @@
 #include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/idles/idles.h"
 #include "tools/artgen/figures/marks/marks.h"
+#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {

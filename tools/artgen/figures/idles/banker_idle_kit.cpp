@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/figures/moves/moves.h"
+
 namespace character_art {
 namespace {
 

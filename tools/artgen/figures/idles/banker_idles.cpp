@@ -4,6 +4,7 @@
 
 #include "tools/artgen/figures/idles/banker_idle_kit.h"
 #include "tools/artgen/figures/idles/banker_idle_stories.h"
+#include "tools/artgen/figures/idles/idles.h"
 
 namespace character_art {
 namespace {

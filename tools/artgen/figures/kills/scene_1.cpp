@@ -2,6 +2,7 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/slapstick_staging.h"
 #include "tools/artgen/figures/marks/marks.h"
+#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {

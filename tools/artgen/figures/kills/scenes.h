@@ -8,6 +8,10 @@
 
 namespace character_art {
 
+// Frame 1..count of attack k (abay) and death k (the struck banker), k counted from 1.
+Shot AbayAttackShot(int attack, bool facingUp, int frame, int count);
+Shot BankerDeathShot(int death, bool facingRight, int frame, int count);
+
 Shot AbayAttack1(bool facingUp, int frame, int count);
 Shot AbayAttack2(bool facingUp, int frame, int count);
 Shot AbayAttack3(bool facingUp, int frame, int count);

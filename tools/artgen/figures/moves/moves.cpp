@@ -1,7 +1,7 @@
 // Standing, walking and turning: the finished poses of both kinds.
-#include <cmath>
+#include "tools/artgen/figures/moves/moves.h"
 
-#include "tools/artgen/figures/body/shot.h"
+#include <cmath>
 
 namespace character_art {
 namespace {
