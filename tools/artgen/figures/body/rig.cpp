@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/artgen/figures/body/figure.h"
+#include "tools/artgen/figures/body/timing.h"
 
 namespace character_art {
 namespace {
@@ -44,16 +45,10 @@ Pose Lerp(const Pose& a, const Pose& b, double t) {
 
 Pose PoseAt(std::span<const PoseKey> keys, double frame) {
   if (keys.empty()) return Pose{};
-  if (frame <= keys.front().frame) return keys.front().pose;
-  for (size_t i = 1; i < keys.size(); ++i) {
-    const PoseKey& a = keys[i - 1];
-    const PoseKey& b = keys[i];
-    if (frame < b.frame) {
-      const double t = (frame - a.frame) / (b.frame - a.frame);
-      return Lerp(a.pose, b.pose, t * t * (3 - 2 * t));
-    }
-  }
-  return keys.back().pose;
+  const KeySpan span = SpanOfKeys(keys, frame);
+  if (span.before == span.after) return keys[span.before].pose;
+  const double t = span.t;
+  return Lerp(keys[span.before].pose, keys[span.after].pose, t * t * (3 - 2 * t));
 }
 
 void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose) {

@@ -132,8 +132,8 @@ Shot CrackKnuckles(double beat) {
   const double side = neckAt < 8 ? -1 : 1;
   AddProp(shot, true, [hands, neck, handsSize, neckSize, side](cairo_t* cr, const Figure& f) {
     if (hands > 0) {
-      const Point l = HandPoint(f, true);
-      const Point r = HandPoint(f, false);
+      const Point l = HandOf(f, true);
+      const Point r = HandOf(f, false);
       DrawBurst(cr, {(l.x + r.x) / 2, (l.y + r.y) / 2 - 1}, handsSize + 2, hands);
     }
     if (neck > 0) {
@@ -193,7 +193,7 @@ Shot ShadowBox(double beat) {
     const double alpha = Window(beat, p.at - 0.4, p.at, p.at + 0.2, p.at + 0.7);
     if (alpha <= 0) continue;
     AddProp(shot, true, [p, alpha](cairo_t* cr, const Figure& f) {
-      DrawSpeedLines(cr, HandPoint(f, p.left), p.dx, p.dy, alpha);
+      DrawSpeedLines(cr, HandOf(f, p.left), p.dx, p.dy, alpha);
     });
   }
   return shot;
@@ -342,7 +342,7 @@ Shot ConfidentNod(double beat) {
     DrawTwinkle(cr, {grin.x + 3, grin.y}, 2.5 + 2.5 * Ramp(beat, 8, 9), show);
     if (show < 0.5) return;
     // The raised fist, held in front of its sleeve.
-    const Point hand = HandPoint(f, false);
+    const Point hand = HandOf(f, false);
     const Material& skin = f.look().skin;
     cairo_new_path(cr);
     cairo_arc(cr, hand.x, hand.y, 3.3, 0, 2 * kPi);

@@ -50,26 +50,6 @@ double Shake(double frame, double from, double to, double cycles) {
   return std::sin(2 * kPi * cycles * (frame - from) / (to - from));
 }
 
-double Beat(int frame, int count, int length) {
-  if (count <= 1) return 1;
-  return 1 + static_cast<double>(frame - 1) * (length - 1) / (count - 1);
-}
-
-Point HandOf(const Figure& f, bool left) {
-  return f.Project(f.arm(left).end);
-}
-
-double ForearmAngle(const Figure& f, bool left) {
-  const Point elbow = f.Project(f.arm(left).joint);
-  const Point hand = HandOf(f, left);
-  return std::atan2(hand.y - elbow.y, hand.x - elbow.x);
-}
-
-Point AlongForearm(const Figure& f, bool left, double share) {
-  const Limb& arm = f.arm(left);
-  return f.Project(arm.joint + (arm.end - arm.joint) * share);
-}
-
 void PaintHand(cairo_t* cr, const Figure& f, bool left) {
   const Look& look = f.look();
   PaintPart(cr, {HullOfCircles({f.ProjectSphere(f.arm(left).end, look.handRadius)})}, look.skin,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/artgen/figures/body/figure.h"
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/body/timing.h"
 
@@ -41,15 +42,6 @@ ArmPose Reach(bool left, const Vec3& hand);
 double Bump(double frame, double from, double to);
 double Shake(double frame, double from, double to, double cycles);
 
-// Frame number of a family drawn with another frame count, mapped onto its own keys.
-double Beat(int frame, int count, int length);
-
-// Where the figure's hand is on screen, and the screen angle of its forearm (radians,
-// clockwise from the right, pointing from elbow to hand).
-Point HandOf(const Figure& f, bool left);
-double ForearmAngle(const Figure& f, bool left);
-// A point part way along the forearm from the elbow (1 is the hand).
-Point AlongForearm(const Figure& f, bool left, double share);
 // Paints the hand again, over a prop it grips.
 void PaintHand(cairo_t* cr, const Figure& f, bool left);
 

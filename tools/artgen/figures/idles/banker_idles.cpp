@@ -39,7 +39,7 @@ constexpr std::array<Story, 18> kStories = {{
 
 Shot BankerIdleShot(int idle, int frame, int count) {
   const Story& story = kStories[static_cast<size_t>((idle - 1) % 18)];
-  return story.shot(Beat(frame, count, story.length));
+  return story.shot(StretchedBeat(frame, count, story.length));
 }
 
 }  // namespace character_art

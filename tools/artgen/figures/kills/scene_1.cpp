@@ -1,13 +1,13 @@
 // Kill scene 1: a jab and a cross; the banker is knocked flat and sees stars.
+#include "tools/artgen/figures/body/landmarks.h"
+#include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/scenes.h"
-#include "tools/artgen/figures/kills/slapstick_staging.h"
+#include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
 #include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
-
-using slapstick::Ease;
 
 constexpr int kJabFrame = 6;
 constexpr int kCrossFrame = 10;  // the decisive blow
@@ -43,7 +43,7 @@ Shot AbayAttack1(bool facingUp, int frame, int count) {
   cross.lean = 16;
   cross.legRight.forward = -8;
   cross.mouthOpen = 0.6;
-  const int last = count / 2;  // the later frames repeat the first
+  const int last = AttackDrawnFrames(count);
   const PoseKey keys[] = {
       {1, stand},          {3.5, guard},       {5, guard},           {kJabFrame, jab},
       {7.5, guard},        {9, cock},          {kCrossFrame, cross}, {kCrossFrame + 3, cross},
@@ -53,7 +53,7 @@ Shot AbayAttack1(bool facingUp, int frame, int count) {
     const bool leftFist = frame == kJabFrame;
     const double size = frame == kJabFrame ? 6 : (frame == kCrossFrame ? 11 : 7);
     shot.extras.push_back({true, false, [leftFist, size](cairo_t* cr, const Figure& f) {
-                             DrawImpact(cr, slapstick::HandOf(f, leftFist), size, 1, kCoredImpact);
+                             DrawImpact(cr, HandOf(f, leftFist), size, 1, kCoredImpact);
                            }});
   }
   return shot;
@@ -115,7 +115,7 @@ Shot BankerDeath1(bool facingRight, int frame, int count) {
   shot.extras.push_back(
       {true, false,
        [placed, facingRight, stars, phase, puffSize, puffAlpha](cairo_t* cr, const Figure& f) {
-         const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
+         const Point head = StagedPoint(placed, HeadOf(f));
          const Point over =
              facingRight ? Point{head.x + 2, head.y - 15} : Point{head.x, head.y - 13};
          DrawCirclingStars(cr, over, DizzyStars(11), phase, stars);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/props/props.h"
@@ -68,8 +69,8 @@ Pose AbayPose(bool up, int frame, double end) {
 }
 
 Point HandsMiddle(const Figure& f) {
-  const Point a = f.Project(f.arm(true).end);
-  const Point b = f.Project(f.arm(false).end);
+  const Point a = HandOf(f, true);
+  const Point b = HandOf(f, false);
   return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)};
 }
 

@@ -1,15 +1,15 @@
 // Kill scene 2: a roundhouse kick; the banker spins like a top, wobbles and topples.
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
+#include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/scenes.h"
-#include "tools/artgen/figures/kills/slapstick_staging.h"
+#include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
 #include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
-
-using slapstick::Ease;
 
 constexpr int kKickFrame = 11;  // the decisive blow
 constexpr int kSpinEnd = 34;    // the top runs down and starts to wobble
@@ -55,7 +55,7 @@ Shot AbayAttack2(bool facingUp, int frame, int count) {
   kick.armRight = {30, 70, 15};
   kick.headRoll = facingUp ? 18 : 0;
   kick.mouthOpen = 0.7;
-  const int last = count / 2;  // the later frames repeat the first
+  const int last = AttackDrawnFrames(count);
   const PoseKey keys[] = {{1, stand},
                           {4, set},
                           {7.5, chamber},
@@ -80,8 +80,7 @@ Shot AbayAttack2(bool facingUp, int frame, int count) {
     const int f = frame;
     const Staging placed = s;
     shot.extras.push_back({true, false, [f, placed, leftKicks](cairo_t* cr, const Figure& fig) {
-                             const Point foot = slapstick::StagedPoint(
-                                 placed, fig.Project(fig.leg(leftKicks).end));
+                             const Point foot = StagedPoint(placed, FootOf(fig, leftKicks));
                              if (f < kKickFrame) {
                                DrawSwoosh(cr, foot, 14, 90, 200, 0.8);
                              } else {
@@ -169,7 +168,7 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
                          [placed, facingRight, whirl, phase, stars, puffSize, puffAlpha](
                              cairo_t* cr, const Figure& f) {
                            DrawWhirl(cr, {44, 62}, 24, phase, whirl, true);
-                           const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
+                           const Point head = StagedPoint(placed, HeadOf(f));
                            const Point over = facingRight ? Point{head.x + 2, head.y - 15}
                                                           : Point{head.x, head.y - 13};
                            DrawCirclingStars(cr, over, DizzyStars(11), 0.13 * phase, stars);

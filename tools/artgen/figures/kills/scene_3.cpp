@@ -4,16 +4,16 @@
 #include <cmath>
 #include <iterator>
 
-#include "tools/artgen/figures/kills/props/slapstick_props.h"
+#include "tools/artgen/figures/body/landmarks.h"
+#include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/kills/props/props.h"
 #include "tools/artgen/figures/kills/scenes.h"
-#include "tools/artgen/figures/kills/slapstick_staging.h"
+#include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
 #include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
-
-using slapstick::Ease;
 
 constexpr int kAttackFrames = 59;  // both attack families of this scene
 constexpr int kDrawFrame = 5;      // the mallet pops out of the coat
@@ -81,7 +81,7 @@ double Toward(Point from, Point to) {
 
 // How short the mallet must look for its head to rest on a point it points at.
 double ReachTo(const MalletHold& hold, Point target) {
-  const Point full = slapstick::MalletHeadCenter(hold.grip, hold.angle, hold.scale);
+  const Point full = MalletHeadCenter(hold.grip, hold.angle, hold.scale);
   const double fullLength = std::hypot(full.x - hold.grip.x, full.y - hold.grip.y);
   const double length = std::hypot(target.x - hold.grip.x, target.y - hold.grip.y);
   return std::clamp(length / fullLength, 0.4, 1.0);
@@ -94,8 +94,8 @@ double SideStep(bool facingUp, int frame) {
 
 // `f` is abay's posed figure, which the frame shows moved by SideStep.
 MalletHold HoldOf(const Figure& f, bool facingUp, int frame) {
-  const Point left = slapstick::HandOf(f, true);
-  const Point right = slapstick::HandOf(f, false);
+  const Point left = HandOf(f, true);
+  const Point right = HandOf(f, false);
   MalletHold hold;
   hold.grip = {(left.x + right.x) / 2 + SideStep(facingUp, frame), (left.y + right.y) / 2};
   hold.scale = MalletScale(frame);
@@ -156,7 +156,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
   Pose stow = stand;
   stow.armLeft = stow.armRight = {50, close, 60};
   stow.headPitch = 10;
-  const int last = count / 2;  // the later frames repeat the first
+  const int last = AttackDrawnFrames(count);
   const PoseKey keys[] = {{1, stand},
                           {kDrawFrame - 1.0, reach},
                           {kDrawFrame + 1.0, pull},
@@ -173,8 +173,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
   if (MalletScale(frame) > 0) {
     shot.extras.push_back({!facingUp, false, [facingUp, frame](cairo_t* cr, const Figure& f) {
                              const MalletHold hold = HoldOf(f, facingUp, frame);
-                             slapstick::DrawMallet(cr, hold.grip, hold.angle, hold.scale,
-                                                   hold.reach);
+                             DrawMallet(cr, hold.grip, hold.angle, hold.scale, hold.reach);
                            }});
   }
   // A pop of smoke as the mallet comes out of the coat and goes back in.
@@ -182,7 +181,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
   if (pop > 0) {
     const double shift = shot.staging.shiftX;
     shot.extras.push_back({true, false, [pop, shift](cairo_t* cr, const Figure& f) {
-                             const Point hand = slapstick::HandOf(f, true);
+                             const Point hand = HandOf(f, true);
                              DrawPuff(cr, {hand.x + shift, hand.y}, 7, pop, kSmokePuff);
                            }});
   }
@@ -233,21 +232,19 @@ Shot BankerDeath3(bool facingRight, int frame, int count) {
   // posed by the attack's frame of the same number, from where abay stands.
   if (MalletScale(frame) > 0 && frame <= kAttackFrames / 2) {
     const Shot attack = AbayAttack3(!facingRight, frame, kAttackFrames);
-    const Point offset = facingRight ? Point{43, 0} : Point{0, 25};
     const Pose abayPose = attack.pose;
-    shot.extras.push_back(
-        {true, false, [abayPose, facingRight, frame, offset](cairo_t* cr, const Figure&) {
-           const Figure abay(AbayLook(), abayPose);
-           const MalletHold hold = HoldOf(abay, !facingRight, frame);
-           const Point grip{hold.grip.x + offset.x, hold.grip.y + offset.y};
-           slapstick::DrawMallet(cr, grip, hold.angle, hold.scale, hold.reach);
-           if (frame == kSlamFrame || frame == kFlatFrame) {
-             const Point head =
-                 slapstick::MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
-             DrawImpact(cr, {head.x + 6, head.y + 8}, frame == kSlamFrame ? 12 : 8, 1,
-                        kCoredImpact);
-           }
-         }});
+    shot.extras.push_back({true, false, [abayPose, facingRight, frame](cairo_t* cr, const Figure&) {
+                             const Figure abay(AbayLook(), abayPose);
+                             const MalletHold hold = HoldOf(abay, !facingRight, frame);
+                             const Point grip = AbayToVictim(hold.grip, !facingRight);
+                             DrawMallet(cr, grip, hold.angle, hold.scale, hold.reach);
+                             if (frame == kSlamFrame || frame == kFlatFrame) {
+                               const Point head =
+                                   MalletHeadCenter(grip, hold.angle, hold.scale, hold.reach);
+                               DrawImpact(cr, {head.x + 6, head.y + 8},
+                                          frame == kSlamFrame ? 12 : 8, 1, kCoredImpact);
+                             }
+                           }});
   }
   return shot;
 }

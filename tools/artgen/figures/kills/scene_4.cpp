@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
+#include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/scenes.h"
-#include "tools/artgen/figures/kills/slapstick_staging.h"
+#include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
 #include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
-
-using slapstick::Ease;
 
 constexpr int kTakeOff = 5;
 constexpr int kKickFrame = 10;  // the decisive blow
@@ -34,7 +34,7 @@ double RollTurns(int frame) {
 
 Shot AbayAttack4(bool facingUp, int frame, int count) {
   const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
-  const int last = count / 2;  // the later frames repeat the first
+  const int last = AttackDrawnFrames(count);
   Pose crouch = stand;
   crouch.bob = -7;
   crouch.lean = 14;
@@ -98,8 +98,7 @@ Shot AbayAttack4(bool facingUp, int frame, int count) {
     const int f = frame;
     const Staging placed = s;
     shot.extras.push_back({true, false, [f, placed](cairo_t* cr, const Figure& fig) {
-                             const Point foot =
-                                 slapstick::StagedPoint(placed, fig.Project(fig.leg(true).end));
+                             const Point foot = StagedPoint(placed, FootOf(fig, true));
                              if (f < kKickFrame) {
                                DrawSwoosh(cr, {foot.x + 8, foot.y + 10}, 13, 200, 250, 0.8);
                              } else {
@@ -181,7 +180,7 @@ Shot BankerDeath4(bool facingRight, int frame, int count) {
   const double phase = 0.12 * frame;
   shot.extras.push_back(
       {true, false, [placed, puffSize, puffAlpha, stars, phase](cairo_t* cr, const Figure& f) {
-         const Point head = slapstick::StagedPoint(placed, slapstick::HeadOf(f));
+         const Point head = StagedPoint(placed, HeadOf(f));
          DrawCirclingStars(cr, {head.x, head.y - 14}, DizzyStars(10), phase, stars);
          DrawPuff(cr, {head.x, head.y + 14}, puffSize, puffAlpha, kSmokePuff);
        }});

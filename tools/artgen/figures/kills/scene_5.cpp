@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/artgen/figures/kills/props/slapstick_props.h"
+#include "tools/artgen/figures/body/landmarks.h"
+#include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/kills/props/props.h"
 #include "tools/artgen/figures/kills/scenes.h"
-#include "tools/artgen/figures/kills/slapstick_staging.h"
+#include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
 #include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
-
-using slapstick::Ease;
 
 constexpr int kSpinStart = 4;
 constexpr int kGraze = 9;       // a first glancing hit
@@ -68,7 +68,7 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
     const double fade = Ramp(frame, count - 14 + 0.4 * (i % 5), count + 0.2 * (i % 5));
     const double size = Ramp(t, 0, 1.5) * (1 - fade);
     const double flutter = 0.5 + 0.5 * std::sin(0.9 * frame + 1.7 * i);
-    slapstick::DrawFlutteringBanknote(cr, at, n.spin * frame, flutter, size);
+    DrawFlutteringBanknote(cr, at, n.spin * frame, flutter, size);
   }
 }
 
@@ -94,7 +94,7 @@ Shot AbayAttack5(bool facingUp, int frame, int count) {
   Pose unwind = stand;
   unwind.armLeft = unwind.armRight = {15, 40, 30};
   unwind.bob = -2;
-  const int last = count / 2;  // the later frames repeat the first
+  const int last = AttackDrawnFrames(count);
   const PoseKey keys[] = {{1, stand},
                           {kSpinStart * 1.0, coil},
                           {kSpinStart + 2.0, spin},

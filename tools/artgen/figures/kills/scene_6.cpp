@@ -2,6 +2,7 @@
 // turns to gold and bursts into a shower of coins. The palm lands on frame 9.
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/props/props.h"
@@ -41,7 +42,7 @@ Point LungeShift(bool up, double lunge) {
 // Where the palm is at the strike, in abay's frame: the rings start there.
 Point PalmAtStrike(bool up) {
   const Figure figure(AbayLook(), AbayStrikePose(up));
-  const Point palm = figure.Project(figure.arm(true).end);
+  const Point palm = HandOf(figure, true);
   const Point shift = LungeShift(up, ValueAt(kLunge, kStrike));
   return {palm.x + shift.x, palm.y + shift.y};
 }

@@ -3,6 +3,7 @@
 // lands on frame 10.
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/props/props.h"
 #include "tools/artgen/figures/kills/scenes.h"
@@ -67,14 +68,14 @@ Shot AbayAttack7(bool up, int frame, int count) {
   if (!up) shot.staging.shiftX = -ValueAt(kLeap, frame);
   if (frame == kStrike || frame == kStrike + 1) {
     shot.extras.push_back({true, true, [up, frame](cairo_t* cr, const Figure& figure) {
-                             const Point fist = figure.Project(figure.arm(!up).end);
+                             const Point fist = HandOf(figure, !up);
                              DrawImpact(cr, {fist.x, fist.y - 3}, frame == kStrike ? 9 : 6,
                                         frame == kStrike ? 1.0 : 0.6, kPlainImpact);
                            }});
   }
   if (frame == kStrike - 1) {
     shot.extras.push_back({false, true, [up](cairo_t* cr, const Figure& figure) {
-                             const Point fist = figure.Project(figure.arm(!up).end);
+                             const Point fist = HandOf(figure, !up);
                              DrawTrailLines(cr, fist, up ? 0 : -0.6, -1, 10, 1);
                            }});
   }

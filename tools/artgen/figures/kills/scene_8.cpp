@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/props/props.h"
 #include "tools/artgen/figures/kills/scenes.h"
@@ -92,11 +93,10 @@ std::optional<PanPlace> PanAt(bool up, int frame) {
   // The frames with the pan come before the attack's last keys, so any end serves here.
   const Figure figure(AbayLook(), AbayPose(up, frame, kPanAway + 1));
   const Limb& arm = figure.arm(!up);
-  const Point hand = figure.Project(arm.end);
-  const Point elbow = figure.Project(arm.joint);
+  const Point hand = HandOf(figure, !up);
   const Point shift = AbayShift(up, frame);
   return PanPlace{{hand.x + shift.x, hand.y + shift.y},
-                  std::atan2(hand.y - elbow.y, hand.x - elbow.x) * 180 / kPi,
+                  ForearmAngle(figure, !up) * 180 / kPi,
                   PanOpen(up, frame),
                   figure.Depth(arm.end) > figure.Depth(arm.root) - 2};
 }

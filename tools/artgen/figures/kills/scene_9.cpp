@@ -3,6 +3,7 @@
 // fades away in the dust. The sweep lands on frame 9.
 #include <cmath>
 
+#include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/timing.h"
 #include "tools/artgen/figures/kills/props/props.h"
 #include "tools/artgen/figures/kills/scenes.h"
@@ -83,7 +84,7 @@ Shot AbayAttack9(bool up, int frame, int count) {
     const double age = frame - (kStrike - 1);
     shot.extras.push_back(
         {false, true, [age](cairo_t* cr, const Figure& f) {
-           const Point foot = f.Project(f.leg(false).end);
+           const Point foot = FootOf(f, false);
            DrawPuff(cr, {foot.x, foot.y + 2}, 4 + 2 * age, 0.8 - 0.25 * age, kDustPuff);
          }});
   }
@@ -143,14 +144,10 @@ Shot BankerDeath9(bool facingRight, int frame, int count) {
   if (frame >= kFlagUp) {
     const double wave = 1.3 * (frame - kFlagUp);
     shot.extras.push_back({true, true, [facingRight, wave](cairo_t* cr, const Figure& f) {
-                             const Limb& arm = f.arm(facingRight);
-                             const Point hand = f.Project(arm.end);
-                             const Point elbow = f.Project(arm.joint);
                              // Waved a little from side to side about the arm.
                              const double angle =
-                                 std::atan2(hand.y - elbow.y, hand.x - elbow.x) * 180 / kPi +
-                                 12 * std::sin(wave);
-                             DrawWhiteFlag(cr, hand, angle, wave);
+                                 ForearmAngle(f, facingRight) * 180 / kPi + 12 * std::sin(wave);
+                             DrawWhiteFlag(cr, HandOf(f, facingRight), angle, wave);
                            }});
   }
   if (frame >= kLand) {

@@ -1,7 +1,6 @@
 // The ten kill scenes: attack k of abay and death k of a banker start in the same
 // tick and advance frame for frame, so each pair is drawn as one piece of choreography.
-// Facing up, the victim stands about 25 px above abay's frame box; facing left,
-// about 43 px to its left. The victim faces abay: down, or right.
+// The victim faces abay, down or right, from where the staging kit (staging.h) puts him.
 #pragma once
 
 #include "tools/artgen/figures/body/shot.h"

@@ -1,5 +1,6 @@
-// How the later kill scenes stage the pair: where the victim stands from abay, what
-// the victim's picture leaves to abay's, and keyframed numbers.
+// How every kill scene stages the pair: where the victim stands from abay, what the
+// victim's picture leaves to abay's, how much of the attack is drawn, where a point of
+// a staged figure ends up, and keyframed numbers.
 #pragma once
 
 #include <cairo.h>
@@ -7,11 +8,16 @@
 #include <span>
 
 #include "tools/artgen/figures/body/outline.h"
+#include "tools/artgen/figures/body/shot.h"
 
 namespace character_art {
 
 // Facing up the victim's frame lies 25 px above abay's; facing left, 43 px to its
 // left. `up` is the facing of the attack (a death facing down answers an attack facing up).
+inline constexpr double kVictimAbove = 25;
+inline constexpr double kVictimLeftOf = 43;
+
+// A point of the victim's frame in abay's frame, and back.
 Point VictimToAbay(const Point& p, bool up);
 Point AbayToVictim(const Point& p, bool up);
 
@@ -24,6 +30,10 @@ void ClipOutAbayPicture(cairo_t* cr, bool up);
 inline int AttackDrawnFrames(int count) {
   return count / 2;
 }
+
+// Where a point of the unstaged figure ends up once the staging has moved, turned and
+// squashed the figure, so that frame-level effects can follow a falling body.
+Point StagedPoint(const Staging& s, Point p);
 
 // One key of a keyframed number, such as how far the figure is shifted.
 struct ValueKey {

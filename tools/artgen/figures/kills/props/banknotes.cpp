@@ -3,9 +3,9 @@
 
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/body/timing.h"
-#include "tools/artgen/figures/kills/props/slapstick_props.h"
+#include "tools/artgen/figures/kills/props/props.h"
 
-namespace character_art::slapstick {
+namespace character_art {
 
 void DrawFlutteringBanknote(cairo_t* cr, Point center, double angle, double flutter, double size) {
   if (size <= 0.05) return;
@@ -39,4 +39,4 @@ void DrawFlutteringBanknote(cairo_t* cr, Point center, double angle, double flut
   cairo_restore(cr);
 }
 
-}  // namespace character_art::slapstick
+}  // namespace character_art

@@ -3,9 +3,9 @@
 
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/body/timing.h"
-#include "tools/artgen/figures/kills/props/slapstick_props.h"
+#include "tools/artgen/figures/kills/props/props.h"
 
-namespace character_art::slapstick {
+namespace character_art {
 namespace {
 constexpr Material kHandle{{0.72, 0.5, 0.28}, {0.55, 0.36, 0.18}, {0.86, 0.68, 0.44}};
 constexpr Material kHead{{0.8, 0.58, 0.32}, {0.62, 0.42, 0.2}, {0.93, 0.76, 0.5}};
@@ -47,4 +47,4 @@ void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reac
   PaintPart(cr, {Box(grip, angle, scale, reach, t0, t1, h - 3, h)}, kBand, kInkBrown);
 }
 
-}  // namespace character_art::slapstick
+}  // namespace character_art

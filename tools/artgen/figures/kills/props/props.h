@@ -1,5 +1,5 @@
-// The props and cartoon marks of the later kill scenes: shockwave rings, coins, a frying
-// pan, an energy ball, soot and ash.
+// The props and cartoon marks of the kill scenes: a giant mallet, banknotes, shockwave
+// rings, coins, a frying pan, an energy ball, soot and ash. All take frame coordinates.
 #pragma once
 
 #include <cairo.h>
@@ -7,6 +7,18 @@
 #include "tools/artgen/figures/body/outline.h"
 
 namespace character_art {
+
+// The giant wooden mallet held at `grip`, its handle pointing along `angle` (degrees
+// clockwise from screen right) towards the head; `scale` 1 is full size. `reach` below 1
+// shortens it along the handle, for a mallet pointing into the picture.
+void DrawMallet(cairo_t* cr, Point grip, double angle, double scale, double reach = 1);
+// Where the middle of the mallet's head lies for the same grip, angle, scale and reach.
+Point MalletHeadCenter(Point grip, double angle, double scale, double reach = 1);
+
+// A green banknote; `flutter` 0..1 narrows it as it turns in the air, `size` 0..1 lets
+// it grow into view and shrink away. It is never drawn see-through: a faint green
+// could come out as the room's transparent key colour.
+void DrawFlutteringBanknote(cairo_t* cr, Point center, double angle, double flutter, double size);
 
 // A ring of pushed air travelling along the screen's x axis (`alongX`) or up it.
 void DrawShockRing(cairo_t* cr, const Point& center, double radius, bool alongX, double alpha);
