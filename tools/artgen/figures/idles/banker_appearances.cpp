@@ -6,19 +6,15 @@
 
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/idles/banker_idle_kit.h"
 #include "tools/artgen/figures/idles/idles.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
 
 constexpr double kCenterX = 44;
 constexpr double kFloorY = 86;
-
-Pose Stand() {
-  return StandPose(Kind::kBanker, kFacingDown);
-}
 
 // Smooth 0..1 between two beats.
 double Ease(double beat, double from, double to) {
@@ -28,19 +24,22 @@ double Ease(double beat, double from, double to) {
 
 // Eyes shut and arms a little raised while carried in, a blink and a settle on arrival.
 Pose Arriving(double beat, double land) {
-  Pose carried = Stand();
+  Pose carried = BankerStand();
   carried.eyesClosed = 1;
   carried.armLeft = carried.armRight = {12, 24, 30};
   carried.headPitch = 6;
-  Pose landed = Stand();
+  Pose landed = BankerStand();
   landed.bob = -1.2;
   landed.eyesClosed = 0.3;
   landed.armLeft = landed.armRight = {6, 12, 20};
-  Pose look = Stand();
+  Pose look = BankerStand();
   look.headYaw = 14;
   look.headPitch = -3;
-  const PoseKey keys[] = {
-      {1, carried}, {land, carried}, {land + 1, landed}, {land + 2, look}, {land + 3.5, Stand()}};
+  const PoseKey keys[] = {{1, carried},
+                          {land, carried},
+                          {land + 1, landed},
+                          {land + 2, look},
+                          {land + 3.5, BankerStand()}};
   return PoseAt(keys, beat);
 }
 

@@ -7,9 +7,9 @@
 #include "tools/artgen/figures/body/landmarks.h"
 #include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/idles/banker_idle_kit.h"
 #include "tools/artgen/figures/idles/idles.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -17,12 +17,8 @@ namespace {
 // Elbows out, palms pressed to the sides of the head.
 constexpr ArmPose kHandsOnHead{155, 38, -15, 59};
 
-Pose Stand() {
-  return StandPose(Kind::kBanker, kFacingDown);
-}
-
 Pose Panic() {
-  Pose p = Stand();
+  Pose p = BankerStand();
   p.armLeft = p.armRight = kHandsOnHead;
   p.mouthOpen = 1;
   p.headPitch = -4;
@@ -56,7 +52,7 @@ void AddAlarm(Shot& shot, double beat, double from, double to) {
 
 // 1: a fright, hands slapped to the head, a frantic shake, and a shaky recovery.
 Shot ShakeInPanic(double beat) {
-  Pose startle = Stand();
+  Pose startle = BankerStand();
   startle.armLeft = startle.armRight = {110, 62, 45};
   startle.legLeft.lift = startle.legRight.lift = 2.5;
   startle.mouthOpen = 0.7;
@@ -70,13 +66,13 @@ Shot ShakeInPanic(double beat) {
   Pose shakeRight = shakeLeft;
   shakeRight.headRoll = -11;
   shakeRight.sway = -1.5;
-  Pose lower = Stand();
+  Pose lower = BankerStand();
   lower.armLeft = lower.armRight = {45, 30, 60};
   lower.mouthOpen = 0.35;
   lower.bob = -0.5;
-  const PoseKey keys[] = {{1, Stand()},    {2, startle},   {3, clutch},     {4, shakeLeft},
-                          {5, shakeRight}, {6, shakeLeft}, {7, shakeRight}, {8, shakeLeft},
-                          {9, lower},      {10, Stand()}};
+  const PoseKey keys[] = {{1, BankerStand()}, {2, startle},       {3, clutch},     {4, shakeLeft},
+                          {5, shakeRight},    {6, shakeLeft},     {7, shakeRight}, {8, shakeLeft},
+                          {9, lower},         {10, BankerStand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   if (beat >= 4 && beat <= 8) shot.staging.shiftX = std::lround(beat) % 2 == 0 ? 1 : -1;
   AddAlarm(shot, beat, 1.6, 4.5);
@@ -102,7 +98,7 @@ Shot HopInPanic(double beat) {
   Pose land = Panic();
   land.bob = -2.5;
   land.mouthOpen = 0.6;
-  Pose settle = Stand();
+  Pose settle = BankerStand();
   settle.armLeft = settle.armRight = {40, 28, 60};
   settle.bob = -1;
   settle.mouthOpen = 0.3;
@@ -112,10 +108,10 @@ Shot HopInPanic(double beat) {
   Pose peakRight = airRight;
   peakRight.legLeft.lift = 6;
   peakRight.legRight.lift = 10;
-  const PoseKey keys[] = {{1, Stand()}, {2, crouch},    {3, airLeft},   {4, peakLeft},
-                          {5, land},    {6, airRight},  {7, peakRight}, {8, land},
-                          {9, airLeft}, {10, peakLeft}, {11, land},     {12.5, settle},
-                          {14, Stand()}};
+  const PoseKey keys[] = {{1, BankerStand()}, {2, crouch},    {3, airLeft},   {4, peakLeft},
+                          {5, land},          {6, airRight},  {7, peakRight}, {8, land},
+                          {9, airLeft},       {10, peakLeft}, {11, land},     {12.5, settle},
+                          {14, BankerStand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   // The squash of each landing, about the feet.
   const double squash =
@@ -141,15 +137,15 @@ Shot LookAroundWildly(double beat) {
   stare.headPitch = 0;
   stare.bob = 1;
   stare.legLeft.lift = stare.legRight.lift = 1;
-  Pose slump = Stand();
+  Pose slump = BankerStand();
   slump.armLeft = slump.armRight = {15, 20, 30};
   slump.headPitch = 12;
   slump.bob = -1.2;
   slump.lean = 6;
   slump.mouthOpen = 0.2;
-  const PoseKey keys[] = {{1, Stand()}, {2, Panic()},  {3, left},   {4, left},
-                          {5, right},   {6, right},    {7, left},   {8, right},
-                          {9, stare},   {10.5, stare}, {12, slump}, {14, Stand()}};
+  const PoseKey keys[] = {{1, BankerStand()}, {2, Panic()},  {3, left},   {4, left},
+                          {5, right},         {6, right},    {7, left},   {8, right},
+                          {9, stare},         {10.5, stare}, {12, slump}, {14, BankerStand()}};
   Shot shot{Kind::kBanker, PoseAt(keys, beat), {}, {}};
   if (beat >= 9 && beat <= 10.5) shot.staging.shiftX = std::lround(beat) % 2 == 0 ? 0.7 : -0.7;
   AddAlarm(shot, beat, 8.5, 11.5);

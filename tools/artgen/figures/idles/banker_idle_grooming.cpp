@@ -12,14 +12,13 @@ namespace character_art {
 // Puzzled: scratches his head, head tilted, a question mark rising above.
 Shot ScratchHeadIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose scratch = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-13.5, 65, 6});
-    p.headRoll = 12;
-    p.headYaw = 10;
-    p.headPitch = -4;
-    p.mouthOpen = 0.15;
-    p.sway = -0.8;
-  });
+  Pose scratch = stand;
+  scratch.armRight = Reach(false, {-13.5, 65, 6});
+  scratch.headRoll = 12;
+  scratch.headYaw = 10;
+  scratch.headPitch = -4;
+  scratch.mouthOpen = 0.15;
+  scratch.sway = -0.8;
   const PoseKey keys[] = {{1, stand}, {5, scratch}, {16, scratch}, {20, stand}};
   Pose pose = PoseAt(keys, f);
   if (f > 5 && f < 16) {
@@ -43,40 +42,35 @@ Shot ScratchHeadIdle(double f) {
 // shakes it off and rubs his nose.
 Shot SneezeIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose ah = Posed([](Pose& p) {
-    p.headPitch = -14;
-    p.lean = -4;
-    p.eyesClosed = 0.5;
-    p.mouthOpen = 0.4;
-    p.bob = 0.8;
-    p.armRight = Reach(false, {-8, 44, 10});
-  });
-  const Pose ahh = Posed(ah, [](Pose& p) {
-    p.headPitch = -24;
-    p.lean = -8;
-    p.eyesClosed = 0.9;
-    p.mouthOpen = 0.7;
-    p.bob = 1.6;
-    p.armRight = Reach(false, {-6, 49, 12});
-  });
-  const Pose choo = Posed([](Pose& p) {
-    p.headPitch = 12;
-    p.lean = 10;
-    p.eyesClosed = 1;
-    p.mouthOpen = 0.55;
-    p.bob = -2.5;
-    p.armRight = Reach(false, {-10, 42, 14});
-    p.armLeft = {-20, 25, 20};
-  });
-  const Pose dazed = Posed([](Pose& p) {
-    p.headPitch = 6;
-    p.eyesClosed = 0.4;
-    p.mouthOpen = 0.15;
-  });
-  const Pose rub = Posed(dazed, [](Pose& p) {
-    p.armRight = Reach(false, {-1, 55, 14});
-    p.headPitch = 2;
-  });
+  Pose ah = stand;
+  ah.headPitch = -14;
+  ah.lean = -4;
+  ah.eyesClosed = 0.5;
+  ah.mouthOpen = 0.4;
+  ah.bob = 0.8;
+  ah.armRight = Reach(false, {-8, 44, 10});
+  Pose ahh = ah;
+  ahh.headPitch = -24;
+  ahh.lean = -8;
+  ahh.eyesClosed = 0.9;
+  ahh.mouthOpen = 0.7;
+  ahh.bob = 1.6;
+  ahh.armRight = Reach(false, {-6, 49, 12});
+  Pose choo = stand;
+  choo.headPitch = 12;
+  choo.lean = 10;
+  choo.eyesClosed = 1;
+  choo.mouthOpen = 0.55;
+  choo.bob = -2.5;
+  choo.armRight = Reach(false, {-10, 42, 14});
+  choo.armLeft = {-20, 25, 20};
+  Pose dazed = stand;
+  dazed.headPitch = 6;
+  dazed.eyesClosed = 0.4;
+  dazed.mouthOpen = 0.15;
+  Pose rub = dazed;
+  rub.armRight = Reach(false, {-1, 55, 14});
+  rub.headPitch = 2;
   const PoseKey keys[] = {{1, stand}, {4, ah},    {6, ah},    {7.5, stand}, {11, ahh},
                           {13, ahh},  {14, choo}, {16, choo}, {18, dazed},  {21, dazed},
                           {23, rub},  {26, rub},  {30, stand}};
@@ -101,35 +95,31 @@ Shot StraightenTieIdle(double f) {
   const Pose stand = BankerStand();
   // One hand on the knot, the other holding the tip of the tie, so the tie shows
   // between them.
-  const Pose knot = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-1.5, 49, 11});
-    p.armLeft = Reach(true, {2.5, 37, 12});
-    p.headPitch = 12;
-    p.mouthOpen = 0.15;
-  });
-  const Pose snug = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-1.5, 51.5, 11});
-    p.armLeft = Reach(true, {2.5, 34, 12});
-    p.headPitch = -18;
-    p.headRoll = 6;
-    p.eyesClosed = 0.9;
-    p.mouthOpen = 0.35;
-    p.bob = 1;
-  });
-  const Pose smooth = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {6, 31, 9});
-    p.armRight = Reach(false, {-6, 31, 9});
-    p.headPitch = 16;
-  });
-  const Pose proud = Posed([](Pose& p) {
-    p.lean = -4;
-    p.bob = 1.2;
-    p.headPitch = -10;
-    p.mouthOpen = 0.25;
-    p.eyesClosed = 0.4;
-    p.armLeft = {-14, 14, 30};
-    p.armRight = {-14, 14, 30};
-  });
+  Pose knot = stand;
+  knot.armRight = Reach(false, {-1.5, 49, 11});
+  knot.armLeft = Reach(true, {2.5, 37, 12});
+  knot.headPitch = 12;
+  knot.mouthOpen = 0.15;
+  Pose snug = stand;
+  snug.armRight = Reach(false, {-1.5, 51.5, 11});
+  snug.armLeft = Reach(true, {2.5, 34, 12});
+  snug.headPitch = -18;
+  snug.headRoll = 6;
+  snug.eyesClosed = 0.9;
+  snug.mouthOpen = 0.35;
+  snug.bob = 1;
+  Pose smooth = stand;
+  smooth.armLeft = Reach(true, {6, 31, 9});
+  smooth.armRight = Reach(false, {-6, 31, 9});
+  smooth.headPitch = 16;
+  Pose proud = stand;
+  proud.lean = -4;
+  proud.bob = 1.2;
+  proud.headPitch = -10;
+  proud.mouthOpen = 0.25;
+  proud.eyesClosed = 0.4;
+  proud.armLeft = {-14, 14, 30};
+  proud.armRight = {-14, 14, 30};
   const PoseKey keys[] = {{1, stand},   {4, knot},    {12, knot},  {14, snug},  {16, snug},
                           {18, smooth}, {20, smooth}, {23, proud}, {27, proud}, {30, stand}};
   Pose pose = PoseAt(keys, f);
@@ -161,49 +151,43 @@ Shot StraightenTieIdle(double f) {
 // down, a rub of the eye.
 Shot YawnStretchIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose yawn = Posed([](Pose& p) {
-    p.headPitch = -10;
-    p.mouthOpen = 0.7;
-    p.eyesClosed = 0.7;
-    p.armRight = Reach(false, {-3, 52, 13});
-  });
-  const Pose reachUp = Posed([](Pose& p) {
-    p.armLeft = {172, 14, 8};
-    p.armRight = {172, 14, 8};
-    p.headPitch = -16;
-    p.mouthOpen = 1;
-    p.eyesClosed = 1;
-    p.bob = 2.2;
-    p.legLeft.lift = 1.2;
-    p.legRight.lift = 1.2;
-  });
-  const Pose leanLeft = Posed(reachUp, [](Pose& p) {
-    p.sway = 2;
-    p.headRoll = 12;
-    p.twist = 10;
-    p.bob = 1;
-    p.legLeft.lift = 0;
-    p.legRight.lift = 0;
-    p.mouthOpen = 0.6;
-  });
-  const Pose leanRight = Posed(leanLeft, [](Pose& p) {
-    p.sway = -2;
-    p.headRoll = -12;
-    p.twist = -10;
-  });
-  const Pose armsOut = Posed([](Pose& p) {
-    p.armLeft = {90, 80, 5};
-    p.armRight = {90, 80, 5};
-    p.headPitch = -6;
-    p.eyesClosed = 0.5;
-    p.mouthOpen = 0.2;
-  });
-  const Pose rub = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-4, 59, 14});
-    p.headPitch = 6;
-    p.headRoll = -6;
-    p.eyesClosed = 0.8;
-  });
+  Pose yawn = stand;
+  yawn.headPitch = -10;
+  yawn.mouthOpen = 0.7;
+  yawn.eyesClosed = 0.7;
+  yawn.armRight = Reach(false, {-3, 52, 13});
+  Pose reachUp = stand;
+  reachUp.armLeft = {172, 14, 8};
+  reachUp.armRight = {172, 14, 8};
+  reachUp.headPitch = -16;
+  reachUp.mouthOpen = 1;
+  reachUp.eyesClosed = 1;
+  reachUp.bob = 2.2;
+  reachUp.legLeft.lift = 1.2;
+  reachUp.legRight.lift = 1.2;
+  Pose leanLeft = reachUp;
+  leanLeft.sway = 2;
+  leanLeft.headRoll = 12;
+  leanLeft.twist = 10;
+  leanLeft.bob = 1;
+  leanLeft.legLeft.lift = 0;
+  leanLeft.legRight.lift = 0;
+  leanLeft.mouthOpen = 0.6;
+  Pose leanRight = leanLeft;
+  leanRight.sway = -2;
+  leanRight.headRoll = -12;
+  leanRight.twist = -10;
+  Pose armsOut = stand;
+  armsOut.armLeft = {90, 80, 5};
+  armsOut.armRight = {90, 80, 5};
+  armsOut.headPitch = -6;
+  armsOut.eyesClosed = 0.5;
+  armsOut.mouthOpen = 0.2;
+  Pose rub = stand;
+  rub.armRight = Reach(false, {-4, 59, 14});
+  rub.headPitch = 6;
+  rub.headRoll = -6;
+  rub.eyesClosed = 0.8;
   const PoseKey keys[] = {{1, stand},    {5, yawn},       {7, yawn},       {11, reachUp},
                           {15, reachUp}, {18, leanLeft},  {21, leanRight}, {23, reachUp},
                           {26, armsOut}, {27.5, armsOut}, {30, rub},       {32, rub},
@@ -217,37 +201,34 @@ Shot YawnStretchIdle(double f) {
 // result with a sparkle.
 Shot SmoothHairIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose front = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-8, 70, 10});
-    p.headPitch = -4;
-    p.headRoll = 6;
-  });
-  const Pose back = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-15, 64, -1});
-    p.headPitch = -10;
-    p.headRoll = 10;
-    p.eyesClosed = 0.6;
-  });
-  const Pose top = Posed(back, [](Pose& p) { p.armRight = Reach(false, {-12, 70, 4}); });
-  const Pose otherFront = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {8, 70, 10});
-    p.headPitch = -6;
-    p.headRoll = -6;
-  });
-  const Pose other = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {15, 64, -1});
-    p.headPitch = -10;
-    p.headRoll = -10;
-    p.eyesClosed = 0.6;
-  });
-  const Pose otherTop = Posed(other, [](Pose& p) { p.armLeft = Reach(true, {13, 70, 8}); });
-  const Pose smug = Posed([](Pose& p) {
-    p.headPitch = -8;
-    p.headYaw = 14;
-    p.eyesClosed = 0.5;
-    p.mouthOpen = 0.2;
-    p.lean = -2;
-  });
+  Pose front = stand;
+  front.armRight = Reach(false, {-8, 70, 10});
+  front.headPitch = -4;
+  front.headRoll = 6;
+  Pose back = stand;
+  back.armRight = Reach(false, {-15, 64, -1});
+  back.headPitch = -10;
+  back.headRoll = 10;
+  back.eyesClosed = 0.6;
+  Pose top = back;
+  top.armRight = Reach(false, {-12, 70, 4});
+  Pose otherFront = stand;
+  otherFront.armLeft = Reach(true, {8, 70, 10});
+  otherFront.headPitch = -6;
+  otherFront.headRoll = -6;
+  Pose other = stand;
+  other.armLeft = Reach(true, {15, 64, -1});
+  other.headPitch = -10;
+  other.headRoll = -10;
+  other.eyesClosed = 0.6;
+  Pose otherTop = other;
+  otherTop.armLeft = Reach(true, {13, 70, 8});
+  Pose smug = stand;
+  smug.headPitch = -8;
+  smug.headYaw = 14;
+  smug.eyesClosed = 0.5;
+  smug.mouthOpen = 0.2;
+  smug.lean = -2;
   const PoseKey keys[] = {{1, stand},   {3, front},      {4, top},      {5, back},
                           {6.5, stand}, {8, otherFront}, {9, otherTop}, {10, other},
                           {11.5, smug}, {14.5, smug},    {17, stand}};
@@ -274,35 +255,30 @@ Shot SmoothHairIdle(double f) {
 // the light and puts them back on.
 Shot PolishGlassesIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose temples = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {10, 61, 9});
-    p.armRight = Reach(false, {-10, 61, 9});
-  });
-  const Pose off = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {8, 44, 15});
-    p.armRight = Reach(false, {-8, 44, 15});
-    p.headPitch = 12;
-    p.eyesClosed = 0.45;
-    p.glassesOff = 1;
-  });
-  const Pose breathe = Posed(off, [](Pose& p) {
-    p.armLeft = Reach(true, {7, 52, 15});
-    p.armRight = Reach(false, {-7, 52, 15});
-    p.headPitch = 6;
-    p.mouthOpen = 0.6;
-  });
-  const Pose polish = Posed(off, [](Pose& p) {
-    p.armLeft = Reach(true, {7, 44, 15});
-    p.armRight = Reach(false, {-2, 45, 16});
-    p.headPitch = 18;
-  });
-  const Pose inspect = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {13, 63, 12});
-    p.headPitch = -12;
-    p.headYaw = 22;
-    p.eyesClosed = 0.5;
-    p.glassesOff = 1;
-  });
+  Pose temples = stand;
+  temples.armLeft = Reach(true, {10, 61, 9});
+  temples.armRight = Reach(false, {-10, 61, 9});
+  Pose off = stand;
+  off.armLeft = Reach(true, {8, 44, 15});
+  off.armRight = Reach(false, {-8, 44, 15});
+  off.headPitch = 12;
+  off.eyesClosed = 0.45;
+  off.glassesOff = 1;
+  Pose breathe = off;
+  breathe.armLeft = Reach(true, {7, 52, 15});
+  breathe.armRight = Reach(false, {-7, 52, 15});
+  breathe.headPitch = 6;
+  breathe.mouthOpen = 0.6;
+  Pose polish = off;
+  polish.armLeft = Reach(true, {7, 44, 15});
+  polish.armRight = Reach(false, {-2, 45, 16});
+  polish.headPitch = 18;
+  Pose inspect = stand;
+  inspect.armLeft = Reach(true, {13, 63, 12});
+  inspect.headPitch = -12;
+  inspect.headYaw = 22;
+  inspect.eyesClosed = 0.5;
+  inspect.glassesOff = 1;
   const PoseKey keys[] = {{1, stand},    {4, temples},    {5, temples},    {7, off},
                           {9, off},      {10.5, breathe}, {12.5, breathe}, {14, polish},
                           {21, polish},  {23, inspect},   {25, inspect},   {27, temples},

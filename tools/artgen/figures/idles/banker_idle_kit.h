@@ -21,19 +21,6 @@ inline constexpr Vec3 kInsidePocket{4, 44, 9};
 
 Pose BankerStand();
 
-// The stand changed by an edit: `Posed([](Pose& p) { p.headPitch = 20; })`.
-template <typename Edit>
-Pose Posed(Edit edit) {
-  Pose p = BankerStand();
-  edit(p);
-  return p;
-}
-template <typename Edit>
-Pose Posed(Pose p, Edit edit) {
-  edit(p);
-  return p;
-}
-
 // The arm pose that puts the hand on a point of the upper body's own frame, the elbow
 // hanging below; a point out of reach gets the nearest hand the arm can give.
 ArmPose Reach(bool left, const Vec3& hand);

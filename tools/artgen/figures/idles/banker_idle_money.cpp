@@ -27,33 +27,28 @@ Point ThrowArc(Point from, Point to, double height, double share) {
 // them out with a satisfied smile and tucks them away.
 Shot CountNotesIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose fetch = Posed([](Pose& p) {
-    p.armRight = Reach(false, kInsidePocket);
-    p.headPitch = 12;
-  });
-  const Pose hold = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {6, 40, 13});
-    p.armRight = Reach(false, {-5, 42, 14});
-    p.headPitch = 14;
-  });
-  const Pose lick = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {-1, 53, 13});
-    p.headPitch = 6;
-    p.mouthOpen = 0.35;
-  });
-  const Pose count = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {-10, 41, 13});
-    p.headPitch = 16;
-    p.mouthOpen = 0.1;
-  });
-  const Pose fan = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {5, 47, 15});
-    p.armRight = Reach(false, {-12, 40, 10});
-    p.headPitch = 4;
-    p.eyesClosed = 0.6;
-    p.mouthOpen = 0.3;
-    p.lean = -3;
-  });
+  Pose fetch = stand;
+  fetch.armRight = Reach(false, kInsidePocket);
+  fetch.headPitch = 12;
+  Pose hold = stand;
+  hold.armLeft = Reach(true, {6, 40, 13});
+  hold.armRight = Reach(false, {-5, 42, 14});
+  hold.headPitch = 14;
+  Pose lick = hold;
+  lick.armRight = Reach(false, {-1, 53, 13});
+  lick.headPitch = 6;
+  lick.mouthOpen = 0.35;
+  Pose count = hold;
+  count.armRight = Reach(false, {-10, 41, 13});
+  count.headPitch = 16;
+  count.mouthOpen = 0.1;
+  Pose fan = stand;
+  fan.armLeft = Reach(true, {5, 47, 15});
+  fan.armRight = Reach(false, {-12, 40, 10});
+  fan.headPitch = 4;
+  fan.eyesClosed = 0.6;
+  fan.mouthOpen = 0.3;
+  fan.lean = -3;
   const PoseKey keys[] = {{1, stand}, {4, fetch},  {6, fetch},  {9, hold},   {11, lick},
                           {13, lick}, {15, hold},  {16, count}, {27, count}, {30, fan},
                           {32, fan},  {34, fetch}, {38, stand}};
@@ -96,29 +91,25 @@ Shot CountNotesIdle(double f) {
 // holds it up beaming and puts the calculator away.
 Shot CalculatorIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose fetch = Posed([](Pose& p) {
-    p.armRight = Reach(false, kInsidePocket);
-    p.headPitch = 12;
-  });
-  const Pose hold = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {4, 39, 14});
-    p.armRight = Reach(false, {-3, 42, 16});
-    p.headPitch = 16;
-  });
-  const Pose stare = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {-9, 38, 11});
-    p.headPitch = 30;
-    p.lean = 7;
-  });
-  const Pose show = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {9, 56, 15});
-    p.armRight = Reach(false, {-10, 40, 10});
-    p.headPitch = -6;
-    p.headRoll = -8;
-    p.mouthOpen = 0.55;
-    p.eyesClosed = 0.5;
-    p.bob = 1.5;
-  });
+  Pose fetch = stand;
+  fetch.armRight = Reach(false, kInsidePocket);
+  fetch.headPitch = 12;
+  Pose hold = stand;
+  hold.armLeft = Reach(true, {4, 39, 14});
+  hold.armRight = Reach(false, {-3, 42, 16});
+  hold.headPitch = 16;
+  Pose stare = hold;
+  stare.armRight = Reach(false, {-9, 38, 11});
+  stare.headPitch = 30;
+  stare.lean = 7;
+  Pose show = stand;
+  show.armLeft = Reach(true, {9, 56, 15});
+  show.armRight = Reach(false, {-10, 40, 10});
+  show.headPitch = -6;
+  show.headRoll = -8;
+  show.mouthOpen = 0.55;
+  show.eyesClosed = 0.5;
+  show.bob = 1.5;
   const PoseKey keys[] = {{1, stand},  {4, fetch}, {6, fetch}, {9, hold},   {19, hold}, {21, stare},
                           {24, stare}, {27, show}, {30, show}, {33, fetch}, {37, stand}};
   Pose pose = PoseAt(keys, f);
@@ -142,39 +133,33 @@ Shot CalculatorIdle(double f) {
 // he pockets the lot sheepishly.
 Shot JuggleCoinsIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose pocket = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-10, 31, 4});
-    p.headPitch = 14;
-  });
-  const Pose ready = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {10, 36, 12});
-    p.armRight = Reach(false, {-10, 36, 12});
-    p.headPitch = 4;
-  });
-  const Pose proud = Posed(ready, [](Pose& p) {
-    p.headPitch = -4;
-    p.mouthOpen = 0.35;
-    p.eyesClosed = 0.3;
-  });
-  const Pose lookingUp = Posed(ready, [](Pose& p) {
-    p.headPitch = -24;
-    p.mouthOpen = 0.5;
-    p.lean = -3;
-  });
-  const Pose bonk = Posed([](Pose& p) {
-    p.bob = -2;
-    p.headPitch = 8;
-    p.eyesClosed = 1;
-    p.mouthOpen = 0.4;
-    p.armLeft = Reach(true, {7, 36, 12});
-    p.armRight = Reach(false, {-7, 36, 12});
-  });
-  const Pose grab = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-6, 71, 3});
-    p.headPitch = 6;
-    p.eyesClosed = 0.3;
-    p.mouthOpen = 0.2;
-  });
+  Pose pocket = stand;
+  pocket.armRight = Reach(false, {-10, 31, 4});
+  pocket.headPitch = 14;
+  Pose ready = stand;
+  ready.armLeft = Reach(true, {10, 36, 12});
+  ready.armRight = Reach(false, {-10, 36, 12});
+  ready.headPitch = 4;
+  Pose proud = ready;
+  proud.headPitch = -4;
+  proud.mouthOpen = 0.35;
+  proud.eyesClosed = 0.3;
+  Pose lookingUp = ready;
+  lookingUp.headPitch = -24;
+  lookingUp.mouthOpen = 0.5;
+  lookingUp.lean = -3;
+  Pose bonk = stand;
+  bonk.bob = -2;
+  bonk.headPitch = 8;
+  bonk.eyesClosed = 1;
+  bonk.mouthOpen = 0.4;
+  bonk.armLeft = Reach(true, {7, 36, 12});
+  bonk.armRight = Reach(false, {-7, 36, 12});
+  Pose grab = stand;
+  grab.armRight = Reach(false, {-6, 71, 3});
+  grab.headPitch = 6;
+  grab.eyesClosed = 0.3;
+  grab.mouthOpen = 0.2;
   const PoseKey keys[] = {{1, stand},  {4, pocket}, {6, pocket},     {9, ready},      {22, ready},
                           {28, proud}, {33, proud}, {35, lookingUp}, {38, lookingUp}, {39.5, bonk},
                           {41, bonk},  {43, grab},  {44.5, pocket},  {47, stand}};
@@ -233,42 +218,35 @@ Shot JuggleCoinsIdle(double f) {
 // hand and peeks: heads, he is pleased.
 Shot FlipCoinIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose ready = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-5, 40, 13});
-    p.headPitch = 14;
-  });
-  const Pose wind = Posed(ready, [](Pose& p) {
-    p.armRight = Reach(false, {-5, 37, 12});
-    p.bob = -1;
-    p.headPitch = 16;
-  });
-  const Pose flick = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-10, 44, 13});
-    p.headPitch = -22;
-    p.bob = 0.8;
-  });
-  const Pose catchIt = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-4, 44, 15});
-    p.armLeft = Reach(true, {3, 40, 13});
-    p.headPitch = 10;
-  });
-  const Pose slap = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {2, 40, 14});
-    p.armRight = Reach(false, {2, 42, 16});
-    p.headPitch = 24;
-    p.lean = 4;
-  });
-  const Pose peek = Posed(slap, [](Pose& p) {
-    p.armRight = Reach(false, {-6, 46, 15});
-    p.headPitch = 26;
-    p.lean = 6;
-  });
-  const Pose pleased = Posed(peek, [](Pose& p) {
-    p.headPitch = 6;
-    p.lean = 0;
-    p.mouthOpen = 0.45;
-    p.eyesClosed = 0.5;
-  });
+  Pose ready = stand;
+  ready.armRight = Reach(false, {-5, 40, 13});
+  ready.headPitch = 14;
+  Pose wind = ready;
+  wind.armRight = Reach(false, {-5, 37, 12});
+  wind.bob = -1;
+  wind.headPitch = 16;
+  Pose flick = stand;
+  flick.armRight = Reach(false, {-10, 44, 13});
+  flick.headPitch = -22;
+  flick.bob = 0.8;
+  Pose catchIt = stand;
+  catchIt.armRight = Reach(false, {-4, 44, 15});
+  catchIt.armLeft = Reach(true, {3, 40, 13});
+  catchIt.headPitch = 10;
+  Pose slap = stand;
+  slap.armLeft = Reach(true, {2, 40, 14});
+  slap.armRight = Reach(false, {2, 42, 16});
+  slap.headPitch = 24;
+  slap.lean = 4;
+  Pose peek = slap;
+  peek.armRight = Reach(false, {-6, 46, 15});
+  peek.headPitch = 26;
+  peek.lean = 6;
+  Pose pleased = peek;
+  pleased.headPitch = 6;
+  pleased.lean = 0;
+  pleased.mouthOpen = 0.45;
+  pleased.eyesClosed = 0.5;
   const PoseKey keys[] = {{1, stand},      {3, ready},    {5, wind},  {6, flick},   {11, flick},
                           {13, catchIt},   {14, slap},    {16, slap}, {17.5, peek}, {19, peek},
                           {20.5, pleased}, {22, pleased}, {25, stand}};
@@ -300,29 +278,25 @@ Shot FlipCoinIdle(double f) {
 // when it reaches the top.
 Shot RisingChartIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose fetch = Posed([](Pose& p) {
-    p.armLeft = {-40, 12, 25};
-    p.headYaw = 25;
-  });
-  const Pose hold = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {16, 44, 12});
-    p.armRight = Reach(false, {2, 38, 15});
-    p.headYaw = 28;
-    p.headPitch = 6;
-    p.twist = 6;
-  });
-  const Pose traceEnd = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {13, 52, 17});
-    p.headPitch = -4;
-  });
-  const Pose cheer = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {15, 42, 12});
-    p.armRight = Reach(false, {-13, 66, 6});
-    p.headPitch = -12;
-    p.mouthOpen = 0.8;
-    p.eyesClosed = 0.6;
-    p.bob = 2;
-  });
+  Pose fetch = stand;
+  fetch.armLeft = {-40, 12, 25};
+  fetch.headYaw = 25;
+  Pose hold = stand;
+  hold.armLeft = Reach(true, {16, 44, 12});
+  hold.armRight = Reach(false, {2, 38, 15});
+  hold.headYaw = 28;
+  hold.headPitch = 6;
+  hold.twist = 6;
+  Pose traceEnd = hold;
+  traceEnd.armRight = Reach(false, {13, 52, 17});
+  traceEnd.headPitch = -4;
+  Pose cheer = stand;
+  cheer.armLeft = Reach(true, {15, 42, 12});
+  cheer.armRight = Reach(false, {-13, 66, 6});
+  cheer.headPitch = -12;
+  cheer.mouthOpen = 0.8;
+  cheer.eyesClosed = 0.6;
+  cheer.bob = 2;
   const PoseKey keys[] = {{1, stand},  {4, fetch},     {7, fetch},       {10, hold},
                           {12, hold},  {21, traceEnd}, {22.5, traceEnd}, {24, cheer},
                           {28, cheer}, {30, fetch},    {34, stand}};
@@ -345,36 +319,31 @@ Shot RisingChartIdle(double f) {
 // and holds up the stamped paper approvingly.
 Shot StampIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose fetch = Posed([](Pose& p) {
-    p.armLeft = {-38, 12, 25};
-    p.armRight = {-38, 12, 25};
-    p.lean = -2;
-  });
-  const Pose hold = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {4, 38, 14});
-    p.armRight = Reach(false, {-7, 44, 13});
-    p.headPitch = 18;
-  });
-  const Pose raise = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {-15, 63, 5});
-    p.headPitch = 4;
-    p.lean = -4;
-    p.bob = 1;
-    p.mouthOpen = 0.2;
-  });
-  const Pose thump = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {2, 41, 16});
-    p.headPitch = 24;
-    p.lean = 7;
-    p.bob = -2;
-    p.eyesClosed = 0.6;
-  });
-  const Pose admire = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {5, 50, 15});
-    p.armRight = Reach(false, {-9, 42, 12});
-    p.headPitch = 10;
-    p.mouthOpen = 0.3;
-  });
+  Pose fetch = stand;
+  fetch.armLeft = {-38, 12, 25};
+  fetch.armRight = {-38, 12, 25};
+  fetch.lean = -2;
+  Pose hold = stand;
+  hold.armLeft = Reach(true, {4, 38, 14});
+  hold.armRight = Reach(false, {-7, 44, 13});
+  hold.headPitch = 18;
+  Pose raise = hold;
+  raise.armRight = Reach(false, {-15, 63, 5});
+  raise.headPitch = 4;
+  raise.lean = -4;
+  raise.bob = 1;
+  raise.mouthOpen = 0.2;
+  Pose thump = hold;
+  thump.armRight = Reach(false, {2, 41, 16});
+  thump.headPitch = 24;
+  thump.lean = 7;
+  thump.bob = -2;
+  thump.eyesClosed = 0.6;
+  Pose admire = stand;
+  admire.armLeft = Reach(true, {5, 50, 15});
+  admire.armRight = Reach(false, {-9, 42, 12});
+  admire.headPitch = 10;
+  admire.mouthOpen = 0.3;
   const PoseKey keys[] = {{1, stand},   {3.5, fetch},  {5.5, fetch},  {8, hold},     {9, hold},
                           {11, raise},  {12.5, raise}, {13.5, thump}, {15.5, thump}, {17, hold},
                           {19, admire}, {21, admire},  {24, fetch},   {27, stand}};

@@ -13,30 +13,27 @@ namespace character_art {
 // his ear, hears it tick again and nods.
 Shot CheckWatchIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose glance = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {0, 42, 14});
-    p.headPitch = 12;
-    p.headYaw = 10;
-    p.lean = 3;
-  });
-  const Pose frown = Posed(glance, [](Pose& p) {
-    p.headPitch = 14;
-    p.lean = 5;
-    p.mouthOpen = 0.2;
-  });
-  const Pose tap = Posed(frown, [](Pose& p) { p.armRight = Reach(false, {3, 47, 16}); });
-  const Pose listen = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {13, 57, 5});
-    p.headRoll = 14;
-    p.headYaw = 15;
-    p.eyesClosed = 0.7;
-    p.sway = 1;
-  });
-  const Pose pleased = Posed([](Pose& p) {
-    p.armLeft = Reach(true, {6, 40, 12});
-    p.headPitch = 14;
-    p.mouthOpen = 0.25;
-  });
+  Pose glance = stand;
+  glance.armLeft = Reach(true, {0, 42, 14});
+  glance.headPitch = 12;
+  glance.headYaw = 10;
+  glance.lean = 3;
+  Pose frown = glance;
+  frown.headPitch = 14;
+  frown.lean = 5;
+  frown.mouthOpen = 0.2;
+  Pose tap = frown;
+  tap.armRight = Reach(false, {3, 47, 16});
+  Pose listen = stand;
+  listen.armLeft = Reach(true, {13, 57, 5});
+  listen.headRoll = 14;
+  listen.headYaw = 15;
+  listen.eyesClosed = 0.7;
+  listen.sway = 1;
+  Pose pleased = stand;
+  pleased.armLeft = Reach(true, {6, 40, 12});
+  pleased.headPitch = 14;
+  pleased.mouthOpen = 0.25;
   const PoseKey keys[] = {{1, stand},   {5, glance},   {9, glance},   {11, frown},
                           {17, frown},  {19, tap},     {24, tap},     {27, listen},
                           {31, listen}, {33, pleased}, {35, pleased}, {38, stand}};
@@ -69,21 +66,19 @@ Shot CheckWatchIdle(double f) {
 // Impatient: hands behind his back, eyes to the ceiling, one foot taps three times.
 Shot TapFootIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose wait = Posed([](Pose& p) {
-    p.sway = 1.2;
-    p.armLeft = {-32, 6, 35};
-    p.armRight = {-32, 6, 35};
-    p.headYaw = -18;
-    p.headPitch = -10;
-    p.headRoll = -6;
-    p.legRight.forward = 3;
-    p.legRight.side = 1;
-  });
-  const Pose sigh = Posed(wait, [](Pose& p) {
-    p.headPitch = -8;
-    p.eyesClosed = 0.5;
-    p.mouthOpen = 0.3;
-  });
+  Pose wait = stand;
+  wait.sway = 1.2;
+  wait.armLeft = {-32, 6, 35};
+  wait.armRight = {-32, 6, 35};
+  wait.headYaw = -18;
+  wait.headPitch = -10;
+  wait.headRoll = -6;
+  wait.legRight.forward = 3;
+  wait.legRight.side = 1;
+  Pose sigh = wait;
+  sigh.headPitch = -8;
+  sigh.eyesClosed = 0.5;
+  sigh.mouthOpen = 0.3;
   const PoseKey keys[] = {{1, stand}, {3, wait}, {9, wait}, {10.5, sigh}, {12, stand}};
   Pose pose = PoseAt(keys, f);
   const double taps = f > 3 && f < 9.5 ? std::abs(std::sin(kPi * (f - 3) / 2.1)) : 0;
@@ -103,39 +98,33 @@ Shot TapFootIdle(double f) {
 // hangs up and puts it away.
 Shot PhoneCallIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose startled = Posed([](Pose& p) {
-    p.headPitch = 18;
-    p.headYaw = -20;
-    p.bob = 0.8;
-    p.armRight = {-8, 18, 20};
-  });
-  const Pose pocket = Posed([](Pose& p) {
-    p.headPitch = 16;
-    p.headYaw = -15;
-    p.armRight = Reach(false, {-9, 31, 6});
-    p.lean = 4;
-  });
-  const Pose look = Posed([](Pose& p) {
-    p.headPitch = 20;
-    p.armRight = Reach(false, {-3, 46, 15});
-  });
-  const Pose talk = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-13, 57, 4});
-    p.headRoll = -12;
-    p.headYaw = 10;
-  });
-  const Pose gesture = Posed(talk, [](Pose& p) {
-    p.armLeft = Reach(true, {12, 44, 12});
-    p.headYaw = 18;
-    p.twist = 6;
-  });
-  const Pose laugh = Posed(talk, [](Pose& p) {
-    p.headPitch = -14;
-    p.lean = -4;
-    p.eyesClosed = 0.8;
-    p.mouthOpen = 0.8;
-    p.armLeft = Reach(true, {6, 36, 11});
-  });
+  Pose startled = stand;
+  startled.headPitch = 18;
+  startled.headYaw = -20;
+  startled.bob = 0.8;
+  startled.armRight = {-8, 18, 20};
+  Pose pocket = stand;
+  pocket.headPitch = 16;
+  pocket.headYaw = -15;
+  pocket.armRight = Reach(false, {-9, 31, 6});
+  pocket.lean = 4;
+  Pose look = stand;
+  look.headPitch = 20;
+  look.armRight = Reach(false, {-3, 46, 15});
+  Pose talk = stand;
+  talk.armRight = Reach(false, {-13, 57, 4});
+  talk.headRoll = -12;
+  talk.headYaw = 10;
+  Pose gesture = talk;
+  gesture.armLeft = Reach(true, {12, 44, 12});
+  gesture.headYaw = 18;
+  gesture.twist = 6;
+  Pose laugh = talk;
+  laugh.headPitch = -14;
+  laugh.lean = -4;
+  laugh.eyesClosed = 0.8;
+  laugh.mouthOpen = 0.8;
+  laugh.armLeft = Reach(true, {6, 36, 11});
   const PoseKey keys[] = {{1, stand}, {3, startled}, {8, startled}, {11, pocket},  {13, pocket},
                           {16, look}, {18, look},    {21, talk},    {24, gesture}, {29, gesture},
                           {31, talk}, {35, talk},    {37, laugh},   {40, laugh},   {42, look},
@@ -169,43 +158,36 @@ Shot PhoneCallIdle(double f) {
 // carefully, sighs contentedly and puts it away.
 Shot CoffeeIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose behind = Posed([](Pose& p) {
-    p.armRight = {-35, 12, 20};
-    p.headYaw = -25;
-    p.twist = -8;
-  });
-  const Pose hold = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-4, 43, 13});
-    p.headPitch = 16;
-  });
-  const Pose blow = Posed(hold, [](Pose& p) {
-    p.armRight = Reach(false, {-2, 49, 14});
-    p.headPitch = 20;
-    p.mouthOpen = 0.35;
-  });
-  const Pose sip = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-1, 53, 13});
-    p.headPitch = -6;
-    p.eyesClosed = 0.6;
-  });
-  const Pose burnt = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-11, 42, 15});
-    p.headPitch = -12;
-    p.lean = -5;
-    p.mouthOpen = 1;
-    p.bob = 1.5;
-    p.armLeft = Reach(true, {6, 53, 14});
-  });
-  const Pose careful = Posed(sip, [](Pose& p) {
-    p.eyesClosed = 0.9;
-    p.headPitch = -2;
-  });
-  const Pose content = Posed(hold, [](Pose& p) {
-    p.headPitch = -10;
-    p.eyesClosed = 0.7;
-    p.mouthOpen = 0.3;
-    p.lean = -2;
-  });
+  Pose behind = stand;
+  behind.armRight = {-35, 12, 20};
+  behind.headYaw = -25;
+  behind.twist = -8;
+  Pose hold = stand;
+  hold.armRight = Reach(false, {-4, 43, 13});
+  hold.headPitch = 16;
+  Pose blow = hold;
+  blow.armRight = Reach(false, {-2, 49, 14});
+  blow.headPitch = 20;
+  blow.mouthOpen = 0.35;
+  Pose sip = stand;
+  sip.armRight = Reach(false, {-1, 53, 13});
+  sip.headPitch = -6;
+  sip.eyesClosed = 0.6;
+  Pose burnt = stand;
+  burnt.armRight = Reach(false, {-11, 42, 15});
+  burnt.headPitch = -12;
+  burnt.lean = -5;
+  burnt.mouthOpen = 1;
+  burnt.bob = 1.5;
+  burnt.armLeft = Reach(true, {6, 53, 14});
+  Pose careful = sip;
+  careful.eyesClosed = 0.9;
+  careful.headPitch = -2;
+  Pose content = hold;
+  content.headPitch = -10;
+  content.eyesClosed = 0.7;
+  content.mouthOpen = 0.3;
+  content.lean = -2;
   const PoseKey keys[] = {{1, stand},    {4, behind},  {7, behind},   {11, hold},    {14, blow},
                           {17, blow},    {20, sip},    {22, sip},     {23.5, burnt}, {29, burnt},
                           {31, blow},    {35, blow},   {38, careful}, {42, careful}, {45, content},
@@ -240,39 +222,33 @@ Shot CoffeeIdle(double f) {
 // over the top, folds it up and tucks it away.
 Shot NewspaperIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose fetch = Posed([](Pose& p) {
-    p.armRight = Reach(false, kInsidePocket);
-    p.headPitch = 14;
-  });
-  const Pose folded = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-4, 41, 13});
-    p.armLeft = Reach(true, {4, 41, 13});
-    p.headPitch = 12;
-  });
-  const Pose read = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-13, 45, 13});
-    p.armLeft = Reach(true, {13, 45, 13});
-    p.headPitch = 10;
-  });
-  const Pose turn = Posed(read, [](Pose& p) {
-    p.armLeft = Reach(true, {-4, 47, 16});
-    p.headYaw = -10;
-  });
-  const Pose shocked = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-13, 40, 13});
-    p.armLeft = Reach(true, {13, 40, 13});
-    p.headPitch = -10;
-    p.mouthOpen = 0.9;
-    p.lean = -5;
-    p.bob = 1.5;
-  });
-  const Pose peek = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-13, 37, 13});
-    p.armLeft = Reach(true, {13, 37, 13});
-    p.headPitch = 2;
-    p.headYaw = 12;
-    p.mouthOpen = 0.25;
-  });
+  Pose fetch = stand;
+  fetch.armRight = Reach(false, kInsidePocket);
+  fetch.headPitch = 14;
+  Pose folded = stand;
+  folded.armRight = Reach(false, {-4, 41, 13});
+  folded.armLeft = Reach(true, {4, 41, 13});
+  folded.headPitch = 12;
+  Pose read = stand;
+  read.armRight = Reach(false, {-13, 45, 13});
+  read.armLeft = Reach(true, {13, 45, 13});
+  read.headPitch = 10;
+  Pose turn = read;
+  turn.armLeft = Reach(true, {-4, 47, 16});
+  turn.headYaw = -10;
+  Pose shocked = stand;
+  shocked.armRight = Reach(false, {-13, 40, 13});
+  shocked.armLeft = Reach(true, {13, 40, 13});
+  shocked.headPitch = -10;
+  shocked.mouthOpen = 0.9;
+  shocked.lean = -5;
+  shocked.bob = 1.5;
+  Pose peek = stand;
+  peek.armRight = Reach(false, {-13, 37, 13});
+  peek.armLeft = Reach(true, {13, 37, 13});
+  peek.headPitch = 2;
+  peek.headYaw = 12;
+  peek.mouthOpen = 0.25;
   const PoseKey keys[] = {{1, stand}, {4, fetch},    {7, fetch},    {9.5, folded},
                           {12, read}, {26, read},    {28, turn},    {30, read},
                           {37, read}, {39, shocked}, {43, shocked}, {46, peek},
@@ -316,13 +292,12 @@ Shot NewspaperIdle(double f) {
 // A friendly wave to someone across the room.
 Shot WaveIdle(double f) {
   const Pose stand = BankerStand();
-  const Pose up = Posed([](Pose& p) {
-    p.armRight = Reach(false, {-18, 62, 5});
-    p.headRoll = 8;
-    p.headYaw = -8;
-    p.mouthOpen = 0.2;
-    p.sway = 1;
-  });
+  Pose up = stand;
+  up.armRight = Reach(false, {-18, 62, 5});
+  up.headRoll = 8;
+  up.headYaw = -8;
+  up.mouthOpen = 0.2;
+  up.sway = 1;
   const PoseKey keys[] = {{1, stand}, {4, up}, {11, up}, {14, stand}};
   Pose pose = PoseAt(keys, f);
   if (f > 4 && f < 11) {
