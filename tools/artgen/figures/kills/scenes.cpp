@@ -1,5 +1,7 @@
 #include "tools/artgen/figures/kills/scenes.h"
 
+#include <iterator>
+
 namespace character_art {
 namespace {
 
@@ -12,10 +14,10 @@ constexpr AttackShot kAttacks[] = {AbayAttack1, AbayAttack2, AbayAttack3, AbayAt
 constexpr DeathShot kDeaths[] = {BankerDeath1, BankerDeath2, BankerDeath3, BankerDeath4,
                                  BankerDeath5, BankerDeath6, BankerDeath7, BankerDeath8,
                                  BankerDeath9, BankerDeath10};
-constexpr int kScenes = static_cast<int>(std::size(kAttacks));
+static_assert(std::size(kAttacks) == kKillScenes && std::size(kDeaths) == kKillScenes);
 
 int SceneIndex(int scene) {
-  return (scene - 1) % kScenes;
+  return (scene - 1) % kKillScenes;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace character_art {
 
+inline constexpr int kKillScenes = 10;
+
 // Frame 1..count of attack k (abay) and death k (the struck banker), k counted from 1.
 Shot AbayAttackShot(int attack, bool facingUp, int frame, int count);
 Shot BankerDeathShot(int death, bool facingRight, int frame, int count);

@@ -1,17 +1,16 @@
-// Renders a kill scene as the room shows it: the struck banker's death and abay's
-// attack composed at their places in the room, frame by frame, one row per facing.
-//   kill-pair-preview OUT.png SCENE [--scale N] [--from F] [--to T]
+// A kill scene as the room shows it: the struck banker's death and abay's attack
+// composed at their places in the room, frame by frame, one row per facing.
 #include <cairo.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "assets/catalogue.h"
 #include "tools/artgen/figures/body/palette.h"
 #include "tools/artgen/figures/kills/staging.h"
+#include "tools/artgen/figures/previews/previews.h"
 #include "tools/artgen/figures/previews/sheet.h"
 
 namespace {
@@ -20,7 +19,6 @@ using character_art::kPreviewCell;
 using character_art::kPreviewFloor;
 using character_art::kPreviewLabel;
 
-constexpr int kFrame = 88;
 constexpr int kGap = 6;
 constexpr int kLabel = 10;
 
@@ -33,7 +31,9 @@ struct Pairing {
 };
 
 const CatalogueEntry& Entry(const std::string& family, int frame) {
-  return Catalogue()[static_cast<size_t>(*FindCatalogueEntry(family + std::to_string(frame)))];
+  const auto entry = FindCatalogueEntry(family + std::to_string(frame));
+  if (!entry) throw std::invalid_argument("the catalogue holds no " + family + " family");
+  return Catalogue()[static_cast<size_t>(*entry)];
 }
 
 int FrameCount(const std::string& family) {
@@ -56,23 +56,7 @@ void DrawPair(cairo_t* cr, const Pairing& p, int frame) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT.png SCENE [--scale N] [--from F] [--to T]\n", argv[0]);
-    return 2;
-  }
-  const std::string out = argv[1];
-  const int scene = std::clamp(std::atoi(argv[2]), 1, 10);
-  int scale = 2;
-  int from = 1;
-  int to = 80;
-  for (int i = 3; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    const int value = std::atoi(argv[i + 1]);
-    if (option == "--scale") scale = std::max(1, value);
-    if (option == "--from") from = std::max(1, value);
-    if (option == "--to") to = std::max(1, value);
-  }
+void WriteKillPairSheet(const std::string& path, int scene, int scale, int from, int to) {
   const std::string k = std::to_string(scene);
   const Point above = character_art::VictimToAbay({0, 0}, true);
   const Point left = character_art::VictimToAbay({0, 0}, false);
@@ -84,8 +68,8 @@ int main(int argc, char** argv) {
   };
   const int last = std::min(to, std::max(FrameCount(pairs[0].death), FrameCount(pairs[1].death)));
   const int columns = std::max(1, last - from + 1);
-  const int cellW = kFrame - static_cast<int>(left.x) + kGap;
-  const int cellH = kFrame - static_cast<int>(above.y) + kGap + kLabel;
+  const int cellW = kCharacterFrameSize - static_cast<int>(left.x) + kGap;
+  const int cellH = kCharacterFrameSize - static_cast<int>(above.y) + kGap + kLabel;
   cairo_surface_t* sheet =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cellW * scale, 2 * cellH * scale);
   cairo_t* cr = cairo_create(sheet);
@@ -103,7 +87,8 @@ int main(int argc, char** argv) {
       cairo_move_to(cr, 2, 8);
       cairo_show_text(cr, std::to_string(frame).c_str());
       cairo_translate(cr, 0, kLabel);
-      cairo_rectangle(cr, 0, 0, kFrame + std::abs(p.bankerDx), kFrame + std::abs(p.bankerDy));
+      cairo_rectangle(cr, 0, 0, kCharacterFrameSize + std::abs(p.bankerDx),
+                      kCharacterFrameSize + std::abs(p.bankerDy));
       SetColour(cr, kPreviewCell);
       cairo_fill(cr);
       cairo_push_group(cr);
@@ -114,5 +99,5 @@ int main(int argc, char** argv) {
     }
   }
   cairo_destroy(cr);
-  return WriteSheet(sheet, out);
+  WriteSheet(sheet, path);
 }

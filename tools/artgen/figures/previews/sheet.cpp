@@ -1,16 +1,14 @@
 #include "tools/artgen/figures/previews/sheet.h"
 
-#include <cstdio>
+#include <stdexcept>
 
+#include "assets/catalogue.h"
 #include "tools/artgen/figures/character_art.h"
-
-namespace {
-constexpr int kFrame = 88;
-}  // namespace
 
 void PaintCharacterFrame(cairo_t* cr, std::string_view family, int frame, int count, double x,
                          double y) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrame, kFrame);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCharacterFrameSize, kCharacterFrameSize);
   cairo_t* fcr = cairo_create(surface);
   DrawCharacterFrame(fcr, family, frame, count);
   cairo_destroy(fcr);
@@ -20,12 +18,10 @@ void PaintCharacterFrame(cairo_t* cr, std::string_view family, int frame, int co
   cairo_surface_destroy(surface);
 }
 
-int WriteSheet(cairo_surface_t* sheet, const std::string& path) {
+void WriteSheet(cairo_surface_t* sheet, const std::string& path) {
   const cairo_status_t status = cairo_surface_write_to_png(sheet, path.c_str());
   cairo_surface_destroy(sheet);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
-    return 1;
+    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
   }
-  return 0;
 }

@@ -1,5 +1,5 @@
-// What the character preview tools share: one frame painted at its place on a sheet,
-// and the finished sheet written out.
+// What the preview sheets share: one frame painted at its place on a sheet, and the
+// finished sheet written out.
 #pragma once
 
 #include <cairo.h>
@@ -12,6 +12,5 @@
 void PaintCharacterFrame(cairo_t* cr, std::string_view family, int frame, int count, double x,
                          double y);
 
-// Writes the sheet as a PNG file and frees it. Returns the tool's exit status: 0, or 1
-// after a message on standard error.
-int WriteSheet(cairo_surface_t* sheet, const std::string& path);
+// Writes the sheet as a PNG file and frees it; throws when the file cannot be written.
+void WriteSheet(cairo_surface_t* sheet, const std::string& path);

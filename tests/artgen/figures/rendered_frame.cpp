@@ -1,4 +1,4 @@
-#include "rendered_frame.h"
+#include "tests/artgen/figures/rendered_frame.h"
 
 #include <cairo.h>
 

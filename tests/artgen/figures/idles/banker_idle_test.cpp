@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/catalogue.h"
-#include "rendered_frame.h"
+#include "tests/artgen/figures/rendered_frame.h"
 #include "tools/artgen/figures/idles/banker_idle_kit.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rendered_frame.h"
+#include "tests/artgen/figures/rendered_frame.h"
 
 namespace {
 
