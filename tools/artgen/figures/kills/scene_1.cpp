@@ -4,7 +4,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -16,7 +15,7 @@ constexpr int kLandFrame = 14;   // the banker's back hits the floor
 }  // namespace
 
 Shot AbayAttack1(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(facingUp);
   // Seen from behind a straight punch hides behind the body, so facing up the fists
   // go high, past the head, where the banker's chest is.
   const double high = facingUp ? 55 : 0;
@@ -60,7 +59,7 @@ Shot AbayAttack1(bool facingUp, int frame, int count) {
 }
 
 Shot BankerDeath1(bool facingRight, int frame, int count) {
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose startled = stand;
   startled.mouthOpen = 0.5;
   startled.armLeft = startled.armRight = {25, 25, 60};

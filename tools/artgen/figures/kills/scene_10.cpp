@@ -11,7 +11,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -23,7 +22,7 @@ constexpr int kCrumble = 30;  // the scorched banker starts to fall apart
 constexpr int kHeap = 44;     // and is a heap of ash
 
 Pose AbayPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(up);
   Pose gather = stand;  // hands cupped at the hip, away from the banker
   gather.bob = -5;
   gather.legLeft = {7, 0, 3};
@@ -183,7 +182,7 @@ void CrumbleAbove(cairo_t* cr, double edge, int frame) {
 
 Shot BankerDeath10(bool facingRight, int frame, int count) {
   const bool up = !facingRight;
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose shield = stand;  // hands up before the face
   shield.armLeft = shield.armRight = {125, 18, 95};
   shield.lean = -6;

@@ -6,7 +6,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -30,8 +29,7 @@ double SpinAngle(double frame) {
 }  // namespace
 
 Shot AbayAttack2(bool facingUp, int frame, int count) {
-  const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kAbay, yaw);
+  const Pose stand = AbayStand(facingUp);
   // Facing left the near leg kicks, so that it shows; seen from behind, the right one.
   const bool leftKicks = !facingUp;
   Pose set = stand;
@@ -92,8 +90,7 @@ Shot AbayAttack2(bool facingUp, int frame, int count) {
 }
 
 Shot BankerDeath2(bool facingRight, int frame, int count) {
-  const double yaw = facingRight ? kFacingRight : kFacingDown;
-  const Pose stand = StandPose(Kind::kBanker, yaw);
+  const Pose stand = VictimStand(facingRight);
   Pose worried = stand;
   worried.mouthOpen = 0.3;
   worried.armLeft = worried.armRight = {20, 20, 70};
@@ -135,7 +132,7 @@ Shot BankerDeath2(bool facingRight, int frame, int count) {
                           {kToppled - 2, dizzy},
                           {kToppled + 1, flat}};
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
-  shot.pose.yaw = yaw + std::fmod(SpinAngle(frame), 360.0);
+  shot.pose.yaw = stand.yaw + std::fmod(SpinAngle(frame), 360.0);
   Staging& s = shot.staging;
   // Wobbles wider and wider as the spin runs down, then topples away from abay.
   const double wobble = Ramp(frame, kSpinEnd - 8, kSpinEnd + 2);

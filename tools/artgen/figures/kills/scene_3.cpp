@@ -10,7 +10,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -123,8 +122,7 @@ MalletHold HoldOf(const Figure& f, bool facingUp, int frame) {
 }  // namespace
 
 Shot AbayAttack3(bool facingUp, int frame, int count) {
-  const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kAbay, yaw);
+  const Pose stand = AbayStand(facingUp);
   // Both hands come together on the handle; from behind the arms must close in to meet.
   const double close = facingUp ? -30 : 0;
   Pose reach = stand;
@@ -189,8 +187,7 @@ Shot AbayAttack3(bool facingUp, int frame, int count) {
 }
 
 Shot BankerDeath3(bool facingRight, int frame, int count) {
-  const double yaw = facingRight ? kFacingRight : kFacingDown;
-  const Pose stand = StandPose(Kind::kBanker, yaw);
+  const Pose stand = VictimStand(facingRight);
   Pose stare = stand;
   stare.mouthOpen = 0.8;
   stare.headPitch = -22;  // looks up at the mallet

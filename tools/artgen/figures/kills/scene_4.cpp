@@ -8,7 +8,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -33,7 +32,7 @@ double RollTurns(int frame) {
 }  // namespace
 
 Shot AbayAttack4(bool facingUp, int frame, int count) {
-  const Pose stand = StandPose(Kind::kAbay, facingUp ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(facingUp);
   const int last = AttackDrawnFrames(count);
   Pose crouch = stand;
   crouch.bob = -7;
@@ -110,7 +109,7 @@ Shot AbayAttack4(bool facingUp, int frame, int count) {
 }
 
 Shot BankerDeath4(bool facingRight, int frame, int count) {
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose gasp = stand;
   gasp.mouthOpen = 1;
   gasp.armLeft = gasp.armRight = {60, 30, 40};

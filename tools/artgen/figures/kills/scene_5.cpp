@@ -9,7 +9,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -75,8 +74,7 @@ void DrawNotes(cairo_t* cr, int frame, int count, bool nearSide) {
 }  // namespace
 
 Shot AbayAttack5(bool facingUp, int frame, int count) {
-  const double yaw = facingUp ? kFacingUp : kFacingLeft;
-  const Pose stand = StandPose(Kind::kAbay, yaw);
+  const Pose stand = AbayStand(facingUp);
   Pose coil = stand;
   coil.bob = -5;
   coil.twist = -40;
@@ -104,7 +102,8 @@ Shot AbayAttack5(bool facingUp, int frame, int count) {
                           {last * 1.0, stand}};
   Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
   // Whole turns, so that the spin ends facing the banker again, exactly as it started.
-  shot.pose.yaw = yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
+  shot.pose.yaw =
+      stand.yaw + std::fmod(360 * kSpinTurns * Ease(frame, kSpinStart, kSpinStop), 360.0);
   const double whirl = AbayWhirl(frame);
   // Drifts a little towards the banker while spinning.
   if (!facingUp) shot.staging.shiftX = -6 * whirl;
@@ -128,8 +127,7 @@ Shot AbayAttack5(bool facingUp, int frame, int count) {
 }
 
 Shot BankerDeath5(bool facingRight, int frame, int count) {
-  const double yaw = facingRight ? kFacingRight : kFacingDown;
-  const Pose stand = StandPose(Kind::kBanker, yaw);
+  const Pose stand = VictimStand(facingRight);
   Pose alarm = stand;
   alarm.lean = -8;
   alarm.mouthOpen = 0.7;
@@ -156,7 +154,7 @@ Shot BankerDeath5(bool facingRight, int frame, int count) {
   Shot shot{Kind::kBanker, PoseAt(keys, frame), {}, {}};
   // Spins faster and faster once struck.
   const double spun = std::max(0, frame - kBlowFrame);
-  shot.pose.yaw = yaw + std::fmod(9 * spun * spun, 360.0);
+  shot.pose.yaw = stand.yaw + std::fmod(9 * spun * spun, 360.0);
   Staging& s = shot.staging;
   s.pivotY = 50;
   const double lift = Ease(frame, kBlowFrame, kBlowFrame + 6);

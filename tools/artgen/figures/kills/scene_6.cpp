@@ -9,7 +9,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -19,7 +18,7 @@ constexpr int kPop = 22;  // the banker bursts on this frame
 constexpr int kCoins = 16;
 
 Pose AbayStrikePose(bool up) {
-  Pose p = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  Pose p = AbayStand(up);
   p.legLeft.forward = 11;
   p.legRight.forward = -8;
   p.bob = -4;
@@ -35,15 +34,11 @@ Pose AbayStrikePose(bool up) {
 // How far the lunge carries abay towards the banker, in pixels.
 constexpr ValueKey kLunge[] = {{1, 0}, {7, -2}, {9, 6}, {13, 5}, {19, 0}};
 
-Point LungeShift(bool up, double lunge) {
-  return up ? Point{0, -lunge} : Point{-lunge, 0};
-}
-
 // Where the palm is at the strike, in abay's frame: the rings start there.
 Point PalmAtStrike(bool up) {
   const Figure figure(AbayLook(), AbayStrikePose(up));
   const Point palm = HandOf(figure, true);
-  const Point shift = LungeShift(up, ValueAt(kLunge, kStrike));
+  const Point shift = TowardsVictim(ValueAt(kLunge, kStrike), up);
   return {palm.x + shift.x, palm.y + shift.y};
 }
 
@@ -67,7 +62,7 @@ void DrawRings(cairo_t* cr, bool up, int frame, const Point& frameOrigin) {
 }  // namespace
 
 Shot AbayAttack6(bool up, int frame, int count) {
-  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(up);
   Pose ready = stand;
   ready.bob = -4;
   ready.legLeft.forward = 6;
@@ -90,7 +85,7 @@ Shot AbayAttack6(bool up, int frame, int count) {
   const PoseKey keys[] = {{1, stand},        {4, ready},   {7, coil},
                           {kStrike, strike}, {13, settle}, {end - 1, stand}};
   Shot shot{Kind::kAbay, PoseAt(keys, frame), {}, {}};
-  const Point shift = LungeShift(up, ValueAt(kLunge, frame));
+  const Point shift = TowardsVictim(ValueAt(kLunge, frame), up);
   shot.staging.shiftX = shift.x;
   shot.staging.shiftY = shift.y;
   if (frame >= kStrike && frame <= kStrike + 6) {
@@ -145,7 +140,7 @@ Coin CoinAfter(int i, double age, const Point& origin, double floorRow) {
 
 Shot BankerDeath6(bool facingRight, int frame, int count) {
   const bool up = !facingRight;
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose alarmed = stand;
   alarmed.armLeft = alarmed.armRight = {65, 25, 70};
   alarmed.lean = -5;

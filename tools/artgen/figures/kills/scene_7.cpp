@@ -9,7 +9,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -30,7 +29,7 @@ constexpr ValueKey kLeap[] = {{1, 0}, {6, -2}, {kStrike, 11}, {13, 11}, {18, 0}}
 }  // namespace
 
 Shot AbayAttack7(bool up, int frame, int count) {
-  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(up);
   Pose crouch = stand;
   crouch.bob = -10;
   crouch.legLeft = {5, 0, 2.5};
@@ -83,7 +82,7 @@ Shot AbayAttack7(bool up, int frame, int count) {
 }
 
 Shot BankerDeath7(bool facingRight, int frame, int count) {
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose wary = stand;
   wary.armLeft = wary.armRight = {55, 20, 80};
   wary.lean = -4;

@@ -10,7 +10,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -36,7 +35,7 @@ double PanOpen(bool up, int frame) {
 }
 
 Pose AbayPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(up);
   Pose reach = stand;  // hand inside the coat
   PanArm(reach, up) = {25, -35, 140};
   reach.headPitch = 10;
@@ -76,8 +75,7 @@ Pose AbayPose(bool up, int frame, double end) {
 // The swing carries abay a step towards the banker and back.
 Point AbayShift(bool up, int frame) {
   constexpr ValueKey kStep[] = {{1, 0}, {8, -1}, {kStrike, 4}, {15, 4}, {20, 0}};
-  const double step = ValueAt(kStep, frame);
-  return up ? Point{0, -step} : Point{-step, 0};
+  return TowardsVictim(ValueAt(kStep, frame), up);
 }
 
 // Where the pan is in abay's frame, while it is out of the coat.
@@ -131,7 +129,7 @@ Shot AbayAttack8(bool up, int frame, int count) {
 
 Shot BankerDeath8(bool facingRight, int frame, int count) {
   const bool up = !facingRight;
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose worried = stand;
   worried.headPitch = up ? -14 : -4;
   worried.lean = up ? 4 : 14;

@@ -9,7 +9,6 @@
 #include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/figures/kills/staging.h"
 #include "tools/artgen/figures/marks/marks.h"
-#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
@@ -22,7 +21,7 @@ constexpr int kFlagUp = 29;  // and gives up
 // spins on the spot: turned towards the viewer his right leg, stretched out sideways
 // along the floor, points at the banker's feet.
 Pose AbayPose(bool up, int frame, double end) {
-  const Pose stand = StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+  const Pose stand = AbayStand(up);
   Pose low = stand;
   low.bob = -10;
   low.lean = up ? 24 : 14;
@@ -69,7 +68,7 @@ Pose AbayPose(bool up, int frame, double end) {
 Point AbayShift(bool up, int frame) {
   constexpr ValueKey kDive[] = {{1, 0}, {4, 2}, {kStrike, 10}, {12, 10}, {18, 0}};
   constexpr ValueKey kDiveUp[] = {{1, 0}, {4, 4}, {kStrike, 17}, {12, 17}, {18, 0}};
-  return up ? Point{0, -ValueAt(kDiveUp, frame)} : Point{-ValueAt(kDive, frame), 0};
+  return TowardsVictim(up ? ValueAt(kDiveUp, frame) : ValueAt(kDive, frame), up);
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ Shot AbayAttack9(bool up, int frame, int count) {
 
 Shot BankerDeath9(bool facingRight, int frame, int count) {
   const bool up = !facingRight;
-  const Pose stand = StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+  const Pose stand = VictimStand(facingRight);
   Pose puzzled = stand;
   puzzled.headPitch = 16;
   puzzled.armLeft = {-10, 35, 90};  // hands on the hips

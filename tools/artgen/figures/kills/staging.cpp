@@ -3,8 +3,21 @@
 #include <cmath>
 
 #include "tools/artgen/figures/body/timing.h"
+#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
+
+Pose AbayStand(bool up) {
+  return StandPose(Kind::kAbay, up ? kFacingUp : kFacingLeft);
+}
+
+Pose VictimStand(bool facingRight) {
+  return StandPose(Kind::kBanker, facingRight ? kFacingRight : kFacingDown);
+}
+
+Point TowardsVictim(double px, bool up) {
+  return up ? Point{0, -px} : Point{-px, 0};
+}
 
 Point VictimToAbay(const Point& p, bool up) {
   return up ? Point{p.x, p.y - kVictimAbove} : Point{p.x - kVictimLeftOf, p.y};

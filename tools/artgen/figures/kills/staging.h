@@ -1,6 +1,6 @@
-// How every kill scene stages the pair: where the victim stands from abay, what the
-// victim's picture leaves to abay's, how much of the attack is drawn, where a point of
-// a staged figure ends up, and keyframed numbers.
+// How every kill scene stages the pair: how they stand, where the victim stands from
+// abay, what the victim's picture leaves to abay's, how much of the attack is drawn,
+// where a point of a staged figure ends up, and keyframed numbers.
 #pragma once
 
 #include <cairo.h>
@@ -16,6 +16,14 @@ namespace character_art {
 // left. `up` is the facing of the attack (a death facing down answers an attack facing up).
 inline constexpr double kVictimAbove = 25;
 inline constexpr double kVictimLeftOf = 43;
+
+// The stands the pair start from and end on: abay facing up or left, the victim facing
+// him, down or right.
+Pose AbayStand(bool up);
+Pose VictimStand(bool facingRight);
+
+// A step of `px` pixels towards the victim: up the picture facing up, left facing left.
+Point TowardsVictim(double px, bool up);
 
 // A point of the victim's frame in abay's frame, and back.
 Point VictimToAbay(const Point& p, bool up);
