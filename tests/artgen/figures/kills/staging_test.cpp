@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "assets/catalogue.h"
@@ -43,8 +44,8 @@ TEST(KillStagingTest, ClipEndsWhereAbaysPictureBegins) {
     cairo_surface_flush(surface);
     const auto alphaAt = [&](int x, int y) {
       const unsigned char* data = cairo_image_surface_get_data(surface);
-      const int stride = cairo_image_surface_get_stride(surface);
-      return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) >> 24;
+      const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+      return *reinterpret_cast<const uint32_t*>(data + y * stride + std::ptrdiff_t{x} * 4) >> 24;
     };
     // Abay's frame begins at this corner of the victim's.
     const Point corner = AbayToVictim({0, 0}, up);
