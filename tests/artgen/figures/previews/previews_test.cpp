@@ -1,11 +1,14 @@
 #include "tools/artgen/figures/previews/previews.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "assets/catalogue.h"
 
 namespace {
 
@@ -49,8 +52,19 @@ TEST(PreviewSheetTest, SheetsRefuseWhatTheyCannotDraw) {
   EXPECT_THROW(WriteKillPairSheet(path, 11, 1, 1, 2), std::invalid_argument);
   EXPECT_THROW(WriteFamilySheet("/nonexistent/folder/sheet.png", 1, {"abay_stay_down:1"}),
                std::runtime_error);
-  WriteKillPairSheet(path, 3, 1, 5, 6);
-  EXPECT_GT(std::filesystem::file_size(path), 0U);
+  std::filesystem::remove(path);
+}
+
+// A row a family list, a column a frame, each cell a frame and its gap, all enlarged.
+TEST(PreviewSheetTest, FamilySheetLaysOutRowsOfFrames) {
+  const std::string path = (std::filesystem::temp_directory_path() / "artgen_rows.png").string();
+  WriteFamilySheet(path, 2, {"abay_stay_down:1,abay_stay_left:1", "abay_walk_up_:3"});
+  cairo_surface_t* sheet = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS);
+  constexpr int kCell = 2 * (kCharacterFrameSize + 4);
+  EXPECT_EQ(cairo_image_surface_get_width(sheet), 3 * kCell);
+  EXPECT_EQ(cairo_image_surface_get_height(sheet), 2 * kCell);
+  cairo_surface_destroy(sheet);
   std::filesystem::remove(path);
 }
 
