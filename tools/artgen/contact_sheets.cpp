@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "tools/artgen/figures/kills/scenes.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/room_composer.h"
-#include "tools/artgen/room_palette.h"
+#include "tools/artgen/parallel_jobs.h"
+#include "tools/artgen/room/room_composer.h"
+#include "tools/artgen/room/room_palette.h"
 
 namespace {
 
@@ -157,35 +160,8 @@ void RoomSheet(const std::filesystem::path& path, const RoomLayout& room, PieceC
   Save(zoom, zoomed);
 }
 
-}  // namespace
-
-void WriteContactSheets(const std::string& directory) {
-  namespace fs = std::filesystem;
-  const fs::path root(directory);
-  fs::create_directories(root);
-  Save(*DrawCataloguePicture(*FindCatalogueEntry("title_start_1")), root / "title.png");
-  RoomPiecesSheet(root / "room_pieces.png");
-  CharacterSheet(root / "abay_moves.png", {"abay_stay", "abay_walk", "abay_turn"});
-  CharacterSheet(root / "abay_idles.png", {"abay_idle"});
-  CharacterSheet(
-      root / "abay_attacks_up.png",
-      {"abay_kill1_up", "abay_kill2_up", "abay_kill3_up", "abay_kill4_up", "abay_kill5_up",
-       "abay_kill6_up", "abay_kill7_up", "abay_kill8_up", "abay_kill9_up", "abay_kill10_up"});
-  CharacterSheet(root / "abay_attacks_left.png",
-                 {"abay_kill1_left", "abay_kill2_left", "abay_kill3_left", "abay_kill4_left",
-                  "abay_kill5_left", "abay_kill6_left", "abay_kill7_left", "abay_kill8_left",
-                  "abay_kill9_left", "abay_kill10_left"});
-  CharacterSheet(root / "banker_moves.png", {"bankir_", "banker_grabs", "banker_teleport"});
-  CharacterSheet(root / "banker_idles.png", {"banker_idle"});
-  CharacterSheet(
-      root / "banker_deaths_right.png",
-      {"banker_die1_right", "banker_die2_right", "banker_die3_right", "banker_die4_right",
-       "banker_die5_right", "banker_die6_right", "banker_die7_right", "banker_die8_right",
-       "banker_die9_right", "banker_die10_right"});
-  CharacterSheet(root / "banker_deaths_down.png",
-                 {"banker_die1_down", "banker_die2_down", "banker_die3_down", "banker_die4_down",
-                  "banker_die5_down", "banker_die6_down", "banker_die7_down", "banker_die8_down",
-                  "banker_die9_down", "banker_die10_down"});
+// Three random rooms, and two whose walls meet in every way they can.
+void RoomSheets(const std::filesystem::path& root) {
   PieceCache pieces;
   for (uint32_t seed : {1U, 2U, 3U}) {
     RoomSheet(root / ("room_random_" + std::to_string(seed) + ".png"),
@@ -199,4 +175,47 @@ void WriteContactSheets(const std::string& directory) {
     RoomSheet(root / ("room_walls_" + std::to_string(i + 1) + ".png"), dense[i], pieces, false, 350,
               250);
   }
+}
+
+// The ten scenes' families of one facing, "abay_kill1_up" .. "abay_kill10_up".
+std::vector<std::string> SceneFamilies(const std::string& word, const std::string& facing) {
+  std::vector<std::string> prefixes;
+  for (int k = 1; k <= character_art::kKillScenes; ++k)
+    prefixes.push_back(word + std::to_string(k) + facing);
+  return prefixes;
+}
+
+}  // namespace
+
+void WriteContactSheets(const std::string& directory) {
+  namespace fs = std::filesystem;
+  const fs::path root(directory);
+  fs::create_directories(root);
+  struct CharacterRows {
+    const char* file;
+    std::vector<std::string> prefixes;
+  };
+  const std::vector<CharacterRows> characters = {
+      {"abay_moves.png", {"abay_stay", "abay_walk", "abay_turn"}},
+      {"abay_idles.png", {"abay_idle"}},
+      {"abay_attacks_up.png", SceneFamilies("abay_kill", "_up")},
+      {"abay_attacks_left.png", SceneFamilies("abay_kill", "_left")},
+      {"banker_moves.png", {"bankir_", "banker_grabs", "banker_teleport"}},
+      {"banker_idles.png", {"banker_idle"}},
+      {"banker_deaths_right.png", SceneFamilies("banker_die", "_right")},
+      {"banker_deaths_down.png", SceneFamilies("banker_die", "_down")},
+  };
+  // Every sheet is drawn on its own; the rooms are one job, since they share the pieces
+  // they are built from.
+  std::vector<std::function<void()>> sheets = {
+      [&] { RoomSheets(root); },
+      [&] { RoomPiecesSheet(root / "room_pieces.png"); },
+      [&] {
+        Save(*DrawCataloguePicture(*FindCatalogueEntry("title_start_1")), root / "title.png");
+      },
+  };
+  for (const CharacterRows& rows : characters) {
+    sheets.emplace_back([&root, &rows] { CharacterSheet(root / rows.file, rows.prefixes); });
+  }
+  RunJobs(sheets.size(), [&](size_t i) { sheets[i](); });
 }

@@ -1,19 +1,16 @@
 #include "tools/artgen/family_previews.h"
 
-#include <algorithm>
-#include <atomic>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "assets/catalogue.h"
 #include "tools/artgen/generate.h"
 #include "tools/artgen/paint.h"
-#include "tools/artgen/room_palette.h"
+#include "tools/artgen/parallel_jobs.h"
+#include "tools/artgen/room/room_palette.h"
 
 namespace {
 
@@ -121,29 +118,14 @@ void WriteIndex(const std::vector<Family>& families, const std::filesystem::path
 
 }  // namespace
 
-void WriteFamilyPreviews(const std::string& directory, int threads) {
+void WriteFamilyPreviews(const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path root(directory);
   fs::create_directories(root);
   const std::vector<Family> families = CharacterFamilies();
   const Colour floor = FloorColour();
-  std::atomic<size_t> next{0};
-  std::vector<std::exception_ptr> failures(static_cast<size_t>(std::max(threads, 1)));
-  auto work = [&](size_t worker) {
-    try {
-      for (size_t k = next++; k < families.size(); k = next++) {
-        WritePreview(families[k], floor, root / (FileStem(families[k].name) + ".png"));
-      }
-    } catch (...) {
-      failures[worker] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> pool;
-  for (size_t t = 1; t < failures.size(); ++t) pool.emplace_back(work, t);
-  work(0);
-  for (auto& thread : pool) thread.join();
-  for (const auto& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
+  RunJobs(families.size(), [&](size_t k) {
+    WritePreview(families[k], floor, root / (FileStem(families[k].name) + ".png"));
+  });
   WriteIndex(families, root / "index.html");
 }

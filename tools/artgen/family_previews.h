@@ -5,4 +5,4 @@
 
 #include <string>
 
-void WriteFamilyPreviews(const std::string& directory, int threads);
+void WriteFamilyPreviews(const std::string& directory);

@@ -1,16 +1,14 @@
 #include "tools/artgen/generate.h"
 
-#include <atomic>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/figures/character_art.h"
+#include "tools/artgen/parallel_jobs.h"
 #include "tools/artgen/picture_check.h"
-#include "tools/artgen/room_art.h"
-#include "tools/artgen/title_art.h"
+#include "tools/artgen/room/room_art.h"
+#include "tools/artgen/room/title_art.h"
 
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   const CatalogueEntry& named = Catalogue()[static_cast<size_t>(entryIndex)];
@@ -28,30 +26,23 @@ std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex) {
   return canvas;
 }
 
-GeneratedImages GenerateImages(int threads) {
+GeneratedImages GenerateImages() {
   const auto catalogue = Catalogue();
   std::vector<int> originals;
   for (size_t i = 0; i < catalogue.size(); ++i) {
     if (catalogue[i].sameAs < 0) originals.push_back(static_cast<int>(i));
   }
 
-  // Each original is drawn and encoded on its own, so the order in which the threads
-  // take them cannot change a byte.
+  // Each original is drawn and encoded on its own, so the order in which the jobs run
+  // cannot change a byte.
   std::vector<std::vector<uint8_t>> encoded(catalogue.size());
   std::vector<std::vector<std::string>> faults(catalogue.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t k = next++; k < originals.size(); k = next++) {
-      const int index = originals[k];
-      const RgbaImage image = ReadCanvas(*DrawCataloguePicture(index));
-      faults[index] = CheckPicture(catalogue[index], image);
-      encoded[index] = EncodePng(image.Pixels(), catalogue[index].colourType == 6, kSmallestPng);
-    }
-  };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& thread : pool) thread.join();
+  RunJobs(originals.size(), [&](size_t k) {
+    const int index = originals[k];
+    const RgbaImage image = ReadCanvas(*DrawCataloguePicture(index));
+    faults[index] = CheckPicture(catalogue[index], image);
+    encoded[index] = EncodePng(image.Pixels(), catalogue[index].colourType == 6, kSmallestPng);
+  });
 
   GeneratedImages result;
   result.fileOfEntry.resize(catalogue.size());

@@ -15,7 +15,7 @@ struct GeneratedImages {
   std::vector<std::string> faults;          // broken rules, one line each
 };
 
-GeneratedImages GenerateImages(int threads);
+GeneratedImages GenerateImages();
 
 // Draws one catalogue picture onto a fresh canvas of its size (a copy as its original).
 std::unique_ptr<Canvas> DrawCataloguePicture(int entryIndex);

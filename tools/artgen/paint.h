@@ -10,8 +10,10 @@
 #include "assets/catalogue.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/colour.h"
-#include "tools/artgen/room_palette.h"
 #include "tools/artgen/shapes.h"
+
+// The soft outline of every outlined fill.
+inline constexpr Colour kSoftOutline = Hex(0x3C2E24);
 
 // Fills the current path and strokes it with the soft outline colour.
 void FillAndOutline(cairo_t* cr, const Colour& fill, double lineWidth = 1.2,

@@ -1,9 +1,10 @@
 #include "tools/artgen/figures/character_art.h"
 
+#include "tools/artgen/figures/body/figure.h"
+#include "tools/artgen/figures/body/rig.h"
+#include "tools/artgen/figures/body/shot.h"
 #include "tools/artgen/figures/effects.h"
-#include "tools/artgen/figures/figure.h"
-#include "tools/artgen/figures/rig.h"
-#include "tools/artgen/figures/shot.h"
+#include "tools/artgen/figures/families.h"
 
 namespace {
 

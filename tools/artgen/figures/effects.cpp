@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/artgen/figures/palette.h"
+#include "tools/artgen/figures/body/palette.h"
 
 namespace character_art {
 namespace {

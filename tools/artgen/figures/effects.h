@@ -3,8 +3,8 @@
 
 #include <cairo.h>
 
-#include "tools/artgen/figures/rig.h"
-#include "tools/artgen/figures/shot.h"
+#include "tools/artgen/figures/body/rig.h"
+#include "tools/artgen/figures/body/shot.h"
 
 namespace character_art {
 

@@ -1,8 +1,11 @@
-// Maps a picture family's name to the shot of one of its frames.
+#include "tools/artgen/figures/families.h"
+
 #include <algorithm>
 #include <charconv>
 
-#include "tools/artgen/figures/shot.h"
+#include "tools/artgen/figures/idles/idles.h"
+#include "tools/artgen/figures/kills/scenes.h"
+#include "tools/artgen/figures/moves/moves.h"
 
 namespace character_art {
 namespace {
