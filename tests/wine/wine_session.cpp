@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 using namespace std::chrono_literals;
@@ -15,8 +14,12 @@ std::unique_ptr<XvfbServer> WineTest::server_;
 std::unique_ptr<XClient> WineTest::client_;
 
 std::string FileText(const std::filesystem::path& path) {
+  // A process's files under /proc fail to read once it is gone, which a stream copy
+  // reports as what it read so far rather than as an exception.
   std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 bool ExitedCleanly(const std::optional<int>& status) {
