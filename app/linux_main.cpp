@@ -8,8 +8,8 @@
 #include "app/linux_options.h"
 #include "app/main_form.h"
 #include "assets/register_images.h"
-#include "platform/program_run.h"
-#include "platform/sdl/sdl_shell.h"
+#include "platform/system/program_run.h"
+#include "platform/x11/x11_shell.h"
 
 namespace {
 
@@ -17,20 +17,20 @@ constexpr const char* Self = "quenbrygate";
 // Exit status of a malformed command line, as for other command-line tools.
 constexpr int kUsageStatus = 2;
 
-SdlWindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::string>& arguments) {
+X11WindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::string>& arguments) {
   switch (options.target) {
     case LinuxOptions::Target::Window:
-      return {SdlWindowOptions::Kind::Windowed, 0};
+      return {X11WindowOptions::Kind::Windowed, 0};
     case LinuxOptions::Target::ForeignWindow:
-      return {SdlWindowOptions::Kind::Foreign, options.windowId};
+      return {X11WindowOptions::Kind::Foreign, options.windowId};
     case LinuxOptions::Target::RootWindow:
-      return {SdlWindowOptions::Kind::Root, 0};
+      return {X11WindowOptions::Kind::Root, 0};
     case LinuxOptions::Target::FullScreen:
       break;
   }
   // A monitor's own process starts no others.
-  if (options.monitorRoom) return {SdlWindowOptions::Kind::FullScreen, 0, options.monitorRoom};
-  return {SdlWindowOptions::Kind::FullScreen, 0, std::nullopt, arguments};
+  if (options.monitorRoom) return {X11WindowOptions::Kind::FullScreen, 0, options.monitorRoom};
+  return {X11WindowOptions::Kind::FullScreen, 0, std::nullopt, arguments};
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -58,7 +58,7 @@ int Run(const std::vector<std::string>& arguments) {
 
   RegisterImages();
   try {
-    SdlShell shell(WindowFor(options, arguments));
+    X11Shell shell(WindowFor(options, arguments));
     // A monitor's room has its seed; otherwise the seed given, or the tick count. The
     // other monitors' rooms are drawn from it.
     const uint64_t seed = options.monitorRoom && options.target == LinuxOptions::Target::FullScreen

@@ -19,7 +19,7 @@
 #include "app/main_form.h"
 #include "app/settings_dialog.h"
 #include "assets/register_images.h"
-#include "platform/desk_rooms.h"
+#include "platform/desk/desk_rooms.h"
 #include "platform/win32/saver_desk.h"
 #include "platform/win32/saver_lock.h"
 #include "platform/win32/wide_text.h"
@@ -39,7 +39,7 @@ std::vector<std::string> CommandLineArguments() {
 // A monitor's process, started by the first one with its room in the arguments.
 bool MonitorsOwnProcess(const std::vector<std::string>& arguments) {
   return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-    return argument.starts_with(MonitorRoomOption);
+    return argument.starts_with(kMonitorRoomOption);
   });
 }
 
@@ -90,7 +90,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     form.Run();
   } catch (const std::exception& error) {
     if (monitorsOwn) {
-      std::cerr << SaverProgram << ": " << error.what() << '\n';
+      std::cerr << kSaverProgram << ": " << error.what() << '\n';
     } else {
       MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
     }

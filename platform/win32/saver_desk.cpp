@@ -59,7 +59,7 @@ SaverDesk::OtherEnd SaverDesk::Ended(size_t other) {
   const MonitorRoom ended = others_->Rooms()[other];
   const unsigned long status = others_->ExitStatus(other);
   if (status != 0) {
-    std::cerr << SaverProgram << ": the room on monitor " << ended.monitor << " ended with status "
+    std::cerr << kSaverProgram << ": the room on monitor " << ended.monitor << " ended with status "
               << StatusText(status) << '\n';
     others_->Stop(ended.monitor);
     return OtherEnd::Failed;

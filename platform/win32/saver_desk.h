@@ -10,12 +10,12 @@
 #include <span>
 #include <vector>
 
-#include "platform/desk_pointer.h"
-#include "platform/desk_rooms.h"
-#include "platform/win32/monitor_processes.h"
+#include "platform/desk/desk_pointer.h"
+#include "platform/desk/desk_rooms.h"
+#include "platform/win32/process_pool.h"
 
 // How the .scr's lines on stderr begin.
-inline constexpr const char* SaverProgram = "Quenbrygate.scr";
+inline constexpr const char* kSaverProgram = "Quenbrygate.scr";
 
 class SaverDesk {
  public:

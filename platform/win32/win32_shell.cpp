@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/presentation_scale.h"
+#include "platform/present/presentation_scale.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/saver_desk.h"
 #include "platform/win32/wide_text.h"
@@ -412,7 +412,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     case WM_MOUSEHWHEEL: {
       // Positions on the screen.
       const DeskPoint at = desk_->Pointer().FromDesktop(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      if (events_.mouseDown) events_.mouseDown(WheelButton, at.x, at.y);
+      if (events_.mouseDown) events_.mouseDown(kWheelButton, at.x, at.y);
       return true;
     }
     case WM_ACTIVATEAPP:

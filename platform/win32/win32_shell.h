@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk_rooms.h"
-#include "platform/presented_scene.h"
-#include "platform/shell.h"
-#include "platform/timer_schedule.h"
+#include "platform/desk/desk_rooms.h"
+#include "platform/present/presented_scene.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/timer_schedule.h"
 
 struct HWND__;
 struct HDC__;
