@@ -1,6 +1,5 @@
 #include "platform/linux/process_pool.h"
 
-#include <SDL.h>
 #include <errno.h>
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -8,40 +7,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
 #include "platform/linux/tied_children.h"
 
-namespace {
-
-// Waits for the process's end without reaping it, so that its id stays its own (and safe
-// to signal) until the loop has heard of the end.
-void ReportEnd(pid_t pid, uint32_t endEvent, int wake) {
-  siginfo_t info{};
-  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
-  }
-  SDL_Event event{};
-  event.type = endEvent;
-  event.user.code = static_cast<Sint32>(pid);
-  SDL_PushEvent(&event);
-  const uint64_t one = 1;
-  while (write(wake, &one, sizeof one) < 0 && errno == EINTR) {
-  }
-}
-
-}  // namespace
-
-MonitorProcesses::MonitorProcesses(std::vector<std::string> arguments)
-    : arguments_(std::move(arguments)),
-      endEvent_(SDL_RegisterEvents(1)),
-      wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  if (endEvent_ == static_cast<uint32_t>(-1)) throw std::runtime_error("SDL_RegisterEvents");
+LinuxProcessPool::LinuxProcessPool(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   if (wake_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
 }
 
-MonitorProcesses::~MonitorProcesses() {
+LinuxProcessPool::~LinuxProcessPool() {
   for (Process& process : processes_) {
     if (!process.stopping) kill(process.pid, SIGTERM);
   }
@@ -52,16 +29,7 @@ MonitorProcesses::~MonitorProcesses() {
   close(wake_);
 }
 
-void MonitorProcesses::Drain() const {
-  uint64_t count = 0;
-  while (read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
-  }
-}
-
-bool MonitorProcesses::Start(const MonitorRoom& room) {
-  const auto running = std::count_if(processes_.begin(), processes_.end(),
-                                     [](const Process& p) { return !p.stopping; });
-  if (static_cast<size_t>(running) >= kMaxMonitorProcesses) return false;
+bool LinuxProcessPool::Start(const MonitorRoom& room) {
   std::vector<std::string> arguments = arguments_;
   arguments.push_back(MonitorRoomArgument(room));
   std::vector<char*> argv{program_invocation_name};
@@ -81,11 +49,26 @@ bool MonitorProcesses::Start(const MonitorRoom& room) {
   Process& process = processes_.emplace_back();
   process.room = room;
   process.pid = pid;
-  process.waiter = std::thread(ReportEnd, pid, endEvent_, wake_);
+  process.waiter = std::thread(&LinuxProcessPool::ReportEnd, this, pid);
   return true;
 }
 
-void MonitorProcesses::Stop(const std::string& monitor) {
+// Waits for the process's end without reaping it, so that its id stays its own (and safe
+// to signal) until the loop has heard of the end.
+void LinuxProcessPool::ReportEnd(pid_t pid) {
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  {
+    const std::lock_guard lock(endedLock_);
+    ended_.push_back(pid);
+  }
+  const uint64_t one = 1;
+  while (write(wake_, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+}
+
+void LinuxProcessPool::Stop(const std::string& monitor) {
   for (Process& process : processes_) {
     if (process.room.monitor == monitor && !process.stopping) {
       process.stopping = true;
@@ -94,31 +77,31 @@ void MonitorProcesses::Stop(const std::string& monitor) {
   }
 }
 
-std::vector<MonitorRoom> MonitorProcesses::Rooms() const {
-  std::vector<MonitorRoom> rooms;
-  for (const Process& process : processes_) {
-    if (!process.stopping) rooms.push_back(process.room);
+std::vector<ProcessEnd> LinuxProcessPool::Ended() {
+  uint64_t count = 0;
+  while (read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
   }
-  return rooms;
-}
-
-MonitorProcesses::Ending MonitorProcesses::Ended(const SDL_Event& event) {
-  if (event.type != endEvent_) return {};
-  const auto ended = std::find_if(processes_.begin(), processes_.end(), [&](const Process& p) {
-    return p.pid == static_cast<pid_t>(event.user.code);
-  });
-  if (ended == processes_.end()) return {};
-  Ending ending{End::ByItself, ended->room};
-  ended->waiter.join();
-  int status = 0;
-  waitpid(ended->pid, &status, 0);
-  if (ended->stopping) {
-    ending.end = End::Asked;
-  } else if (WIFSIGNALED(status)) {
-    ending = {End::Failed, ended->room, "signal " + std::to_string(WTERMSIG(status))};
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    ending = {End::Failed, ended->room, "status " + std::to_string(WEXITSTATUS(status))};
+  std::vector<pid_t> pids;
+  {
+    const std::lock_guard lock(endedLock_);
+    pids.swap(ended_);
   }
-  processes_.erase(ended);
-  return ending;
+  std::vector<ProcessEnd> ends;
+  for (const pid_t pid : pids) {
+    const auto ended = std::find_if(processes_.begin(), processes_.end(),
+                                    [&](const Process& p) { return p.pid == pid; });
+    ended->waiter.join();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!ended->stopping) {
+      ProcessEnd& end = ends.emplace_back(ProcessEnd{ended->room.monitor});
+      if (WIFSIGNALED(status)) {
+        end.failure = "signal " + std::to_string(WTERMSIG(status));
+      } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        end.failure = "status " + std::to_string(WEXITSTATUS(status));
+      }
+    }
+    processes_.erase(ended);
+  }
+  return ends;
 }

@@ -2,14 +2,15 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/win32/wide_text.h"
 
-namespace {
+// The first process waits for all of them, its own timer and its messages in one wait.
+static_assert(kMaxMonitorProcesses + 2 <= MAXIMUM_WAIT_OBJECTS);
 
-// The first process waits for all of them, and for its own timer, in one wait.
-constexpr size_t MaxProcesses = MAXIMUM_WAIT_OBJECTS - 2;
+namespace {
 
 // One argument as the runtime splits a command line: quoted where it holds a space, tab
 // or quote, with the backslashes before a quote (or the closing one) doubled.
@@ -46,9 +47,18 @@ std::wstring ProgramPath() {
   }
 }
 
+// A program's own status reads in decimal; Windows' codes for a crash (0xC0000005) in
+// hexadecimal, as Windows writes them.
+std::string StatusText(DWORD status) {
+  if (status < 0x10000) return std::to_string(status);
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lX", status);
+  return text;
+}
+
 }  // namespace
 
-MonitorProcesses::MonitorProcesses() : path_(ProgramPath()) {
+Win32ProcessPool::Win32ProcessPool() : path_(ProgramPath()) {
   // This process joins the job before it starts any other, so that each is in it from its
   // creation. The job's one handle is never closed, as that would end this process too:
   // it goes as this process ends, however it ends, and with it every process in the job.
@@ -65,12 +75,11 @@ MonitorProcesses::MonitorProcesses() : path_(ProgramPath()) {
   }
 }
 
-MonitorProcesses::~MonitorProcesses() {
-  while (!rooms_.empty()) Stop(rooms_.back().monitor);
+Win32ProcessPool::~Win32ProcessPool() {
+  while (!monitors_.empty()) Stop(monitors_.back());
 }
 
-void MonitorProcesses::Start(const MonitorRoom& room) {
-  if (processes_.size() >= MaxProcesses) return;
+bool Win32ProcessPool::Start(const MonitorRoom& room) {
   // A program's path holds no quotes: quoted plainly, as the runtime reads the first one.
   std::wstring commandLine = L"\"" + path_ + L"\" /s " + Quoted(Widen(MonitorRoomArgument(room)));
   STARTUPINFOW startup{};
@@ -80,26 +89,34 @@ void MonitorProcesses::Start(const MonitorRoom& room) {
   PROCESS_INFORMATION started{};
   if (CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                      nullptr, &startup, &started) == FALSE) {
-    return;
+    return false;
   }
   CloseHandle(started.hThread);
-  rooms_.push_back(room);
-  processes_.push_back(started.hProcess);
+  monitors_.push_back(room.monitor);
+  handles_.push_back(started.hProcess);
+  return true;
 }
 
-void MonitorProcesses::Stop(const std::string& monitor) {
-  for (size_t i = 0; i < rooms_.size(); ++i) {
-    if (rooms_[i].monitor != monitor) continue;
-    TerminateProcess(processes_[i], 0);
-    CloseHandle(processes_[i]);
-    rooms_.erase(rooms_.begin() + static_cast<std::ptrdiff_t>(i));
-    processes_.erase(processes_.begin() + static_cast<std::ptrdiff_t>(i));
+void Win32ProcessPool::Stop(const std::string& monitor) {
+  for (size_t i = 0; i < monitors_.size(); ++i) {
+    if (monitors_[i] != monitor) continue;
+    TerminateProcess(handles_[i], 0);
+    Forget(i);
     return;
   }
 }
 
-unsigned long MonitorProcesses::ExitStatus(size_t index) const {
+ProcessEnd Win32ProcessPool::Ended(size_t index) {
   DWORD status = 0;
-  GetExitCodeProcess(processes_[index], &status);
-  return status;
+  GetExitCodeProcess(handles_[index], &status);
+  ProcessEnd end{monitors_[index]};
+  if (status != 0) end.failure = "status " + StatusText(status);
+  Forget(index);
+  return end;
+}
+
+void Win32ProcessPool::Forget(size_t index) {
+  CloseHandle(handles_[index]);
+  monitors_.erase(monitors_.begin() + static_cast<std::ptrdiff_t>(index));
+  handles_.erase(handles_.begin() + static_cast<std::ptrdiff_t>(index));
 }

@@ -1,7 +1,7 @@
-// The saver's processes on the other monitors, each started by the first process with its
-// room in the arguments. The first process and all of them run in a job that ends every
-// process in it once its last handle is closed, which the first process holds: when it
-// ends, however it ends, none outlives it, not even one it was starting.
+// The saver's processes on the other monitors, on Windows, each started by the first
+// process with its room in the arguments. The first process and all of them run in a job
+// that ends every process in it once its last handle is closed, which the first process
+// holds: when it ends, however it ends, none outlives it, not even one it was starting.
 #pragma once
 
 #include <cstddef>
@@ -9,32 +9,32 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desk_rooms.h"
+#include "platform/desk/process_pool.h"
 
-class MonitorProcesses {
+class Win32ProcessPool final : public ProcessPool {
  public:
   // Throws std::runtime_error where this program's own path cannot be read.
-  MonitorProcesses();
+  Win32ProcessPool();
   // Ends every process still running.
-  ~MonitorProcesses();
-  MonitorProcesses(const MonitorProcesses&) = delete;
-  MonitorProcesses& operator=(const MonitorProcesses&) = delete;
+  ~Win32ProcessPool();
+  Win32ProcessPool(const Win32ProcessPool&) = delete;
+  Win32ProcessPool& operator=(const Win32ProcessPool&) = delete;
 
   // Starts this program again, "/s" and the room's argument, shown without taking the
-  // activation from the first process's window. A process that cannot be started leaves
-  // its monitor as it is, and the room unlisted: the next change of the desk tries again.
-  void Start(const MonitorRoom& room);
-  // Ends the process of the room on that monitor, as the desk no longer has it.
-  void Stop(const std::string& monitor);
+  // activation from the first process's window.
+  bool Start(const MonitorRoom& room) override;
+  void Stop(const std::string& monitor) override;
 
-  std::span<const MonitorRoom> Rooms() const { return rooms_; }
-  // The processes' handles, in the order of Rooms(), signalled once a process has ended.
-  std::span<void* const> Handles() const { return processes_; }
-  // The exit status of the process at that place in Rooms(), once it has ended.
-  unsigned long ExitStatus(size_t index) const;
+  // The processes' handles, signalled once a process has ended, to wait for beside the
+  // loop's own timer.
+  std::span<void* const> Handles() const { return handles_; }
+  // The process of the handle at that place has ended: how, and it is forgotten.
+  ProcessEnd Ended(size_t index);
 
  private:
+  void Forget(size_t index);
+
   std::wstring path_;
-  std::vector<MonitorRoom> rooms_;
-  std::vector<void*> processes_;
+  std::vector<std::string> monitors_;
+  std::vector<void*> handles_;
 };

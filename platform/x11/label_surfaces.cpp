@@ -8,13 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/fail.h"
 #include "platform/x11/sdl_fonts.h"
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
 
 bool SameLook(const Label& a, const Label& b) {
   return a.caption == b.caption && a.autoSize == b.autoSize && a.wordWrap == b.wordWrap &&
@@ -47,7 +44,8 @@ std::vector<std::string> LinesInBox(TTF_Font* font, std::string_view text, int w
     const std::string piece(text.substr(pos, std::min(newline - pos, longestPiece)));
     int extent = 0;
     int count = 0;
-    if (TTF_MeasureUTF8(font, piece.c_str(), width, &extent, &count) != 0) Fail("TTF_MeasureUTF8");
+    if (TTF_MeasureUTF8(font, piece.c_str(), width, &extent, &count) != 0)
+      Fail("TTF_MeasureUTF8", SDL_GetError());
     size_t fits = BytesOfCharacters(piece, count);
     if (fits >= newline - pos || !wrap) {
       lines.push_back(piece.substr(0, fits));
@@ -76,7 +74,7 @@ SDL_Surface* RenderBox(TTF_Font* font, const Label& label, SDL_Color color) {
   const int height = std::min(label.height, static_cast<int>(lines.size()) * lineHeight);
   if (height <= 0) return nullptr;
   SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (box == nullptr) Fail("SDL_CreateRGBSurfaceWithFormat");
+  if (box == nullptr) Fail("SDL_CreateRGBSurfaceWithFormat", SDL_GetError());
   SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 0, 0, 0, 0));
   SDL_SetSurfaceBlendMode(box, SDL_BLENDMODE_BLEND);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -84,7 +82,7 @@ SDL_Surface* RenderBox(TTF_Font* font, const Label& label, SDL_Color color) {
     SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), color);
     if (line == nullptr) {
       SDL_FreeSurface(box);
-      Fail("TTF_RenderUTF8_Blended");
+      Fail("TTF_RenderUTF8_Blended", SDL_GetError());
     }
     // Copied with its alpha, not blended, into the empty box.
     SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
@@ -101,7 +99,7 @@ SDL_Surface* Render(SdlFonts& fonts, const Label& label) {
   const SDL_Color color{RedOf(label.color), GreenOf(label.color), BlueOf(label.color), 255};
   if (!label.autoSize) return RenderBox(font, label, color);
   SDL_Surface* text = TTF_RenderUTF8_Blended(font, label.caption.c_str(), color);
-  if (text == nullptr) Fail("TTF_RenderUTF8_Blended");
+  if (text == nullptr) Fail("TTF_RenderUTF8_Blended", SDL_GetError());
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/system/fail.h"
 #include "platform/x11/sdl_fonts.h"
 
 namespace {
@@ -18,10 +19,6 @@ constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 30;
 constexpr int kMinimumWidth = 280;
 
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
 struct SurfaceFree {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -29,7 +26,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 SurfacePtr RenderText(TTF_Font* font, const std::string& text) {
   SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{0, 0, 0, 255}));
-  if (!surface) Fail("TTF_RenderUTF8_Blended");
+  if (!surface) Fail("TTF_RenderUTF8_Blended", SDL_GetError());
   return surface;
 }
 
@@ -42,7 +39,7 @@ class MessageWindow {
     const int height = kMargin + text_->h + kMargin + kButtonHeight + kMargin / 2;
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width, height, 0);
-    if (window_ == nullptr) Fail("SDL_CreateWindow");
+    if (window_ == nullptr) Fail("SDL_CreateWindow", SDL_GetError());
     button_ = {(width - kButtonWidth) / 2, height - kMargin / 2 - kButtonHeight, kButtonWidth,
                kButtonHeight};
   }
@@ -77,7 +74,7 @@ class MessageWindow {
           break;
       }
     }
-    Fail("SDL_WaitEvent");
+    Fail("SDL_WaitEvent", SDL_GetError());
   }
 
  private:
@@ -91,7 +88,7 @@ class MessageWindow {
 
   void Paint() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) Fail("SDL_GetWindowSurface");
+    if (surface == nullptr) Fail("SDL_GetWindowSurface", SDL_GetError());
     const auto colour = [&](Uint8 r, Uint8 g, Uint8 b) {
       return SDL_MapRGB(surface->format, r, g, b);
     };

@@ -1,20 +1,24 @@
 // The embedded label fonts opened with SDL2_ttf, one per weight and character height.
 #pragma once
 
-#include <map>
-#include <utility>
+#include "platform/present/font_cache.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names its font type so
 
 class SdlFonts {
  public:
   SdlFonts();
-  ~SdlFonts();
-  SdlFonts(const SdlFonts&) = delete;
-  SdlFonts& operator=(const SdlFonts&) = delete;
 
-  _TTF_Font* Get(bool bold, int pixelHeight);
+  _TTF_Font* Get(bool bold, int pixelHeight) { return fonts_.Get(bold, pixelHeight); }
 
  private:
-  std::map<std::pair<bool, int>, _TTF_Font*> fonts_;
+  // SDL2_ttf itself, started before the first font and ended after the last.
+  struct Library {
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
+  Library library_;
+  FontCache<_TTF_Font*> fonts_;
 };

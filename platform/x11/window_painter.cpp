@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-#include <string>
+#include "platform/system/fail.h"
 
 WindowPainter::WindowPainter(Display* display, Window window, bool own, SdlFonts& fonts)
     : display_(display), canvas_(display, window, own), labels_(fonts) {}
@@ -69,10 +68,7 @@ BandCanvas::Band WindowPainter::BandFor(int width) {
     SDL_FreeSurface(bandSurface_);
     bandSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(band_.data(), width, kBandRows, 32, width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
-    if (bandSurface_ == nullptr) {
-      throw std::runtime_error(std::string("SDL_CreateRGBSurfaceWithFormatFrom: ") +
-                               SDL_GetError());
-    }
+    if (bandSurface_ == nullptr) Fail("SDL_CreateRGBSurfaceWithFormatFrom", SDL_GetError());
   }
   return {band_.data(), bandWidth_};
 }

@@ -10,26 +10,18 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
+#include "platform/linux/local_time.h"
 #include "platform/linux/system_ticks.h"
 #include "platform/linux/tied_children.h"
 #include "platform/present/presentation_scale.h"
+#include "platform/system/fail.h"
 #include "platform/x11/desktop_scale.h"
 #include "platform/x11/message_window.h"
 #include "platform/x11/x11_checks.h"
 
 namespace {
-
-// How often the display's power is looked at, and the longest wait for events.
-constexpr uint64_t kPowerLookMs = 1000;
-// A desk change comes as a series of events; the desk is read once they have stopped.
-constexpr uint64_t kDeskSettleMs = 150;
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
 
 // Adds full screen to the window states the window manager reads when the window is
 // mapped (the X11 convention for a window that covers the whole screen).
@@ -42,7 +34,8 @@ void AskForFullScreen(Display* display, Window window) {
 
 }  // namespace
 
-X11Shell::X11Shell(X11WindowOptions options) : options_(std::move(options)) {
+X11Shell::X11Shell(X11WindowOptions options)
+    : options_(std::move(options)), rest_([this] { return DisplayAsleep(display_); }) {
   // The saver is an X program (host windows, the root window): without an X display SDL
   // would fall back to a driver that shows nothing, and the saver would run unseen.
   // Checked before SDL holds anything that a failed start would have to give back.
@@ -60,10 +53,20 @@ X11Shell::X11Shell(X11WindowOptions options) : options_(std::move(options)) {
   const char* resources = XResourceManagerString(checks.Connection());
   declaredScale_ =
       X11DeclaredScale(resources != nullptr ? resources : "", std::getenv("GDK_SCALE"));
-  monitors_ = DeskMonitors(checks.Connection(), declaredScale_);
-  pointer_ = DeskPointer(monitors_);
-  area_ =
-      options_.monitorRoom ? options_.monitorRoom->area : PlanDeskRooms(monitors_, 0).primary.area;
+  const std::vector<Monitor> monitors = DeskMonitors(checks.Connection(), declaredScale_);
+  if (FullScreen()) {
+    auto read = [this] { return DeskMonitors(display_, declaredScale_); };
+    const DeskCoordinator::Options deskOptions{program_invocation_short_name};
+    if (options_.monitorRoom) {
+      desk_.emplace(monitors, read, *options_.monitorRoom, deskOptions);
+    } else {
+      pool_ = std::make_unique<LinuxProcessPool>(options_.arguments);
+      desk_.emplace(monitors, read, options_.seed, *pool_, deskOptions);
+    }
+    area_ = desk_->Room().area;
+  } else {
+    area_ = PlanDeskRooms(monitors, 0).primary.area;
+  }
   size_ = {area_.Width(), area_.Height()};
 
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -90,7 +93,8 @@ X11Shell::X11Shell(X11WindowOptions options) : options_(std::move(options)) {
 }
 
 X11Shell::~X11Shell() {
-  monitorProcesses_.reset();
+  desk_.reset();
+  pool_.reset();
   covers_.reset();
   painter_.reset();
   fonts_.reset();
@@ -117,11 +121,11 @@ void X11Shell::CreateWindow() {
                                      SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP);
       break;
   }
-  if (window_ == nullptr) Fail("SDL_CreateWindow");
+  if (window_ == nullptr) Fail("SDL_CreateWindow", SDL_GetError());
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window_, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
-    Fail("SDL_GetWindowWMInfo");
+    Fail("SDL_GetWindowWMInfo", SDL_GetError());
   }
   display_ = info.info.x11.display;
   xWindow_ = info.info.x11.window;
@@ -143,29 +147,29 @@ void X11Shell::OpenWindow(const ShellEvents& events) {
       display_, xWindow_,
       attributes.your_event_mask | ExposureMask | StructureNotifyMask | VisibilityChangeMask);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  unmapped_ = attributes.map_state != IsViewable;
+  rest_.Report(RestState::Unseen::Hidden, attributes.map_state != IsViewable);
   if (!FullScreen()) size_ = {attributes.width, attributes.height};
 
   if (FullScreen()) {
     deskChanges_.emplace(display_, xWindow_);
-    if (!options_.monitorRoom) {
-      monitorProcesses_ = std::make_unique<MonitorProcesses>(options_.arguments);
+    if (desk_->First()) {
       covers_ = std::make_unique<X11Covers>(display_);
-      StartRooms(PlanDeskRooms(monitors_, roomSeed_).others);
+      desk_->StartOthers();
+      CoverUnstarted();
     }
   }
   painter_ = std::make_unique<WindowPainter>(
       display_, xWindow_, options_.kind != X11WindowOptions::Kind::Foreign, *fonts_);
   painter_->Reset(size_, ScaleFor(size_));
-  dark_ = unmapped_;
-  painter_->SetSeen(!dark_);
+  rest_.Update(TickCount());
+  painter_->SetSeen(!rest_.Resting());
   painter_->RepaintAll();
 }
 
 double X11Shell::ScaleFor(ScreenSize size) const {
   // A host's window or a normal one may be smaller than any scene: it shows the whole
   // scene shrunk rather than a piece of it. A monitor's process takes its room's scale.
-  const double desktopScale = options_.monitorRoom ? options_.monitorRoom->scale : declaredScale_;
+  const double desktopScale = desk_ ? desk_->Room().scale : declaredScale_;
   return ChoosePresentationScale(
       {.output = size, .desktopScale = desktopScale, .hostWindow = !FullScreen()});
 }
@@ -201,15 +205,12 @@ uint64_t X11Shell::TickCount() const {
 }
 
 TimeOfDay X11Shell::LocalTime() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_hour, local.tm_min, local.tm_sec};
+  return SystemLocalTime();
 }
 
 DeskPoint X11Shell::Pointer(int x, int y) const {
-  if (!FullScreen()) return {x, y};
-  return pointer_.FromWindow(area_, x, y);
+  if (!desk_) return {x, y};
+  return desk_->Pointer().FromWindow(area_, x, y);
 }
 
 void X11Shell::HandleEvent(const SDL_Event& event) {
@@ -219,13 +220,6 @@ void X11Shell::HandleEvent(const SDL_Event& event) {
   const bool input = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
                      event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION;
   if (hosted && input) return;
-  if (monitorProcesses_) {
-    const MonitorProcesses::Ending ending = monitorProcesses_->Ended(event);
-    if (ending.end != MonitorProcesses::End::NotOne) {
-      RoomEnded(ending);
-      return;
-    }
-  }
   switch (event.type) {
     case SDL_QUIT:
       if (events_.close) events_.close();
@@ -271,43 +265,25 @@ void X11Shell::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void X11Shell::RoomEnded(const MonitorProcesses::Ending& ending) {
-  switch (ending.end) {
-    case MonitorProcesses::End::ByItself:
-      // Input on another monitor ended its process, and so ends the saver on every monitor;
-      // unless its monitor has just gone or changed, and the system moving the pointer off
-      // it was taken for the user's move.
-      if (MovedRoom(ending.room, DeskMonitors(display_, declaredScale_))) {
+void X11Shell::RoomsEnded() {
+  for (const ProcessEnd& end : pool_->Ended()) {
+    switch (desk_->Ended(end, TickCount())) {
+      case DeskCoordinator::End::Input:
         if (events_.close) events_.close();
         return;
-      }
-      if (!deskLookAt_) deskLookAt_ = TickCount();
-      break;
-    case MonitorProcesses::End::Failed:
-      // Not input: that monitor is covered black and the other rooms go on.
-      std::fprintf(stderr,
-                   "%s: the room of monitor %s ended with %s; the monitor is covered black\n",
-                   program_invocation_short_name, ending.room.monitor.c_str(), ending.how.c_str());
-      unstarted_.push_back(ending.room);
-      CoverUnstarted();
-      break;
-    case MonitorProcesses::End::Asked:
-    case MonitorProcesses::End::NotOne:
-      break;
+      case DeskCoordinator::End::Failed:
+        CoverUnstarted();  // not input: that monitor is covered black, the others go on
+        break;
+      case DeskCoordinator::End::Changed:
+        break;
+    }
   }
   KeepKeyboardFocus();
 }
 
-void X11Shell::StartRooms(std::span<const MonitorRoom> rooms) {
-  for (const MonitorRoom& room : rooms) {
-    if (!monitorProcesses_->Start(room)) unstarted_.push_back(room);
-  }
-  CoverUnstarted();
-}
-
 void X11Shell::CoverUnstarted() {
   std::vector<Rect> areas;
-  for (const MonitorRoom& room : unstarted_) areas.push_back(room.area);
+  for (const MonitorRoom& room : desk_->Unstarted()) areas.push_back(room.area);
   covers_->Cover(areas);
 }
 
@@ -323,7 +299,7 @@ void X11Shell::KeepKeyboardFocus() {
 
 void X11Shell::HandleXEvent(XEvent& event) {
   if (deskChanges_ && deskChanges_->Reported(event)) {
-    deskLookAt_ = TickCount() + kDeskSettleMs;
+    desk_->Reported(TickCount());
     if (events_.deskChange) events_.deskChange();
     return;
   }
@@ -345,13 +321,11 @@ void X11Shell::HandleXEvent(XEvent& event) {
       break;
     }
     case VisibilityNotify:
-      obscured_ = event.xvisibility.state == VisibilityFullyObscured;
+      rest_.Report(RestState::Unseen::Covered, event.xvisibility.state == VisibilityFullyObscured);
       break;
     case MapNotify:
-      unmapped_ = false;
-      break;
     case UnmapNotify:
-      unmapped_ = true;
+      rest_.Report(RestState::Unseen::Hidden, event.type == UnmapNotify);
       break;
     case DestroyNotify:
       // A host that destroys its window and goes on leaves nothing to draw in: the saver
@@ -380,7 +354,7 @@ void X11Shell::HandleCoverInput(const XEvent& event, const Rect& cover) {
     case ButtonPress: {
       // Buttons 4 to 7 are the wheel's turns, either way on either axis.
       const unsigned button = event.xbutton.button;
-      const DeskPoint at = pointer_.FromWindow(cover, event.xbutton.x, event.xbutton.y);
+      const DeskPoint at = desk_->Pointer().FromWindow(cover, event.xbutton.x, event.xbutton.y);
       if (events_.mouseDown) {
         events_.mouseDown(button >= 4 && button <= 7 ? kWheelButton : static_cast<int>(button),
                           at.x, at.y);
@@ -388,7 +362,7 @@ void X11Shell::HandleCoverInput(const XEvent& event, const Rect& cover) {
       break;
     }
     case MotionNotify: {
-      const DeskPoint at = pointer_.FromWindow(cover, event.xmotion.x, event.xmotion.y);
+      const DeskPoint at = desk_->Pointer().FromWindow(cover, event.xmotion.x, event.xmotion.y);
       if (events_.mouseMove) events_.mouseMove(at.x, at.y);
       break;
     }
@@ -407,50 +381,38 @@ void X11Shell::Resize(ScreenSize size) {
 void X11Shell::PlaceWindow(const Rect& area) {
   if (area == area_ || area.Empty()) return;
   area_ = area;
-  pointer_.Follow(area);
   XMoveResizeWindow(display_, xWindow_, area.left, area.top, static_cast<unsigned>(area.Width()),
                     static_cast<unsigned>(area.Height()));
   XFlush(display_);
   Resize({area.Width(), area.Height()});
 }
 
-// The first process covers the primary monitor and keeps a process on every other one;
-// a monitor's process follows its monitor while that keeps its size.
-void X11Shell::FollowDesk() {
-  const std::vector<Monitor> monitors = DeskMonitors(display_, declaredScale_);
-  if (monitorProcesses_) {
-    const DeskRooms rooms = PlanDeskRooms(monitors, roomSeed_);
-    PlaceWindow(rooms.primary.area);
-    // Every room without a process, covered black before, is tried again.
-    const DeskChange change = ChangeDesk(monitorProcesses_->Rooms(), rooms);
-    for (const std::string& monitor : change.stop) monitorProcesses_->Stop(monitor);
-    unstarted_.clear();
-    StartRooms(change.start);
-  } else if (const std::optional<MonitorRoom> moved = MovedRoom(*options_.monitorRoom, monitors)) {
-    options_.monitorRoom = moved;
-    PlaceWindow(moved->area);
-  }
+void X11Shell::FollowDesk(uint64_t now) {
+  if (desk_->Follow(now) != DeskCoordinator::Followed::Placed) return;
+  PlaceWindow(desk_->Room().area);
+  if (covers_) CoverUnstarted();
   // The windows are where they go now, and the pointer perhaps moved with them.
   if (events_.deskChange) events_.deskChange();
 }
 
 void X11Shell::WaitForEvents() {
   const uint64_t now = TickCount();
-  const auto until = [now](uint64_t at) { return at > now ? at - now : 0; };
-  uint64_t wait = dark_ ? kPowerLookMs : timers_.WaitMs(now, kPowerLookMs);
-  // While the game runs, the power is looked at on the first tick due after its time
-  // rather than on a wake of its own.
-  if (dark_) wait = std::min(wait, until(powerLookAt_));
-  if (deskLookAt_) wait = std::min(wait, until(*deskLookAt_));
+  uint64_t wait = rest_.WaitMs(now, timers_);
+  if (const std::optional<uint64_t> followAt = desk_ ? desk_->FollowAt() : std::nullopt) {
+    wait = std::min(wait, *followAt > now ? *followAt - now : 0);
+  }
   // Nearly every wake is a tick with no event at all, and SDL's own wait reads the
   // connection a dozen times over on each. SDL reads it only once something came.
   if (XEventsQueued(display_, QueuedAfterFlush) == 0 &&
       SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
     std::array<pollfd, 2> waitOn{pollfd{ConnectionNumber(display_), POLLIN, 0}};
     nfds_t count = 1;
-    if (monitorProcesses_) waitOn[count++] = {monitorProcesses_->WakeDescriptor(), POLLIN, 0};
+    if (pool_) waitOn[count++] = {pool_->WakeDescriptor(), POLLIN, 0};
     if (poll(waitOn.data(), count, static_cast<int>(wait)) <= 0) return;
-    if (monitorProcesses_) monitorProcesses_->Drain();
+    if (pool_ && (waitOn[1].revents & POLLIN) != 0) RoomsEnded();
+  } else if (pool_) {
+    pollfd wake{pool_->WakeDescriptor(), POLLIN, 0};
+    if (poll(&wake, 1, 0) > 0) RoomsEnded();
   }
   SDL_Event event;
   while (!terminated_ && SDL_PollEvent(&event) != 0) HandleEvent(event);
@@ -458,23 +420,21 @@ void X11Shell::WaitForEvents() {
 
 void X11Shell::LookAround() {
   const uint64_t now = TickCount();
-  if (now >= powerLookAt_) {
-    asleep_ = DisplayAsleep(display_);
-    powerLookAt_ = now + kPowerLookMs;
+  if (desk_) FollowDesk(now);
+  switch (rest_.Update(now)) {
+    case RestState::Turn::Same:
+      break;
+    case RestState::Turn::Rests:
+      painter_->SetSeen(false);
+      break;
+    case RestState::Turn::Resumes:
+      // Back in sight: the form catches up with the time, what it presents meanwhile is
+      // taken, then all of the window is drawn once; timers go on from now.
+      if (events_.resume) events_.resume();
+      painter_->SetSeen(true);
+      painter_->RepaintAll();
+      break;
   }
-  if (deskLookAt_ && now >= *deskLookAt_) {
-    deskLookAt_.reset();
-    FollowDesk();
-  }
-  const bool dark = asleep_ || unmapped_ || obscured_;
-  if (dark == dark_) return;
-  dark_ = dark;
-  painter_->SetSeen(!dark_);
-  if (dark_) return;
-  // Back from the dark: the form catches up with the time, then all of the window is
-  // drawn; timers go on from now.
-  if (events_.resume) events_.resume();
-  painter_->RepaintAll();
 }
 
 void X11Shell::Run() {
@@ -485,6 +445,7 @@ void X11Shell::Run() {
     WaitForEvents();
     if (terminated_) break;
     LookAround();
-    if (!dark_) timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
+    if (!rest_.Resting())
+      timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
   }
 }

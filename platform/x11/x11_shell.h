@@ -1,6 +1,6 @@
-// The Linux window backend: an SDL2 window (or a host's X window) for input and events,
-// the picture put straight into the X window, labels rendered with SDL2_ttf. The
-// full-screen saver shows a room on every monitor, one process per monitor.
+// The X11 window backend: an SDL2 window (or a host's X window) for input and events, the
+// picture put straight into the X window, labels rendered with SDL2_ttf. The full-screen
+// saver shows a room on every monitor, one process per monitor.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desk_pointer.h"
+#include "platform/desk/desk_coordinator.h"
 #include "platform/desk/desk_rooms.h"
 #include "platform/linux/process_pool.h"
+#include "platform/shell/rest_state.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/timer_schedule.h"
 #include "platform/x11/sdl_fonts.h"
@@ -34,6 +35,8 @@ struct X11WindowOptions {
   // every other monitor, passing on these arguments.
   std::optional<MonitorRoom> monitorRoom{};
   std::vector<std::string> arguments{};
+  // The seed of the room this process shows; the other monitors' rooms are drawn from it.
+  uint64_t seed = 0;
 };
 
 class X11Shell : public Shell {
@@ -42,10 +45,6 @@ class X11Shell : public Shell {
   ~X11Shell() override;
   X11Shell(const X11Shell&) = delete;
   X11Shell& operator=(const X11Shell&) = delete;
-
-  // The seed of the room this process shows, before the window opens; the other
-  // monitors' rooms are drawn from it.
-  void SetRoomSeed(uint64_t seed) { roomSeed_ = seed; }
 
   ScreenSize Screen() const override { return size_; }
   double PresentationScale() const override { return painter_ ? painter_->Scale() : 1.0; }
@@ -67,10 +66,9 @@ class X11Shell : public Shell {
   void HandleXEvent(XEvent& event);
   // Input on a black cover over a monitor without a room, which lies there on the desk.
   void HandleCoverInput(const XEvent& event, const Rect& cover);
-  // What the end of another monitor's process means for the saver.
-  void RoomEnded(const MonitorProcesses::Ending& ending);
-  // Starts these rooms' processes; a monitor whose process cannot start is covered black.
-  void StartRooms(std::span<const MonitorRoom> rooms);
+  // The other monitors' processes that have ended since the last look.
+  void RoomsEnded();
+  // Covers black the monitors whose rooms have no process.
   void CoverUnstarted();
   void KeepKeyboardFocus();
   // A pointer position in the window, as the form compares it.
@@ -79,7 +77,7 @@ class X11Shell : public Shell {
   void WaitForEvents();
   // What the display and the desk have done since the last look.
   void LookAround();
-  void FollowDesk();
+  void FollowDesk(uint64_t now);
   // The full-screen window onto this place of the desk.
   void PlaceWindow(const Rect& area);
   void Resize(ScreenSize size);
@@ -87,11 +85,8 @@ class X11Shell : public Shell {
 
   X11WindowOptions options_;
   double declaredScale_ = 1.0;
-  std::vector<Monitor> monitors_;  // as the desk was at the start
-  Rect area_;                      // full screen: the window's place on the desk
-  DeskPointer pointer_;            // full screen: positions counted from the desk's corner
+  Rect area_;  // full screen: the window's place on the desk
   ScreenSize size_;
-  uint64_t roomSeed_ = 0;
   SDL_Window* window_ = nullptr;
   Display* display_ = nullptr;  // SDL's connection, which all drawing shares
   Window xWindow_ = 0;
@@ -100,16 +95,10 @@ class X11Shell : public Shell {
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<WindowPainter> painter_;
   std::optional<DeskChanges> deskChanges_;
-  std::unique_ptr<MonitorProcesses> monitorProcesses_;  // the first process's
-  std::unique_ptr<X11Covers> covers_;                   // ... and its black covers
-  std::vector<MonitorRoom> unstarted_;                  // rooms without a process, covered
-  std::vector<Rect> exposed_;                           // until the last of a series
-  // In the dark (display asleep, window unmapped or fully covered) nothing ticks or draws.
-  bool asleep_ = false;
-  bool unmapped_ = false;
-  bool obscured_ = false;
-  bool dark_ = false;
-  uint64_t powerLookAt_ = 0;
-  std::optional<uint64_t> deskLookAt_;  // after a desk change, once it has settled
+  std::unique_ptr<LinuxProcessPool> pool_;  // the first process's
+  std::optional<DeskCoordinator> desk_;     // full screen
+  std::unique_ptr<X11Covers> covers_;       // the first process's black covers
+  std::vector<Rect> exposed_;               // until the last of a series
+  RestState rest_;
   bool terminated_ = false;
 };

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "app/settings_dialog.h"
 #include "assets/register_images.h"
 #include "platform/desk/desk_rooms.h"
-#include "platform/win32/saver_desk.h"
 #include "platform/win32/saver_lock.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_shell.h"
@@ -79,13 +77,13 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     // The first process seeds its room from the tick count, as the form would, and the
     // other monitors' rooms from that.
     std::optional<uint64_t> seed;
-    std::unique_ptr<SaverDesk> desk;
+    std::optional<Win32SaverRoom> saver;
     if (run) {
       seed = room ? room->seed : GetTickCount64();
-      desk = room ? std::make_unique<SaverDesk>(*room) : std::make_unique<SaverDesk>(*seed);
+      saver = Win32SaverRoom{room, *seed};
     }
     // The settings message belongs to the dialog that asked for it.
-    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0), desk.get());
+    Win32Shell shell(SettingsDialogFromArguments(arguments).value_or(0), saver);
     TMainForm form(shell, arguments, seed);
     form.Run();
   } catch (const std::exception& error) {
