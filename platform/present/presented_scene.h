@@ -16,8 +16,6 @@ class PresentedScene {
   explicit PresentedScene(double scale = 1.0) : scale_(scale) {}
 
   double Scale() const { return scale_; }
-  // The window's scale, once it is chosen; it applies from the next scene of a new size or place.
-  void SetScale(double scale) { scale_ = scale; }
 
   // Takes the scene of a Present, its top-left corner at (left, top) of the window. True when
   // it has the size and place of the one before: then only what Reached(changed) gives needs

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/system/fail.h"
 #include "platform/win32/last_error.h"
@@ -49,23 +50,6 @@ Win32Painter::~Win32Painter() {
   DeleteDC(canvas_);
 }
 
-void Win32Painter::Reset(ScreenSize window, double scale) {
-  size_ = window;
-  presented_ = PresentedScene(scale);
-}
-
-// Only the changed parts of the scene are drawn again on the screen, read, scaled, from the
-// caller's bitmap.
-void Win32Painter::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  const bool samePlace = presented_.Take(scene, left, top);
-  if (!seen_) return;  // drawn whole once seen again
-  if (!samePlace) {
-    RepaintAll();
-    return;
-  }
-  Repaint(presented_.Reached(changed));
-}
-
 void Win32Painter::ShowLabels(const std::vector<const Label*>& labels) {
   // Only where a label was or is now.
   std::vector<Rect> areas;
@@ -78,15 +62,16 @@ void Win32Painter::ShowLabels(const std::vector<const Label*>& labels) {
   Repaint(std::move(areas));
 }
 
-void Win32Painter::RepaintAll() {
-  Repaint({Rect{0, 0, size_.width, size_.height}});
+void Win32Painter::Repaint(HDC paint, const Rect& area) {
+  paint_ = paint;
+  Repaint({area});
+  paint_ = nullptr;
 }
 
-void Win32Painter::Repaint(std::vector<Rect> areas, HDC paint) {
-  if (window_ == nullptr || !seen_) return;
+void Win32Painter::Paint(std::vector<Rect> areas, const Rect& bounds) {
+  if (window_ == nullptr) return;
   // A label touching a changed area is put on the screen again whole, each part over its
   // own restored background, as it was first drawn.
-  const Rect bounds{0, 0, size_.width, size_.height};
   const size_t changed = areas.size();
   std::vector<Rect> labelAreas;
   for (const ShownLabel& shown : labels_) {
@@ -99,9 +84,9 @@ void Win32Painter::Repaint(std::vector<Rect> areas, HDC paint) {
       areas.push_back(shown.area);
     }
   }
-  screen_ = paint != nullptr ? paint : GetDC(window_);
-  PaintInBands(presented_, labelAreas, areas, bounds, *this);
-  if (paint == nullptr) ReleaseDC(window_, screen_);
+  screen_ = paint_ != nullptr ? paint_ : GetDC(window_);
+  PaintInBands(Presented(), labelAreas, areas, bounds, *this);
+  if (paint_ == nullptr) ReleaseDC(window_, screen_);
   screen_ = nullptr;
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/present/band_painter.h"
 #include "platform/present/font_cache.h"
-#include "platform/present/presented_scene.h"
+#include "platform/present/painted_window.h"
 #include "platform/shell/shell.h"
 
 struct HWND__;
@@ -18,7 +18,7 @@ struct HDC__;
 struct HBITMAP__;
 struct HFONT__;
 
-class Win32Painter final : private BandCanvas {
+class Win32Painter final : public PaintedWindow, private BandCanvas {
  public:
   Win32Painter();
   ~Win32Painter();
@@ -27,20 +27,11 @@ class Win32Painter final : private BandCanvas {
 
   // The window painted on from now on.
   void SetWindow(HWND__* window) { window_ = window; }
-  double Scale() const { return presented_.Scale(); }
-  // The window's size and the scale to show the scene at, from now on. What was presented
-  // is forgotten: the next Present puts all of the window on the screen.
-  void Reset(ScreenSize window, double scale);
-  // Whether the window is seen; while it is not, scenes and labels are only taken.
-  void SetSeen(bool seen) { seen_ = seen; }
-
-  // Shell::Present and Shell::ShowLabels.
-  void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed);
+  // Shell::ShowLabels.
   void ShowLabels(const std::vector<const Label*>& labels);
-  // Puts window areas on the screen again from what is shown, drawing on `paint` when
-  // answering WM_PAINT and on the window's own DC otherwise; or all of the window.
-  void Repaint(std::vector<Rect> areas, HDC__* paint = nullptr);
-  void RepaintAll();
+  // WM_PAINT: puts that area of the window on the screen again, drawing on its DC.
+  void Repaint(HDC__* paint, const Rect& area);
+  using PaintedWindow::Repaint;
 
  private:
   struct ShownLabel {
@@ -50,6 +41,8 @@ class Win32Painter final : private BandCanvas {
 
   Rect LabelArea(const Label& label);
 
+  void Paint(std::vector<Rect> areas, const Rect& bounds) override;
+
   Band BandFor(int width) override;
   void DrawLabel(size_t label, const Rect& strip) override;
   void PutBand(const Rect& strip) override;
@@ -57,6 +50,7 @@ class Win32Painter final : private BandCanvas {
 
   HWND__* window_ = nullptr;
   HDC__* screen_ = nullptr;  // while painting
+  HDC__* paint_ = nullptr;   // while answering WM_PAINT
   HDC__* canvas_ = nullptr;  // memory DC for measuring labels, with the band selected
   // The band scene and labels are put together in before going to the screen, so text
   // never shows without its background: 32 bits, top-down.
@@ -66,7 +60,4 @@ class Win32Painter final : private BandCanvas {
   int bandWidth_ = 0;
   FontCache<HFONT__*> fonts_;
   std::vector<ShownLabel> labels_;
-  PresentedScene presented_;
-  ScreenSize size_;
-  bool seen_ = true;
 };

@@ -191,7 +191,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
         rest_.AskSoon();
       } else {
         const RECT& r = paint.rcPaint;
-        painter_.Repaint({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+        painter_.Repaint(screen, {r.left, r.top, r.right, r.bottom});
       }
       EndPaint(window_, &paint);
       return true;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/system/fail.h"
 
 WindowPainter::WindowPainter(Display* display, Window window, bool own, SdlFonts& fonts)
@@ -11,42 +13,17 @@ WindowPainter::~WindowPainter() {
   SDL_FreeSurface(bandSurface_);
 }
 
-void WindowPainter::Reset(ScreenSize window, double scale) {
-  window_ = window;
-  presented_ = PresentedScene(scale);
-}
-
-// Only the changed parts of the scene are put on the screen again, read, scaled, from the
-// caller's bitmap.
-void WindowPainter::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  const bool samePlace = presented_.Take(scene, left, top);
-  if (!seen_) return;
-  if (!samePlace) {
-    RepaintAll();
-    return;
-  }
-  const std::vector<Rect> reached = presented_.Reached(changed);
-  Repaint(reached);
-}
-
 void WindowPainter::ShowLabels(const std::vector<const Label*>& labels) {
   // Only where a label was or is now: a caption growing during the load must not cost a
   // whole-window repaint each time.
   std::vector<Rect> areas = LabelAreas();
   labels_.Update(labels);
   for (const Rect& area : LabelAreas()) areas.push_back(area);
-  Repaint(areas);
+  Repaint(std::move(areas));
 }
 
-void WindowPainter::RepaintAll() {
-  const Rect whole{0, 0, window_.width, window_.height};
-  Repaint({&whole, 1});
-}
-
-void WindowPainter::Repaint(std::span<const Rect> areas) {
-  if (!seen_) return;
-  const std::vector<Rect> labels = LabelAreas();
-  PaintInBands(presented_, labels, areas, {0, 0, window_.width, window_.height}, *this);
+void WindowPainter::Paint(std::vector<Rect> areas, const Rect& bounds) {
+  PaintInBands(Presented(), LabelAreas(), areas, bounds, *this);
   XFlush(display_);
 }
 

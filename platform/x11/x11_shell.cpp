@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/linux/local_time.h"
 #include "platform/linux/system_ticks.h"
@@ -315,8 +316,7 @@ void X11Shell::HandleXEvent(XEvent& event) {
       const XExposeEvent& e = event.xexpose;
       exposed_.push_back({e.x, e.y, e.x + e.width, e.y + e.height});
       if (e.count == 0) {
-        painter_->Repaint(exposed_);
-        exposed_.clear();
+        painter_->Repaint(std::exchange(exposed_, {}));
       }
       break;
     }

@@ -56,7 +56,7 @@ TEST(PresentedScene, RestoreDrawsTheSceneAndBlackAroundIt) {
   EXPECT_EQ(part.At(1, 0), Rgb(0, 0, 0));
   EXPECT_EQ(part.At(0, 1), Rgb(0, 0, 0));
 
-  presented.SetScale(2.0);
+  presented = PresentedScene(2.0);
   presented.Take(scene, 0, 0);
   EXPECT_EQ(presented.UnscaledScene(), nullptr);
 }
