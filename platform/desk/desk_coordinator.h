@@ -4,6 +4,7 @@
 // names. Both follow the desk when the system reports a change, once the reports stop.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@
 
 // A desk change comes as a series of reports: the desk is read once they have stopped.
 inline constexpr uint64_t kDeskSettleMs = 150;
+// The most monitors' processes the first process keeps, as many as a Windows process can
+// wait for beside its own timer: on a desk of more monitors the rest have none.
+inline constexpr size_t kMaxMonitorProcesses = 62;
 
 class DeskCoordinator {
  public:

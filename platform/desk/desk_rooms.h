@@ -4,7 +4,6 @@
 // a game of its own there.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,10 +30,6 @@ struct DeskRooms {
   std::vector<MonitorRoom> others;
 };
 DeskRooms PlanDeskRooms(std::span<const Monitor> monitors, uint64_t primarySeed);
-
-// The most monitors' processes the first process keeps, as many as a Windows process can
-// wait for beside its own timer: a desk of more monitors has the rest covered black.
-inline constexpr size_t kMaxMonitorProcesses = 62;
 
 // What the first process does when the desk changes, given the other rooms now running:
 // a room whose monitor is gone, or changed size or scale, stops; a monitor without a room

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/desk/desk_coordinator.h"
 #include "platform/win32/wide_text.h"
 
 // The first process waits for all of them, its own timer and its messages in one wait.
