@@ -26,7 +26,8 @@ constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr size_t kBatchBytes = size_t{64} * 1024;
 constexpr size_t kScratchPadding = 4;
 
-[[noreturn]] void Fail(const std::string& what) {
+// Refuses a file that is malformed or asks for what the decoder does not read.
+[[noreturn]] void Reject(const std::string& what) {
   throw PngError("PNG: " + what);
 }
 
@@ -70,7 +71,7 @@ struct ChunkLayout {
 };
 
 Header ParseHeader(const uint8_t* data, uint32_t length) {
-  if (length != 13) Fail("IHDR chunk has length " + std::to_string(length) + ", expected 13");
+  if (length != 13) Reject("IHDR chunk has length " + std::to_string(length) + ", expected 13");
   Header h;
   h.width = ReadBe32(data);
   h.height = ReadBe32(data + 4);
@@ -78,17 +79,17 @@ Header ParseHeader(const uint8_t* data, uint32_t length) {
   const int colourType = data[9];
   if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide ||
       uint64_t{h.width} * h.height > kMaxPixels) {
-    Fail("unsupported image dimensions " + std::to_string(h.width) + "x" +
-         std::to_string(h.height));
+    Reject("unsupported image dimensions " + std::to_string(h.width) + "x" +
+           std::to_string(h.height));
   }
   if (colourType != 2 && colourType != 6) {
-    Fail("unsupported colour type " + std::to_string(colourType) +
-         " (only 2, RGB, and 6, RGBA, are read)");
+    Reject("unsupported colour type " + std::to_string(colourType) +
+           " (only 2, RGB, and 6, RGBA, are read)");
   }
-  if (depth != 8) Fail("unsupported bit depth " + std::to_string(depth) + " (only 8 is read)");
-  if (data[10] != 0) Fail("bad compression method " + std::to_string(data[10]));
-  if (data[11] != 0) Fail("bad filter method " + std::to_string(data[11]));
-  if (data[12] > 1) Fail("bad interlace method " + std::to_string(data[12]));
+  if (depth != 8) Reject("unsupported bit depth " + std::to_string(depth) + " (only 8 is read)");
+  if (data[10] != 0) Reject("bad compression method " + std::to_string(data[10]));
+  if (data[11] != 0) Reject("bad filter method " + std::to_string(data[11]));
+  if (data[12] > 1) Reject("bad interlace method " + std::to_string(data[12]));
   h.bytesPerPixel = colourType == 6 ? 4 : 3;
   h.interlaced = data[12] == 1;
   return h;
@@ -99,7 +100,7 @@ Header ParseHeader(const uint8_t* data, uint32_t length) {
 ChunkLayout ScanChunks(std::span<const uint8_t> file) {
   if (file.size() < kSignature.size() ||
       !std::equal(kSignature.begin(), kSignature.end(), file.begin())) {
-    Fail("wrong signature, not a PNG file");
+    Reject("wrong signature, not a PNG file");
   }
   ChunkLayout layout;
   bool haveHeader = false;
@@ -108,29 +109,30 @@ ChunkLayout ScanChunks(std::span<const uint8_t> file) {
   size_t pos = kSignature.size();
   for (;;) {
     const size_t left = file.size() - pos;
-    if (left == 0) Fail("missing IEND chunk");
-    if (left < 12) Fail("truncated file: incomplete chunk at offset " + std::to_string(pos));
+    if (left == 0) Reject("missing IEND chunk");
+    if (left < 12) Reject("truncated file: incomplete chunk at offset " + std::to_string(pos));
     const uint8_t* chunk = file.data() + pos;
     const uint32_t length = ReadBe32(chunk);
     const uint8_t* type = chunk + 4;
     if (length > left - 12) {
-      Fail("truncated chunk " + ChunkName(type) + ": " + std::to_string(length) +
-           " data bytes declared, " + std::to_string(left - 12) + " present");
+      Reject("truncated chunk " + ChunkName(type) + ": " + std::to_string(length) +
+             " data bytes declared, " + std::to_string(left - 12) + " present");
     }
     const uint8_t* data = chunk + 8;
     const uint32_t crc = ReadBe32(data + length);
-    if (crc32(crc32(0, type, 4), data, length) != crc) Fail("bad CRC in chunk " + ChunkName(type));
+    if (crc32(crc32(0, type, 4), data, length) != crc)
+      Reject("bad CRC in chunk " + ChunkName(type));
 
-    if (!std::all_of(type, type + 4, IsLetter)) Fail("bad chunk type " + ChunkName(type));
+    if (!std::all_of(type, type + 4, IsLetter)) Reject("bad chunk type " + ChunkName(type));
     if (!haveHeader && !IsType(type, "IHDR")) {
-      Fail("missing IHDR: first chunk is " + ChunkName(type));
+      Reject("missing IHDR: first chunk is " + ChunkName(type));
     }
     if (IsType(type, "IHDR")) {
-      if (haveHeader) Fail("second IHDR chunk");
+      if (haveHeader) Reject("second IHDR chunk");
       layout.header = ParseHeader(data, length);
       haveHeader = true;
     } else if (IsType(type, "IDAT")) {
-      if (idatEnded) Fail("IDAT chunks are not consecutive");
+      if (idatEnded) Reject("IDAT chunks are not consecutive");
       if (!idatSeen) layout.firstIdat = pos;
       idatSeen = true;
       layout.idatBytes += length;
@@ -138,12 +140,12 @@ ChunkLayout ScanChunks(std::span<const uint8_t> file) {
       break;
     } else if (!IsType(type, "PLTE") && (type[0] & 0x20U) == 0) {
       // A suggested palette is allowed for RGB and RGBA and means nothing to us.
-      Fail("unknown critical chunk " + ChunkName(type));
+      Reject("unknown critical chunk " + ChunkName(type));
     }
     idatEnded = idatSeen && !IsType(type, "IDAT");
     pos += size_t{length} + 12;
   }
-  if (!idatSeen) Fail("missing image data: no IDAT chunk");
+  if (!idatSeen) Reject("missing image data: no IDAT chunk");
   return layout;
 }
 
@@ -216,9 +218,10 @@ class Inflater {
     stream_.next_out = out;
     stream_.avail_out = static_cast<uInt>(size);
     while (stream_.avail_out > 0) {
-      if (ended_) Fail("image data too short: compressed stream ends before the image is complete");
+      if (ended_)
+        Reject("image data too short: compressed stream ends before the image is complete");
       if (stream_.avail_in == 0 && !NextIdat()) {
-        Fail("image data too short: IDAT data ends before the image is complete");
+        Reject("image data too short: IDAT data ends before the image is complete");
       }
       Step();
     }
@@ -232,14 +235,14 @@ class Inflater {
       stream_.next_out = &extra;
       stream_.avail_out = 1;
       if (stream_.avail_in == 0 && !NextIdat()) {
-        Fail("image data too short: compressed stream is not terminated");
+        Reject("image data too short: compressed stream is not terminated");
       }
       Step();
       if (stream_.avail_out == 0)
-        Fail("extra data: image data decompresses to more than the image");
+        Reject("extra data: image data decompresses to more than the image");
     }
     if (stream_.avail_in > 0 || NextIdat()) {
-      Fail("extra data in IDAT after the end of the compressed stream");
+      Reject("extra data in IDAT after the end of the compressed stream");
     }
   }
 
@@ -249,8 +252,8 @@ class Inflater {
     if (result == Z_STREAM_END) {
       ended_ = true;
     } else if (result != Z_OK) {
-      Fail(std::string("inflate error: ") +
-           (stream_.msg != nullptr ? stream_.msg : zError(result)));
+      Reject(std::string("inflate error: ") +
+             (stream_.msg != nullptr ? stream_.msg : zError(result)));
     }
   }
 
@@ -314,8 +317,8 @@ void DecodePass(const Pass& pass, uint32_t& rowCount, Inflater& inflater,
       uint8_t* line = base + i * lineBytes;
       const uint8_t filter = line[0];
       if (filter > png_unfilter::kPaeth) {
-        Fail("bad filter type " + std::to_string(filter) + " on scanline " +
-             std::to_string(rowCount));
+        Reject("bad filter type " + std::to_string(filter) + " on scanline " +
+               std::to_string(rowCount));
       }
       png_unfilter::Unfilter<Bpp>(filter, line + 1, line + 1 - lineBytes, dataBytes);
       uint32_t* out = picture.Row(static_cast<int>(pass.y0 + y * pass.dy)) + pass.x0;
@@ -334,8 +337,8 @@ void Decode(std::span<const uint8_t> file, Picture& picture) {
   const Header& h = layout.header;
   const Passes passes = PassesOf(h);
   if (FilteredSize(passes, h.bytesPerPixel) > layout.idatBytes * kMaxInflateRatio + 1024) {
-    Fail("image data too short: " + std::to_string(layout.idatBytes) + " IDAT bytes for a " +
-         std::to_string(h.width) + "x" + std::to_string(h.height) + " image");
+    Reject("image data too short: " + std::to_string(layout.idatBytes) + " IDAT bytes for a " +
+           std::to_string(h.width) + "x" + std::to_string(h.height) + " image");
   }
 
   thread_local Inflater inflater;
