@@ -75,7 +75,8 @@ Win32Shell::Win32Shell(uint64_t messageOwner, std::optional<Win32SaverRoom> save
     const std::vector<Monitor> monitors = DeskMonitors();
     // A DPI change reaches only the windows on that monitor: its process ends, and the
     // first process follows the desk on that end.
-    const DeskCoordinator::Options options{kSaverProgram, true};
+    const DeskCoordinator::Options options{.program = kSaverProgram,
+                                           .roomEndsWithItsMonitor = true};
     if (saver->monitorRoom) {
       desk_.emplace(monitors, DeskMonitors, *saver->monitorRoom, options);
     } else {

@@ -57,7 +57,7 @@ X11Shell::X11Shell(X11WindowOptions options)
   const std::vector<Monitor> monitors = DeskMonitors(checks.Connection(), declaredScale_);
   if (FullScreen()) {
     auto read = [this] { return DeskMonitors(display_, declaredScale_); };
-    const DeskCoordinator::Options deskOptions{program_invocation_short_name};
+    const DeskCoordinator::Options deskOptions{.program = program_invocation_short_name};
     if (options_.monitorRoom) {
       desk_.emplace(monitors, read, *options_.monitorRoom, deskOptions);
     } else {

@@ -148,8 +148,12 @@ class Desk : public ::testing::Test {
   std::unique_ptr<ChildProcess> Start(ChildProcess::Output output = ChildProcess::Output::Inherit) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{QG_SAVER_PROGRAM, "/s"},
-        std::vector<std::string>{"DISPLAY=" + server_->DisplayName(),
-                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+        // A signal sent to a room stands for its crash, which the sanitizers would
+        // otherwise report and turn into an exit with status 1.
+        std::vector<std::string>{
+            "DISPLAY=" + server_->DisplayName(),
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS,
+            "ASAN_OPTIONS=handle_segv=0"},
         output);
   }
 
@@ -338,24 +342,26 @@ TEST_P(DeskChanges, AreFollowedWithinASecond) {
 
   LayOut(c.after);
   const auto changedAt = Clock::now();
-  // Every pixel of every monitor is the saver's: none of the desk's background shows.
-  const auto coveredWhole = [&] {
+  // Every pixel of every monitor is the saver's: none of the desk's background shows; and
+  // the other monitor's game is the one it has after the change (a window over a monitor
+  // resized smaller covers it whole before that).
+  const auto followed = [&] {
+    const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+    if (children.size() != 1 || (children[0] == before[0]) != c.keepsItsProcess) return false;
     const Screenshot desk = X().Capture(X().Root());
     return std::all_of(monitors_.begin(), monitors_.end(), [&](const DeskMonitor& m) {
       const Screenshot shot = Crop(desk, m.area);
       return std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) == shot.pixels.end();
     });
   };
-  ASSERT_TRUE(WaitUntil(coveredWhole, kCoverBound * 4, 5ms)) << "a monitor was never covered whole";
+  ASSERT_TRUE(WaitUntil(followed, kCoverBound * 4, 5ms))
+      << "a monitor was never covered whole by the game it should have";
   const double followedAfter =
       std::chrono::duration<double, std::milli>(Clock::now() - changedAt).count();
   RecordProperty("milliseconds_to_follow", std::to_string(followedAfter));
   EXPECT_LT(followedAfter, (std::chrono::duration<double, std::milli>(kCoverBound).count()));
   EXPECT_EQ(SaverWindows(X()), monitors_.size());
   ASSERT_TRUE(saver->Running());
-  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
-  ASSERT_EQ(children.size(), 1U);
-  EXPECT_EQ(children[0] == before[0], c.keepsItsProcess) << "the other monitor's game";
 
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);

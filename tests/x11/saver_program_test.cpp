@@ -47,7 +47,7 @@ double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-class kSaverProgram : public ::testing::Test {
+class SaverProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     server_ = std::make_unique<XvfbServer>(kScreenWidth, kScreenHeight);
@@ -69,7 +69,7 @@ class kSaverProgram : public ::testing::Test {
                                              std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     env.push_back("DISPLAY=" + server_->DisplayName());
-    env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
+    env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
     return std::make_unique<ChildProcess>(arguments, env);
   }
 
@@ -131,10 +131,10 @@ class kSaverProgram : public ::testing::Test {
   static std::unique_ptr<XClient> client_;
 };
 
-std::unique_ptr<XvfbServer> kSaverProgram::server_;
-std::unique_ptr<XClient> kSaverProgram::client_;
+std::unique_ptr<XvfbServer> SaverProgram::server_;
+std::unique_ptr<XClient> SaverProgram::client_;
 
-TEST_F(kSaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
+TEST_F(SaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
   auto saver = Start({"/s"});
   WaitForWindow(*saver);
 
@@ -149,7 +149,7 @@ TEST_F(kSaverProgram, ShowsTheTitleWithLoadCaptionThenTheRunningRoom) {
 
 // A server without MIT-SHM (as one across the network) gets the pixels through the
 // connection instead: the same title, pixel for pixel, then a running room.
-TEST_F(kSaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
+TEST_F(SaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
   const XvfbServer plainServer(kScreenWidth, kScreenHeight, {"-extension", "MIT-SHM"});
   const XClient plain(plainServer.DisplayName());
   int opcode = 0;
@@ -160,8 +160,9 @@ TEST_F(kSaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
 
   auto shared = Start({"/s"});
   const std::optional<Screenshot> sharedTitle = ExpectTitle(X(), kStartTimeout);
-  ChildProcess sent({QG_SAVER_PROGRAM, "/s"}, {"DISPLAY=" + plainServer.DisplayName(),
-                                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+  ChildProcess sent({QG_SAVER_PROGRAM, "/s"},
+                    {"DISPLAY=" + plainServer.DisplayName(),
+                     "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   const std::optional<Screenshot> sentTitle = ExpectTitle(plain, kStartTimeout);
   ASSERT_TRUE(sharedTitle && sentTitle);
   // All but the row of the load caption, whose dots come with time.
@@ -191,7 +192,7 @@ void PrintTo(const EndingInput& c, std::ostream* out) {
   *out << c.name;
 }
 
-class SaverEndsOnInput : public kSaverProgram, public ::testing::WithParamInterface<EndingInput> {};
+class SaverEndsOnInput : public SaverProgram, public ::testing::WithParamInterface<EndingInput> {};
 
 TEST_P(SaverEndsOnInput, WithinAFrameAndCleanly) {
   auto saver = Start({"/s"});
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingInput{"MoveSixUp", 301, 300, [](XClient& x) { x.MovePointer(301, 294); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(kSaverProgram, MovesOfFivePixelsDoNotEndIt) {
+TEST_F(SaverProgram, MovesOfFivePixelsDoNotEndIt) {
   auto saver = Start({"/s"});
   WaitForWindow(*saver);
   X().MovePointer(300, 301);
@@ -240,7 +241,7 @@ TEST_F(kSaverProgram, MovesOfFivePixelsDoNotEndIt) {
   MillisecondsToExit(*saver, Clock::now());
 }
 
-TEST_F(kSaverProgram, PreviewEndsAtOnceWithoutAWindow) {
+TEST_F(SaverProgram, PreviewEndsAtOnceWithoutAWindow) {
   XSelectInput(X().Raw(), X().Root(), SubstructureNotifyMask);
   XSync(X().Raw(), True);  // drop what came before
   auto saver = Start({"/p", "1234"});
@@ -261,7 +262,7 @@ void PrintTo(const BoxCloser& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ConfigurationMode : public kSaverProgram, public ::testing::WithParamInterface<BoxCloser> {};
+class ConfigurationMode : public SaverProgram, public ::testing::WithParamInterface<BoxCloser> {};
 
 TEST_P(ConfigurationMode, ShowsTheMessageAndEndsWhenItIsClosed) {
   auto saver = Start({"/c"});
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // However the program ends, its message box goes with it, whatever process shows it.
-class ConfigurationEnd : public kSaverProgram, public ::testing::WithParamInterface<int> {};
+class ConfigurationEnd : public SaverProgram, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ConfigurationEnd, TakesItsMessageBoxAlong) {
   auto saver = Start({"/c"});
@@ -309,7 +310,7 @@ TEST_P(ConfigurationEnd, TakesItsMessageBoxAlong) {
 INSTANTIATE_TEST_SUITE_P(Signals, ConfigurationEnd, ::testing::Values(SIGTERM, SIGHUP, SIGKILL),
                          [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
 
-class OtherArguments : public kSaverProgram,
+class OtherArguments : public SaverProgram,
                        public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(OtherArguments, RunTheSaver) {
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, OtherArguments,
 
 // A normal window is at most 1280 x 860 on a larger screen, and the room is sized and
 // centred for the window, not for the screen: 12 x 8 cells at (40, 30).
-TEST_F(kSaverProgram, WindowOptionSizesTheRoomToItsWindow) {
+TEST_F(SaverProgram, WindowOptionSizesTheRoomToItsWindow) {
   auto saver = Start({"--window"});
   const Window window = WaitForWindow(*saver);
   XWindowAttributes attributes{};
@@ -365,7 +366,7 @@ void PrintTo(const BadInput& c, std::ostream* out) {
   *out << c.name;
 }
 
-class SaverRefuses : public kSaverProgram, public ::testing::WithParamInterface<BadInput> {};
+class SaverRefuses : public SaverProgram, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(SaverRefuses, WithItsStatusAndOneLine) {
   const BadInput& c = GetParam();
@@ -374,7 +375,7 @@ TEST_P(SaverRefuses, WithItsStatusAndOneLine) {
   std::vector<std::string> arguments = c.arguments;
   arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
   std::vector<std::string> env = c.env;
-  env.push_back("LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS);
+  env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
   if (std::none_of(env.begin(), env.end(),
                    [](const auto& e) { return e.starts_with("DISPLAY="); })) {
     env.push_back("DISPLAY=" + server_->DisplayName());
@@ -458,10 +459,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Configuration mode without a display cannot show its message in any window: it says it
 // on stderr, with the reason, and fails.
-TEST_F(kSaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
-  ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
-                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
-                     ChildProcess::Output::Capture);
+TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
+  ChildProcess saver(
+      {QG_SAVER_PROGRAM, "/c"},
+      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+      ChildProcess::Output::Capture);
   const std::optional<int> status = saver.WaitForExit(5s);
   ASSERT_TRUE(status) << "still running";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
@@ -471,10 +473,10 @@ TEST_F(kSaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
 }
 
 // Help and version lost to a full disk are failures, not successes.
-TEST_F(kSaverProgram, FailsWhenItsOutputIsLost) {
+TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
   for (const char* argument : {"--help", "--version"}) {
     ChildProcess saver({QG_SAVER_PROGRAM, argument},
-                       {"LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
+                       {"LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
                        ChildProcess::Output::FullDevice);
     const std::optional<int> status = saver.WaitForExit(5s);
     ASSERT_TRUE(status) << "still running";
@@ -485,9 +487,10 @@ TEST_F(kSaverProgram, FailsWhenItsOutputIsLost) {
 }
 
 // -display names the server to use: here the only one there is, DISPLAY naming none.
-TEST_F(kSaverProgram, DrawsOnTheDisplayItIsGiven) {
-  ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
-                     {"DISPLAY=:9876", "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS});
+TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
+  ChildProcess saver(
+      {QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
+      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   WaitForWindow(saver);
   ASSERT_TRUE(saver.Running());
   X().PressKey(XK_Escape);
@@ -505,10 +508,10 @@ void PrintTo(const HostWindowCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class HostWindow : public kSaverProgram, public ::testing::WithParamInterface<HostWindowCase> {
+class HostWindow : public SaverProgram, public ::testing::WithParamInterface<HostWindowCase> {
  protected:
   void SetUp() override {
-    kSaverProgram::SetUp();
+    SaverProgram::SetUp();
     Display* d = X().Raw();
     host_ = XCreateSimpleWindow(d, X().Root(), 100, 100, 640, 480, 0, 0, BlackPixel(d, 0));
     XStoreName(d, host_, "host");
@@ -566,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, HostWindow,
                                                "RootUnderXscreensaver", true, {"-root"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(kSaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
+TEST_F(SaverProgram, DrawsOnTheRootWindowWhileAnotherClientTakesItsClicks) {
   // A window manager or desktop usually holds the root window's button presses, which
   // only one client may select.
   XClient holder(server_->DisplayName());
@@ -604,7 +607,7 @@ Window LayWindowOver(Display* d, const Box& place, unsigned long pixel) {
 
 // A host's window (or the root) is drawn again where it was uncovered: a window laid over
 // the saver and taken away, as xscreensaver's unlock dialog is, leaves no hole in the room.
-class HostedRepaint : public kSaverProgram, public ::testing::WithParamInterface<bool> {};
+class HostedRepaint : public SaverProgram, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(HostedRepaint, AWindowLaidOverTheSaverAndRemovedLeavesNoHole) {
   Display* d = X().Raw();
@@ -649,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HostedRepaint, ::testing::Values(false, true),
 
 // A host window resized (800 x 600 to 1400 x 900) shows the same room laid out for its new
 // size: at scale 1 now, centred, black around it.
-TEST_F(kSaverProgram, AResizedHostWindowShowsItsRoomLaidOutAnew) {
+TEST_F(SaverProgram, AResizedHostWindowShowsItsRoomLaidOutAnew) {
   Display* d = X().Raw();
   const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, WhitePixel(d, 0));
   XMapWindow(d, host);
@@ -719,7 +722,7 @@ long CpuTicks(pid_t pid) {
 
 // While its window cannot be seen (covered whole, or unmapped) the saver neither ticks nor
 // draws; seen again, it draws the whole window and goes on.
-class SaverInTheDark : public kSaverProgram, public ::testing::WithParamInterface<bool> {};
+class SaverInTheDark : public SaverProgram, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SaverInTheDark, RestsAndComesBackWhole) {
   Display* d = X().Raw();
@@ -785,7 +788,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, SaverInTheDark, ::testing::Values(false, true)
 // The saver is itself what the desktop shows while idle: it must not keep the server's
 // own screen saver (and with it the display's power saving) from coming on in its time,
 // whether it runs full screen or in a host's window such as xscreensaver's.
-class ServerScreenSaver : public kSaverProgram,
+class ServerScreenSaver : public SaverProgram,
                           public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(ServerScreenSaver, StillComesOnWhileTheSaverRuns) {
@@ -840,10 +843,10 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
   int running = 0;
   for (int start = 0; start < kStarts; ++start) {
     const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
-    ChildProcess saver(
-        {QG_SAVER_PROGRAM, "-root"},
-        {"DISPLAY=" + server.DisplayName(), "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS},
-        ChildProcess::Output::Capture);
+    ChildProcess saver({QG_SAVER_PROGRAM, "-root"},
+                       {"DISPLAY=" + server.DisplayName(),
+                        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+                       ChildProcess::Output::Capture);
     // A refused connection ends the program within milliseconds.
     std::this_thread::sleep_for(kRefusalBound * 1ms / 4);
     if (saver.Running()) {
@@ -858,13 +861,14 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
 // A host that destroys its window and goes on, as a host ending its display mode carelessly
 // does: the saver has nothing left to draw in, and ends with one line rather than waiting
 // in the dark for good.
-TEST_F(kSaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
+TEST_F(SaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
   Display* d = X().Raw();
   const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, BlackPixel(d, 0));
   XMapWindow(d, host);
   XSync(d, False);
-  std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
-                               "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  std::vector<std::string> env{
+      "DISPLAY=" + server_->DisplayName(),
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
                      ChildProcess::Output::Capture);
   ASSERT_TRUE(WaitUntil(
@@ -889,7 +893,7 @@ TEST_F(kSaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
 
 // The protocol carries 32 bits of a window id: an id whose lower 32 bits name a real window
 // is still no window, from the option and from xscreensaver's variable alike.
-TEST_F(kSaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
+TEST_F(SaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
   Display* d = X().Raw();
   const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 640, 480, 0, 0, BlackPixel(d, 0));
   XMapWindow(d, host);
@@ -905,8 +909,9 @@ TEST_F(kSaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
-    std::vector<std::string> env{"DISPLAY=" + server_->DisplayName(),
-                                 "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+    std::vector<std::string> env{
+        "DISPLAY=" + server_->DisplayName(),
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
     if (!c.variable.empty()) env.push_back(c.variable);
     ChildProcess saver(arguments, env, ChildProcess::Output::Capture);
     const std::optional<int> status = saver.WaitForExit(5s);
@@ -922,7 +927,7 @@ TEST_F(kSaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
 
 // Pixels go to a local server through memory shared by descriptor, not through a System V
 // segment, which a process killed at the wrong moment would leave in the system.
-TEST_F(kSaverProgram, SharesItsPixelsWithTheServerWithoutASystemSegment) {
+TEST_F(SaverProgram, SharesItsPixelsWithTheServerWithoutASystemSegment) {
   auto saver = Start({"--window"});
   WaitForWindow(*saver);
   ASSERT_TRUE(saver->Running());
@@ -953,8 +958,9 @@ TEST(DirectColorServer, ItsOwnWindowShowsTrueColoursAndAHostsIsRefused) {
   const XvfbServer server(1280, 900, {"-screen", "0", "1280x900x8", "-cc", "5"});
   XClient x(server.DisplayName());
   ASSERT_EQ(DefaultVisual(x.Raw(), 0)->c_class, DirectColor);
-  const std::vector<std::string> env{"DISPLAY=" + server.DisplayName(),
-                                     "LSAN_OPTIONS=suppressions=" QG_LSAN_SUPPRESSIONS};
+  const std::vector<std::string> env{
+      "DISPLAY=" + server.DisplayName(),
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   {
     ChildProcess saver({QG_SAVER_PROGRAM, "-root"}, env, ChildProcess::Output::Capture);
     const std::optional<int> status = saver.WaitForExit(5s);
