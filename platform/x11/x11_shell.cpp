@@ -162,8 +162,8 @@ void X11Shell::OpenWindow(const ShellEvents& events) {
   painter_ = std::make_unique<WindowPainter>(
       display_, xWindow_, options_.kind != X11WindowOptions::Kind::Foreign, *fonts_);
   painter_->Reset(size_, ScaleFor(size_));
-  rest_.Update(TickCount());
-  painter_->SetSeen(!rest_.Resting());
+  // The display is asked about on the loop's first turn; what the window is now is known.
+  painter_->SetSeen(attributes.map_state == IsViewable);
   painter_->RepaintAll();
 }
 
