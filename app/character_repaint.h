@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 // The drawing half of a tick: erases the characters' boxes as the last tick left them,
 // then draws the shadows and sprites. A box whose character shows the same picture in

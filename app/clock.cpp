@@ -12,7 +12,7 @@
 #include "app/state/kill_counter.h"
 #include "assets/Quenbry_Action.h"
 #include "assets/room_placements.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
 
 namespace {
 

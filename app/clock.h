@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/time_of_day.h"
+#include "platform/system/time_of_day.h"
 
 // The clock reads the local time through this: the form sets its shell's local time,
 // tests set a fixed one. Without a source (an empty one) the clock shows midnight.

@@ -13,9 +13,9 @@
 #include "bankers/Quenbry_Banker.h"
 #include "characters/Quenbry_Hero.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/image_store.h"
-#include "platform/parallel_for.h"
-#include "platform/random.h"
+#include "platform/png/image_store.h"
+#include "platform/system/parallel_for.h"
+#include "platform/system/random.h"
 
 void ResetGame() {
   ResetRoomGrid();

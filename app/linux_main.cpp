@@ -1,15 +1,19 @@
-// The Linux screensaver: the same form as the Windows .scr, on an SDL2 window.
+// The Linux screensaver: the same form as the Windows .scr, on the first of the window
+// backends built that takes the session.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/linux_backend.h"
 #include "app/linux_options.h"
 #include "app/main_form.h"
 #include "assets/register_images.h"
-#include "platform/program_run.h"
-#include "platform/sdl/sdl_shell.h"
+#include "platform/linux/system_ticks.h"
+#include "platform/system/program_run.h"
 
 namespace {
 
@@ -17,20 +21,11 @@ constexpr const char* Self = "quenbrygate";
 // Exit status of a malformed command line, as for other command-line tools.
 constexpr int kUsageStatus = 2;
 
-SdlWindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::string>& arguments) {
-  switch (options.target) {
-    case LinuxOptions::Target::Window:
-      return {SdlWindowOptions::Kind::Windowed, 0};
-    case LinuxOptions::Target::ForeignWindow:
-      return {SdlWindowOptions::Kind::Foreign, options.windowId};
-    case LinuxOptions::Target::RootWindow:
-      return {SdlWindowOptions::Kind::Root, 0};
-    case LinuxOptions::Target::FullScreen:
-      break;
+const LinuxBackend& BackendFor(const LinuxOptions& options) {
+  for (const LinuxBackend* backend : LinuxBackends()) {
+    if (backend->takes(options)) return *backend;
   }
-  // A monitor's own process starts no others.
-  if (options.monitorRoom) return {SdlWindowOptions::Kind::FullScreen, 0, options.monitorRoom};
-  return {SdlWindowOptions::Kind::FullScreen, 0, std::nullopt, arguments};
+  throw std::runtime_error("no window system for this session");
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -58,14 +53,13 @@ int Run(const std::vector<std::string>& arguments) {
 
   RegisterImages();
   try {
-    SdlShell shell(WindowFor(options, arguments));
     // A monitor's room has its seed; otherwise the seed given, or the tick count. The
     // other monitors' rooms are drawn from it.
     const uint64_t seed = options.monitorRoom && options.target == LinuxOptions::Target::FullScreen
                               ? options.monitorRoom->seed
-                              : options.seed.value_or(shell.TickCount());
-    shell.SetRoomSeed(seed);
-    TMainForm form(shell, arguments, seed);
+                              : options.seed.value_or(SystemTickCount());
+    const std::unique_ptr<Shell> shell = BackendFor(options).open(options, arguments, seed);
+    TMainForm form(*shell, arguments, seed);
     form.Run();
   } catch (const std::exception&) {
     // Whatever kept the message from the screen, it still reaches the user.

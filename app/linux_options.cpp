@@ -96,10 +96,10 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
       options.target = LinuxOptions::Target::ForeignWindow;
     } else if (name == "--seed") {
       options.seed = option.Number(kSeedNeeds, true);
-    } else if (name + "=" == MonitorRoomOption) {
+    } else if (name + "=" == kMonitorRoomOption) {
       const std::string value = option.Value("a monitor's room");
       try {
-        options.monitorRoom = ParseMonitorRoomArgument(std::string(MonitorRoomOption) + value);
+        options.monitorRoom = ParseMonitorRoomArgument(std::string(kMonitorRoomOption) + value);
       } catch (const std::invalid_argument&) {
         throw UsageError(name + " needs a monitor's room, not \"" + value + "\"");
       }

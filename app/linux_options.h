@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk_rooms.h"
+#include "platform/desk/desk_rooms.h"
 
 struct LinuxOptions {
   enum class Target { FullScreen, Window, ForeignWindow, RootWindow };

@@ -7,8 +7,8 @@
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/image_store.h"
-#include "platform/random.h"
+#include "platform/png/image_store.h"
+#include "platform/system/random.h"
 
 uint8_t gLoadStep{};  // zero ({}) here and in ResetLoadSequence
 

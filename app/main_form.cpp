@@ -10,10 +10,10 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "app/tick.h"
-#include "platform/image_store.h"
-#include "platform/presentation_scale.h"
-#include "platform/random.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/png/image_store.h"
+#include "platform/present/presentation_scale.h"
+#include "platform/system/random.h"
 
 namespace {
 

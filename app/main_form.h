@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/tick.h"
-#include "platform/picture.h"
-#include "platform/shell.h"
+#include "platform/picture/picture.h"
+#include "platform/shell/shell.h"
 
 enum class SaverMode { Run, Configure, Preview };
 

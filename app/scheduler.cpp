@@ -5,7 +5,7 @@
 #include "app/state/tick_flags.h"
 #include "app/tick.h"
 #include "bankers/Quenbry_Banker.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 // Where a tick's results go: the shell's visible image and its error label.
 class TickOutput {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/picture.h"
-#include "platform/sprite_picture.h"
+#include "platform/picture/picture.h"
+#include "platform/picture/sprite_picture.h"
 
 // Row of MyClassAction::Frames.
 inline constexpr uint8_t clKindAbay = 0;

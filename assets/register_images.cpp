@@ -1,7 +1,7 @@
 #include "assets/register_images.h"
 
 #include "assets/embedded_images.h"
-#include "platform/image_store.h"
+#include "platform/png/image_store.h"
 
 void RegisterImages(ImageStore& store) {
   store.SetFileBacked(EmbeddedImageBlob());

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "assets/Quenbry_Action.h"
-#include "platform/image_store.h"
-#include "platform/parallel_for.h"
+#include "platform/png/image_store.h"
+#include "platform/system/parallel_for.h"
 
 Picture gImageFloor;
 Picture gImageFloorElement[13];

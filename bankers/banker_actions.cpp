@@ -3,7 +3,7 @@
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 constexpr uint32_t FirstBankerIdle = 27;

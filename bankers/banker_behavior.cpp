@@ -4,7 +4,7 @@
 #include "app/state/kill_counter.h"
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 // Distance bands in pixels between the box corners.

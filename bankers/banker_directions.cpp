@@ -5,7 +5,7 @@
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 uint32_t MyClassBanker::ChoiceOfTwo(uint32_t a, uint32_t b) const {
   if (!CanMove(a) && !CanMove(b)) return clDirectionNone;

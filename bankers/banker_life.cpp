@@ -1,7 +1,7 @@
 // A banker's placement at the start of the run and its reappearance after a death.
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 

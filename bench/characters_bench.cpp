@@ -11,8 +11,8 @@
 #include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/random.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/system/random.h"
 
 namespace {
 

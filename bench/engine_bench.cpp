@@ -23,10 +23,10 @@
 #include "assets/register_images.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/image_store.h"
-#include "platform/png_decoder.h"
-#include "platform/random.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/png/image_store.h"
+#include "platform/png/png_decoder.h"
+#include "platform/system/random.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

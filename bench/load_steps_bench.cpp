@@ -11,9 +11,9 @@
 
 #include "assets/Quenbry_Action.h"
 #include "assets/register_images.h"
-#include "platform/image_store.h"
-#include "platform/parallel_for.h"
-#include "platform/png_decoder.h"
+#include "platform/png/image_store.h"
+#include "platform/png/png_decoder.h"
+#include "platform/system/parallel_for.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/png_decoder.h"
+#include "platform/png/png_decoder.h"
 #include "tools/pngref/png_reference.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "assets/register_images.h"
-#include "platform/image_store.h"
+#include "platform/png/image_store.h"
 
 static void BM_RegisterImages(benchmark::State& state) {
   for (auto _ : state) {

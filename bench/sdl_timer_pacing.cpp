@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/sdl_shell.h"
+#include "platform/x11/x11_shell.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   const int interval = argc > 2 ? std::atoi(argv[2]) : 45;
   using Clock = std::chrono::steady_clock;
 
-  SdlShell shell({SdlWindowOptions::Kind::Windowed, 0});
+  X11Shell shell({X11WindowOptions::Kind::Windowed, 0});
   shell.OpenWindow({});
   std::vector<double> firings;  // milliseconds since the timer was enabled
   Clock::time_point start;

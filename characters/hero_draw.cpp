@@ -4,7 +4,7 @@
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "characters/Quenbry_Hero.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
 
 namespace {
 

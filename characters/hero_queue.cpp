@@ -5,7 +5,7 @@
 #include "app/state/diagnostics.h"
 #include "app/state/room_grid.h"
 #include "characters/Quenbry_Hero.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/state/room_grid.h"
 #include "app/state/tick_flags.h"
 #include "characters/Quenbry_Hero.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 // Zero ({}) is each copy's start, for its definition and for ResetHeroState.
 uint8_t gAbayCellX{};

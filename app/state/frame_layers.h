@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "app/state/room_grid.h"
-#include "platform/keyed_layer.h"
-#include "platform/picture.h"
+#include "platform/picture/keyed_layer.h"
+#include "platform/picture/picture.h"
 
 extern Bitmap gBackgroundLayer;  // the complete static room, plaque digits included
 // What covers the characters, KeyColor elsewhere; only its covering pixels are kept. The

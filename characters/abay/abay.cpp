@@ -5,7 +5,7 @@
 #include "app/state/room_grid.h"
 #include "app/state/tick_flags.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 constexpr uint32_t FirstAbayIdle = 19;

@@ -4,7 +4,7 @@
 #include "app/state/room_grid.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 constexpr uint32_t AttackCount = 10;

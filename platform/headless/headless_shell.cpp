@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/presentation_scale.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/present/presentation_scale.h"
 
 HeadlessShell::HeadlessShell(ScreenSize screen, TimeOfDay startTime, std::optional<double> scale)
     : screen_(screen),

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/presented_scene.h"
-#include "platform/shell.h"
-#include "platform/timer_schedule.h"
+#include "platform/present/presented_scene.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/timer_schedule.h"
 
 class HeadlessShell : public Shell {
  public:

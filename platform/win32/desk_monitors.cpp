@@ -5,12 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/monitor_list.h"
+#include "platform/desk/monitor_list.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
-
-constexpr double BaseDpi = 96.0;
 
 // The variable's value; nullopt where it is not set or empty.
 std::optional<std::wstring> Variable(const wchar_t* name) {
@@ -41,12 +39,12 @@ class MonitorDpi {
   MonitorDpi& operator=(const MonitorDpi&) = delete;
 
   double ScaleOf(HMONITOR monitor) const {
-    constexpr int EffectiveDpi = 0;
+    constexpr int kEffectiveDpi = 0;
     UINT dpi = 0;
     UINT dpiY = 0;
-    if (getDpi_ == nullptr || getDpi_(monitor, EffectiveDpi, &dpi, &dpiY) != S_OK) dpi = 0;
+    if (getDpi_ == nullptr || getDpi_(monitor, kEffectiveDpi, &dpi, &dpiY) != S_OK) dpi = 0;
     if (dpi == 0) dpi = systemDpi_;
-    return dpi > 0 ? dpi / BaseDpi : 1.0;
+    return dpi > 0 ? dpi / kBaseDpi : 1.0;
   }
 
  private:
@@ -78,7 +76,7 @@ BOOL CALLBACK Collect(HMONITOR monitor, HDC /*dc*/, LPRECT /*clip*/, LPARAM data
 }  // namespace
 
 std::vector<Monitor> DeskMonitors() {
-  if (const std::optional<std::wstring> listed = Variable(MonitorListVariable); listed) {
+  if (const std::optional<std::wstring> listed = Variable(kMonitorListVariable); listed) {
     return ParseMonitorList(Narrow(*listed));
   }
   const MonitorDpi dpi;

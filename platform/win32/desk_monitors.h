@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "platform/monitor_layout.h"
+#include "platform/desk/monitor.h"
 
 // A test shows the saver a desk the machine does not have by setting this variable to a
-// monitor list (platform/monitor_list.h); the saver's own processes inherit it. Not for users.
-inline constexpr const wchar_t* MonitorListVariable = L"QUENBRYGATE_MONITORS";
+// monitor list (platform/desk/monitor_list.h); the saver's own processes inherit it. Not for users.
+inline constexpr const wchar_t* kMonitorListVariable = L"QUENBRYGATE_MONITORS";
 
 // The monitors the variable lists, where it is set; otherwise the system's, named as it
 // names them ("\\.\DISPLAY1"), each with its DPI / 96. Throws std::invalid_argument for a

@@ -42,15 +42,15 @@ struct OwnerCentring {
 }  // namespace
 
 void ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption) {
-  constexpr UINT Style = MB_OK | MB_SETFOREGROUND;
+  constexpr UINT kStyle = MB_OK | MB_SETFOREGROUND;
   HHOOK hook = nullptr;
   if (owner != nullptr) {
     OwnerCentring::owner = owner;
     hook = SetWindowsHookExW(WH_CBT, OwnerCentring::Hook, nullptr, GetCurrentThreadId());
   }
-  const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), Style);
+  const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), kStyle);
   if (hook != nullptr) UnhookWindowsHookEx(hook);
   OwnerCentring::owner = nullptr;
   // An owner gone since it was checked: the box is shown on its own.
-  if (answer == 0 && owner != nullptr) MessageBoxW(nullptr, text.c_str(), caption.c_str(), Style);
+  if (answer == 0 && owner != nullptr) MessageBoxW(nullptr, text.c_str(), caption.c_str(), kStyle);
 }

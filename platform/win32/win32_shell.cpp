@@ -8,17 +8,17 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/presentation_scale.h"
+#include "platform/present/presentation_scale.h"
+#include "platform/system/fail.h"
+#include "platform/win32/desk_monitors.h"
+#include "platform/win32/last_error.h"
 #include "platform/win32/message_box.h"
-#include "platform/win32/saver_desk.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"QuenbryGateSaver";
 constexpr const wchar_t* kWindowCaption = L"Quenbry Gate";
-constexpr const wchar_t* kLabelFont = L"Arial";
-constexpr int kBandRows = 64;
 // Where the activation went, once the saver's window has lost it, is looked at on a timer:
 // the messages of the change may name no window (Wine's never do), and until the program
 // taking it has made its window active there may be no foreground window at all.
@@ -26,28 +26,8 @@ constexpr UINT_PTR kForegroundTimer = 1;
 constexpr UINT kForegroundCheckMs = 10;
 // No foreground window for this long is taken as the activation gone for good.
 constexpr ULONGLONG kForegroundWaitMs = 1000;
-// A desk change comes as several messages: the windows are laid out once they stop.
-constexpr UINT_PTR kDeskTimer = 2;
-constexpr UINT kDeskSettleMs = 200;
-// How often a window that may be hidden or covered is looked at, resting or not.
-constexpr uint64_t kDarkCheckMs = 1000;
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10, version 1803), missing from some headers.
 constexpr DWORD kHighResolutionTimer = 0x2;
-
-BITMAPINFO TopDownInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // rows top to bottom, like a Bitmap
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
-}
 
 // A window of the saver's class, of this process or of another process of the saver.
 bool IsSaverWindow(HWND window) {
@@ -89,9 +69,19 @@ struct Win32WindowProcedure {
   }
 };
 
-Win32Shell::Win32Shell(uint64_t messageOwner, SaverDesk* desk)
-    : messageOwner_(messageOwner), desk_(desk) {
-  if (desk_ != nullptr) {
+Win32Shell::Win32Shell(uint64_t messageOwner, std::optional<Win32SaverRoom> saver)
+    : messageOwner_(messageOwner), rest_([this] { return Hidden(); }) {
+  if (saver) {
+    const std::vector<Monitor> monitors = DeskMonitors();
+    // A DPI change reaches only the windows on that monitor: its process ends, and the
+    // first process follows the desk on that end.
+    const DeskCoordinator::Options options{.program = kSaverProgram,
+                                           .roomEndsWithItsMonitor = true};
+    if (saver->monitorRoom) {
+      desk_.emplace(monitors, DeskMonitors, *saver->monitorRoom, options);
+    } else {
+      desk_.emplace(monitors, DeskMonitors, saver->seed, pool_.emplace(), options);
+    }
     windowArea_ = desk_->Room().area;
   } else {
     windowArea_ = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -104,17 +94,7 @@ Win32Shell::~Win32Shell() {
   events_ = {};
   if (displayNotice_ != nullptr) UnregisterPowerSettingNotification(displayNotice_);
   if (window_ != nullptr) DestroyWindow(window_);
-  if (canvas_ != nullptr) {
-    if (band_ != nullptr) SelectObject(canvas_, initialBitmap_);
-    DeleteDC(canvas_);
-  }
-  if (band_ != nullptr) DeleteObject(band_);
-  for (auto& [key, font] : fonts_) DeleteObject(font);
   if (waitTimer_ != nullptr) CloseHandle(waitTimer_);
-}
-
-ScreenSize Win32Shell::Screen() const {
-  return windowSize_;
 }
 
 void Win32Shell::OpenWindow(const ShellEvents& events) {
@@ -127,15 +107,11 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = kWindowClass;
   // No class cursor and no background brush: the cursor is hidden and nothing is erased.
-  if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx");
+  if (RegisterClassExW(&windowClass) == 0) Fail("RegisterClassEx", LastError());
 
-  if (desk_ == nullptr) throw std::logic_error("a window without a place on the desk");
-  presented_.SetScale(
-      ChoosePresentationScale({.output = windowSize_, .desktopScale = desk_->Room().scale}));
-  canvas_ = CreateCompatibleDC(nullptr);
-  if (canvas_ == nullptr) Fail("CreateCompatibleDC");
-  SetBkMode(canvas_, TRANSPARENT);
-  for (ShownLabel& shown : labels_) shown.area = LabelArea(shown.label);
+  if (!desk_) throw std::logic_error("a window without a place on the desk");
+  painter_.Reset(windowSize_, ChoosePresentationScale(
+                                  {.output = windowSize_, .desktopScale = desk_->Room().scale}));
 
   // Topmost over its whole monitor, without border or taskbar button. The first process's
   // window takes the activation, and with it the keyboard; the others' windows never do,
@@ -145,7 +121,8 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | (first ? 0 : WS_EX_NOACTIVATE),
                             kWindowClass, kWindowCaption, WS_POPUP, a.left, a.top, a.Width(),
                             a.Height(), nullptr, nullptr, instance, this);
-  if (window_ == nullptr) Fail("CreateWindowEx");
+  if (window_ == nullptr) Fail("CreateWindowEx", LastError());
+  painter_.SetWindow(window_);
   for (const GUID& state : kDisplayStates) {
     displayNotice_ = RegisterPowerSettingNotification(window_, &state, DEVICE_NOTIFY_WINDOW_HANDLE);
     if (displayNotice_ != nullptr) break;
@@ -162,149 +139,12 @@ void Win32Shell::OpenWindow(const ShellEvents& events) {
   desk_->StartOthers();
 }
 
-// Only the changed parts of the scene are drawn again on the screen, read, scaled, from the
-// caller's bitmap.
 void Win32Shell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
-  if (window_ == nullptr) return;
-  const bool sameAsBefore = presented_.Take(scene, left, top);
-  if (resting_) return;  // drawn whole on waking
-  if (!sameAsBefore) {
-    Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
-    return;
-  }
-  Compose(presented_.Reached(changed));
+  if (window_ != nullptr) painter_.Present(scene, left, top, changed);
 }
 
 void Win32Shell::ShowLabels(const std::vector<const Label*>& labels) {
-  std::vector<Rect> areas;
-  for (const ShownLabel& shown : labels_) areas.push_back(shown.area);
-  labels_.clear();
-  for (const Label* label : labels) {
-    labels_.push_back({*label, canvas_ != nullptr ? LabelArea(*label) : Rect{}});
-    areas.push_back(labels_.back().area);
-  }
-  if (window_ != nullptr && !resting_) Compose(std::move(areas));
-}
-
-Rect Win32Shell::LabelArea(const Label& label) {
-  if (!label.visible || label.caption.empty()) return {};
-  if (!label.autoSize) {
-    return {label.left, label.top, label.left + label.width, label.top + label.height};
-  }
-  const std::wstring text = Widen(label.caption);
-  const HGDIOBJ previous = SelectObject(canvas_, Font(label.bold, label.pixelHeight));
-  RECT measured{0, 0, 0, 0};
-  DrawTextW(canvas_, text.c_str(), static_cast<int>(text.size()), &measured,
-            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(canvas_, previous);
-  return {label.left, label.top, label.left + measured.right, label.top + measured.bottom};
-}
-
-void Win32Shell::DrawLabel(const Label& label, const Rect& area) {
-  const std::wstring text = Widen(label.caption);
-  const HGDIOBJ previous = SelectObject(canvas_, Font(label.bold, label.pixelHeight));
-  SetTextColor(canvas_, RGB(RedOf(label.color), GreenOf(label.color), BlueOf(label.color)));
-  RECT box{area.left, area.top, area.right, area.bottom};
-  const UINT format =
-      DT_NOPREFIX | (label.autoSize ? DT_SINGLELINE : (label.wordWrap ? DT_WORDBREAK : 0U));
-  DrawTextW(canvas_, text.c_str(), static_cast<int>(text.size()), &box, format);
-  SelectObject(canvas_, previous);
-}
-
-HFONT Win32Shell::Font(bool bold, int pixelHeight) {
-  const auto key = std::make_pair(bold, pixelHeight);
-  for (const auto& [known, font] : fonts_) {
-    if (known == key) return font;
-  }
-  // A negative height asks for the character height, not the cell height.
-  HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, kLabelFont);
-  if (font == nullptr) Fail("CreateFont");
-  fonts_.emplace_back(key, font);
-  return font;
-}
-
-void Win32Shell::Compose(std::vector<Rect> areas, HDC paint) {
-  const Rect bounds{0, 0, windowSize_.width, windowSize_.height};
-  for (Rect& area : areas) area = Intersection(area, bounds);
-  std::erase_if(areas, [](const Rect& r) { return r.Empty(); });
-  if (areas.empty()) return;
-  // A label touching a changed area is drawn again whole, over its own restored
-  // background: text drawn over itself would grow bolder at its smoothed edges.
-  const size_t changedCount = areas.size();
-  for (const ShownLabel& shown : labels_) {
-    if (shown.area.Empty()) continue;
-    const auto first = areas.begin();
-    const auto last = first + static_cast<std::ptrdiff_t>(changedCount);
-    if (std::any_of(first, last,
-                    [&](const Rect& r) { return !Intersection(r, shown.area).Empty(); })) {
-      const Rect clipped = Intersection(shown.area, bounds);
-      if (!clipped.Empty()) areas.push_back(clipped);
-    }
-  }
-
-  HDC screen = paint != nullptr ? paint : GetDC(window_);
-  for (const Rect& area : areas) CopyToWindow(screen, area);
-  if (paint == nullptr) ReleaseDC(window_, screen);
-}
-
-// An area without labels, inside a scene shown at its own size, needs no composing; any
-// other is put together a band of rows at a time and then copied.
-void Win32Shell::CopyToWindow(HDC screen, const Rect& area) {
-  const auto touches = [&](const Rect& part) {
-    return std::any_of(labels_.begin(), labels_.end(), [&](const ShownLabel& shown) {
-      return !Intersection(shown.area, part).Empty();
-    });
-  };
-  const Bitmap* unscaled = presented_.UnscaledScene();
-  if (unscaled != nullptr && Intersection(area, presented_.Area()) == area && !touches(area)) {
-    CopySceneToWindow(screen, *unscaled, area);
-    return;
-  }
-  GrowBand(area.Width());
-  for (int top = area.top; top < area.bottom; top += kBandRows) {
-    const Rect strip{area.left, top, area.right, std::min(area.bottom, top + kBandRows)};
-    GdiFlush();  // GDI may still be reading the band or writing to it
-    presented_.Restore(strip, bandPixels_, bandWidth_);
-    if (touches(strip)) {
-      // Window coordinates on the band; text past the strip's edges is never copied.
-      SetViewportOrgEx(canvas_, -strip.left, -strip.top, nullptr);
-      for (const ShownLabel& shown : labels_) {
-        if (!Intersection(shown.area, strip).Empty()) DrawLabel(shown.label, shown.area);
-      }
-      SetViewportOrgEx(canvas_, 0, 0, nullptr);
-    }
-    BitBlt(screen, strip.left, strip.top, strip.Width(), strip.Height(), canvas_, 0, 0, SRCCOPY);
-  }
-}
-
-void Win32Shell::CopySceneToWindow(HDC screen, const Bitmap& scene, const Rect& area) {
-  const int left = area.left - presented_.Area().left;
-  const int top = area.top - presented_.Area().top;
-  // The rows of the area alone make the bitmap given, so its first row is the first
-  // copied whichever way the rows are counted.
-  const BITMAPINFO info = TopDownInfo(scene.Width(), area.Height());
-  SetDIBitsToDevice(screen, area.left, area.top, static_cast<DWORD>(area.Width()),
-                    static_cast<DWORD>(area.Height()), left, 0, 0, static_cast<UINT>(area.Height()),
-                    scene.Row(top), &info, DIB_RGB_COLORS);
-}
-
-void Win32Shell::GrowBand(int width) {
-  if (width <= bandWidth_) return;
-  const BITMAPINFO info = TopDownInfo(width, kBandRows);
-  void* bits = nullptr;
-  HBITMAP grown = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (grown == nullptr) Fail("CreateDIBSection");
-  const HGDIOBJ previous = SelectObject(canvas_, grown);
-  if (band_ == nullptr) {
-    initialBitmap_ = static_cast<HBITMAP>(previous);
-  } else {
-    DeleteObject(band_);
-  }
-  band_ = grown;
-  bandPixels_ = static_cast<uint32_t*>(bits);
-  bandWidth_ = width;
+  painter_.ShowLabels(labels);
 }
 
 void Win32Shell::ShowMessage(const std::string& text, const std::string& caption) {
@@ -347,19 +187,19 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(window_, &paint);
-      // Resting, the window is drawn whole on waking; one uncovered is looked at at once.
-      if (resting_) {
-        hiddenCheckDue_ = 0;
+      // Resting, the window is drawn whole on resuming; one uncovered is looked at at once.
+      if (rest_.Resting()) {
+        rest_.AskSoon();
       } else {
         const RECT& r = paint.rcPaint;
-        Compose({Rect{r.left, r.top, r.right, r.bottom}}, screen);
+        painter_.Repaint(screen, {r.left, r.top, r.right, r.bottom});
       }
       EndPaint(window_, &paint);
       return true;
     }
     case WM_SIZE:
     case WM_SHOWWINDOW:
-      hiddenCheckDue_ = 0;  // minimised, restored, hidden or shown: looked at at once
+      rest_.AskSoon();  // minimised, restored, hidden or shown: looked at at once
       return false;
     case WM_POWERBROADCAST:
       if (wParam == PBT_POWERSETTINGCHANGE) {
@@ -368,7 +208,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
           if (setting.PowerSetting != state || setting.DataLength < sizeof(DWORD)) continue;
           DWORD value = 0;
           std::memcpy(&value, setting.Data, sizeof value);
-          displayOff_ = value == kDisplayOff;
+          rest_.Report(RestState::Unseen::DisplayOff, value == kDisplayOff);
           displayStateKnown_ = true;
         }
       }
@@ -378,15 +218,15 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       // Where the system tells nothing of the display's state (Wine does not), what programs
       // send to switch it off and on stands for it. The system still does its part.
       if ((wParam & 0xFFF0U) == SC_MONITORPOWER && !displayStateKnown_) {
-        if (lParam == kMonitorPowerOff) displayOff_ = true;
-        if (lParam == kMonitorPowerOn) displayOff_ = false;
+        if (lParam == kMonitorPowerOff) rest_.Report(RestState::Unseen::DisplayOff, true);
+        if (lParam == kMonitorPowerOn) rest_.Report(RestState::Unseen::DisplayOff, false);
       }
       return false;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
       // The system may move the pointer off a monitor that goes: no move of the user's.
       if (events_.deskChange) events_.deskChange();
-      SetTimer(window_, kDeskTimer, kDeskSettleMs, nullptr);
+      if (desk_) desk_->Reported(PreciseMs());
       return true;
     case WM_SETCURSOR:
       SetCursor(nullptr);
@@ -412,7 +252,7 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
     case WM_MOUSEHWHEEL: {
       // Positions on the screen.
       const DeskPoint at = desk_->Pointer().FromDesktop(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      if (events_.mouseDown) events_.mouseDown(WheelButton, at.x, at.y);
+      if (events_.mouseDown) events_.mouseDown(kWheelButton, at.x, at.y);
       return true;
     }
     case WM_ACTIVATEAPP:
@@ -423,7 +263,6 @@ bool Win32Shell::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPar
       return false;
     case WM_TIMER:
       if (wParam == kForegroundTimer) CheckForeground();
-      if (wParam == kDeskTimer) FollowDesk();
       return true;
     case WM_MOUSEMOVE: {
       const DeskPoint at = OnDesk(lParam);
@@ -463,39 +302,10 @@ void Win32Shell::Run() {
     waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
   }
   if (waitTimer_ == nullptr) waitTimer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
-  if (waitTimer_ == nullptr) Fail("CreateWaitableTimer");
+  if (waitTimer_ == nullptr) Fail("CreateWaitableTimer", LastError());
   MSG message;
   while (!terminated_) {
-    // Resting, the window is only looked at again; running, it is looked at between timers.
-    const uint64_t now = PreciseMs();
-    const uint64_t wait =
-        resting_ ? kDarkCheckMs
-                 : timers_.WaitMs(now, hiddenCheckDue_ > now ? hiddenCheckDue_ - now : 0);
-    LARGE_INTEGER due;
-    due.QuadPart = -static_cast<LONGLONG>(wait) * 10000;  // relative, in 100 ns units
-    SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE);
-    waits_.assign(1, waitTimer_);
-    if (desk_ != nullptr) {
-      const std::span<void* const> others = desk_->Others();
-      waits_.insert(waits_.end(), others.begin(), others.end());
-    }
-    // Input that arrived before the wait counts too, not only what arrives during it.
-    const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
-                                                   INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    // Another monitor's process has ended: input there ends the saver here too; one that
-    // ended as its monitor changed is started again there, and one that failed is not.
-    if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size()) {
-      switch (desk_->Ended(woke - WAIT_OBJECT_0 - 1)) {
-        case SaverDesk::OtherEnd::Input:
-          if (events_.close) events_.close();
-          break;
-        case SaverDesk::OtherEnd::Changed:
-          FollowDesk();
-          break;
-        case SaverDesk::OtherEnd::Failed:
-          break;
-      }
-    }
+    Wait();
     while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
         terminated_ = true;
@@ -505,45 +315,75 @@ void Win32Shell::Run() {
       DispatchMessageW(&message);
     }
     if (terminated_) break;
-    if (Dark()) {
-      resting_ = true;
-      continue;
+    const uint64_t now = PreciseMs();
+    if (desk_) FollowDesk(now);
+    if (terminated_) break;
+    switch (rest_.Update(now)) {
+      case RestState::Turn::Same:
+        break;
+      case RestState::Turn::Rests:
+        painter_.SetSeen(false);
+        break;
+      case RestState::Turn::Resumes:
+        // Still unseen while the form presents what it has now: that is drawn with the rest.
+        if (events_.resume) events_.resume();
+        painter_.SetSeen(true);
+        painter_.RepaintAll();
+        break;
     }
-    if (resting_) Wake();
-    timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
+    if (!rest_.Resting()) {
+      timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
+    }
   }
 }
 
-bool Win32Shell::Dark() {
-  if (displayOff_) return true;
+void Win32Shell::Wait() {
   const uint64_t now = PreciseMs();
-  if (now >= hiddenCheckDue_) {
-    hiddenCheckDue_ = now + kDarkCheckMs;
-    // An empty clip box: covered whole, where the system keeps no picture of the window
-    // (without desktop composition); with it, and under Wine, the box stays whole.
-    RECT box{};
-    HDC screen = GetDC(window_);
-    const int clip = GetClipBox(screen, &box);
-    ReleaseDC(window_, screen);
-    hidden_ = IsIconic(window_) != FALSE || IsWindowVisible(window_) == FALSE || clip == NULLREGION;
+  uint64_t wait = rest_.WaitMs(now, timers_);
+  if (const std::optional<uint64_t> followAt = desk_ ? desk_->FollowAt() : std::nullopt) {
+    wait = std::min(wait, *followAt > now ? *followAt - now : 0);
   }
-  return hidden_;
+  LARGE_INTEGER due;
+  due.QuadPart = -static_cast<LONGLONG>(wait) * 10000;  // relative, in 100 ns units
+  SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE);
+  waits_.assign(1, waitTimer_);
+  if (pool_) {
+    const std::span<void* const> others = pool_->Handles();
+    waits_.insert(waits_.end(), others.begin(), others.end());
+  }
+  // Input that arrived before the wait counts too, not only what arrives during it.
+  const DWORD woke = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(waits_.size()), waits_.data(),
+                                                 INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  // Another monitor's process has ended: input there ends the saver here too.
+  if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + waits_.size()) {
+    const ProcessEnd end = pool_->Ended(woke - WAIT_OBJECT_0 - 1);
+    if (desk_->Ended(end, PreciseMs()) == DeskCoordinator::End::Input && events_.close) {
+      events_.close();
+    }
+  }
 }
 
-void Win32Shell::Wake() {
-  // Still resting: what the form presents now is taken, and drawn with the rest.
-  if (events_.resume) events_.resume();
-  resting_ = false;
-  Compose({Rect{0, 0, windowSize_.width, windowSize_.height}});
+bool Win32Shell::Hidden() const {
+  // An empty clip box: covered whole, where the system keeps no picture of the window
+  // (without desktop composition); with it, and under Wine, the box stays whole.
+  RECT box{};
+  HDC screen = GetDC(window_);
+  const int clip = GetClipBox(screen, &box);
+  ReleaseDC(window_, screen);
+  return IsIconic(window_) != FALSE || IsWindowVisible(window_) == FALSE || clip == NULLREGION;
 }
 
-void Win32Shell::FollowDesk() {
-  KillTimer(window_, kDeskTimer);
-  if (!desk_->Follow()) {
-    // Its monitor has gone or changed: the first process, seeing this one end, starts the
-    // room that monitor has now.
-    Terminate();
-    return;
+void Win32Shell::FollowDesk(uint64_t now) {
+  switch (desk_->Follow(now)) {
+    case DeskCoordinator::Followed::NotDue:
+      return;
+    case DeskCoordinator::Followed::Ends:
+      // Its monitor has gone or changed: the first process, seeing this one end, starts the
+      // room that monitor has now.
+      Terminate();
+      return;
+    case DeskCoordinator::Followed::Placed:
+      break;
   }
   // And again once the desk is followed, for a pointer moved by the change since it came.
   if (events_.deskChange) events_.deskChange();
@@ -552,12 +392,12 @@ void Win32Shell::FollowDesk() {
   const ScreenSize size{a.Width(), a.Height()};
   const double scale = ChoosePresentationScale({.output = size, .desktopScale = room.scale});
   const bool resized = size.width != windowSize_.width || size.height != windowSize_.height ||
-                       scale != presented_.Scale();
+                       scale != painter_.Scale();
   if (a == windowArea_ && !resized) return;
   windowArea_ = a;
   windowSize_ = size;
   // A new size or scale: what was presented is forgotten, and the form presents it all again.
-  if (resized) presented_ = PresentedScene(scale);
+  if (resized) painter_.Reset(size, scale);
   SetWindowPos(window_, HWND_TOPMOST, a.left, a.top, a.Width(), a.Height(), SWP_NOACTIVATE);
   if (resized && events_.resize) events_.resize();
 }

@@ -9,7 +9,7 @@
 #include "app/state/frame_layers.h"
 #include "app/state/kill_counter.h"
 #include "assets/Quenbry_Action.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "assets/room_placements.h"
-#include "platform/desk_pointer.h"
+#include "platform/desk/desk_pointer.h"
 #include "platform/headless/headless_shell.h"
-#include "platform/image_store.h"
+#include "platform/png/image_store.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

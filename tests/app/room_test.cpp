@@ -13,7 +13,7 @@
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 namespace {
 

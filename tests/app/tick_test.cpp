@@ -15,8 +15,8 @@
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/image_store.h"
-#include "platform/random.h"
+#include "platform/png/image_store.h"
+#include "platform/system/random.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "assets/catalogue.h"
 #include "assets/register_images.h"
-#include "platform/image_store.h"
-#include "platform/png_decoder.h"
+#include "platform/png/image_store.h"
+#include "platform/png/png_decoder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/game_reset.h"
 #include "assets/Quenbry_Action.h"
-#include "platform/image_store.h"
-#include "platform/parallel_for.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/png/image_store.h"
+#include "platform/system/parallel_for.h"
 #include "tests/support/synthetic_art.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/state/diagnostics.h"
 #include "app/state/frame_layers.h"
 #include "app/state/room_grid.h"
-#include "platform/raster.h"
+#include "platform/picture/raster.h"
 #include "tests/support/character_fixture.h"
 
 namespace {

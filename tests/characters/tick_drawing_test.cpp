@@ -6,7 +6,7 @@
 #include "app/tick.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/image_store.h"
+#include "platform/png/image_store.h"
 #include "tests/support/character_fixture.h"
 #include "tests/support/synthetic_art.h"
 

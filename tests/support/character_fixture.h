@@ -12,7 +12,7 @@
 #include "assets/Quenbry_Action.h"
 #include "bankers/Quenbry_Banker.h"
 #include "characters/abay/Quenbry_Abay.h"
-#include "platform/random.h"
+#include "platform/system/random.h"
 
 // A room of the given size without walls: only its edges block.
 inline void OpenRoom(uint8_t aCellsX, uint8_t aCellsY) {

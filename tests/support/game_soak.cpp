@@ -3,7 +3,7 @@
 #include "app/game_reset.h"
 #include "app/state/room_grid.h"
 #include "app/tick.h"
-#include "platform/image_store.h"
+#include "platform/png/image_store.h"
 #include "tests/support/game_invariants.h"
 #include "tests/support/synthetic_art.h"
 

@@ -11,8 +11,8 @@
 #include "app/state/room_grid.h"
 #include "assets/Quenbry_Action.h"
 #include "assets/catalogue.h"
-#include "platform/png_encoder.h"
-#include "platform/random.h"
+#include "platform/png/png_encoder.h"
+#include "platform/system/random.h"
 
 namespace test_art {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/image_store.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
+#include "platform/png/image_store.h"
 
 namespace test_art {
 

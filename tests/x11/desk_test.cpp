@@ -148,9 +148,12 @@ class Desk : public ::testing::Test {
   std::unique_ptr<ChildProcess> Start(ChildProcess::Output output = ChildProcess::Output::Inherit) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{QG_SAVER_PROGRAM, "/s"},
+        // A signal sent to a room stands for its crash, which the sanitizers would
+        // otherwise report and turn into an exit with status 1.
         std::vector<std::string>{
             "DISPLAY=" + server_->DisplayName(),
-            "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS,
+            "ASAN_OPTIONS=handle_segv=0"},
         output);
   }
 
@@ -339,26 +342,20 @@ TEST_P(DeskChanges, AreFollowedWithinASecond) {
 
   LayOut(c.after);
   const auto changedAt = Clock::now();
-  // Every pixel of every monitor is the saver's: none of the desk's background shows.
-  const auto coveredWhole = [&] {
+  // Every pixel of every monitor is the saver's: none of the desk's background shows; and
+  // the other monitor's game is the one it has after the change (a window over a monitor
+  // resized smaller covers it whole before that).
+  const auto followed = [&] {
+    const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+    if (children.size() != 1 || (children[0] == before[0]) != c.keepsItsProcess) return false;
     const Screenshot desk = X().Capture(X().Root());
     return std::all_of(monitors_.begin(), monitors_.end(), [&](const DeskMonitor& m) {
       const Screenshot shot = Crop(desk, m.area);
       return std::find(shot.pixels.begin(), shot.pixels.end(), kUncovered) == shot.pixels.end();
     });
   };
-  // The other monitor's process is the one it should be: the same one, or a new one (a
-  // window shrunk with its monitor would still cover it, with its room cut).
-  const auto otherProcess = [&] {
-    std::vector<pid_t> running = ChildrenOf(saver->Pid());
-    std::erase_if(running, Ended);
-    return running;
-  };
-  const auto followed = [&] {
-    const std::vector<pid_t> running = otherProcess();
-    return running.size() == 1 && (running[0] == before[0]) == c.keepsItsProcess && coveredWhole();
-  };
-  ASSERT_TRUE(WaitUntil(followed, kCoverBound * 4, 5ms)) << "the change was never followed";
+  ASSERT_TRUE(WaitUntil(followed, kCoverBound * 4, 5ms))
+      << "a monitor was never covered whole by the game it should have";
   const double followedAfter =
       std::chrono::duration<double, std::milli>(Clock::now() - changedAt).count();
   RecordProperty("milliseconds_to_follow", std::to_string(followedAfter));
@@ -484,7 +481,7 @@ TEST_F(Desk, AMonitorWhoseRoomFailsIsCoveredBlackAndTheOthersGoOn) {
   const pid_t failing = ProcessCovering(X(), last);
   ASSERT_NE(std::find(children.begin(), children.end(), failing), children.end());
   const pid_t other = children[0] == failing ? children[1] : children[0];
-  kill(failing, SIGKILL);
+  kill(failing, SIGSEGV);
   ASSERT_TRUE(WaitUntil([&] { return Ended(failing); }, 2s));
   const auto black = [&] {
     const Screenshot shot = X().Capture(X().Root(), last);
@@ -496,7 +493,7 @@ TEST_F(Desk, AMonitorWhoseRoomFailsIsCoveredBlackAndTheOthersGoOn) {
   EXPECT_FALSE(Ended(other)) << "the other room ended";
   EXPECT_EQ(SaverWindows(X()), 3U);
   const std::string err = saver->Stderr();
-  EXPECT_NE(err.find("ended with signal 9"), std::string::npos) << err;
+  EXPECT_NE(err.find("ended with signal 11"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
   const auto clickedAt = Clock::now();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/png_encoder.h"
+#include "platform/png/png_encoder.h"
 
 class Canvas {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/parallel_for.h"
+#include "platform/system/parallel_for.h"
 #include "tools/artgen/contact_sheets.h"
 #include "tools/artgen/family_previews.h"
 #include "tools/artgen/figures/previews/previews.h"

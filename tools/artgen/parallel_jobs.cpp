@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "platform/parallel_for.h"
+#include "platform/system/parallel_for.h"
 
 void RunJobs(size_t count, const std::function<void(size_t)>& job) {
   // The parallel loop's work must not throw: each job's exception is kept for the caller.

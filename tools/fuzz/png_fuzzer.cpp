@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/png_decoder.h"
+#include "platform/png/png_decoder.h"
 
 namespace {
 

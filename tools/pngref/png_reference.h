@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 struct PngWriteOptions {
   bool alpha = true;        // colour type 6 (RGBA), else 2 (RGB, alpha dropped)

@@ -10,7 +10,7 @@
 #endif
 
 #include "assets/register_images.h"
-#include "platform/program_run.h"
+#include "platform/system/program_run.h"
 #include "tools/render/render_options.h"
 #include "tools/render/render_session.h"
 

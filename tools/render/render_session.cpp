@@ -13,8 +13,8 @@
 #include "app/main_form.h"
 #include "app/state/diagnostics.h"
 #include "platform/headless/headless_shell.h"
-#include "platform/image_store.h"
-#include "platform/png_encoder.h"
+#include "platform/png/image_store.h"
+#include "platform/png/png_encoder.h"
 #include "tools/render/trace.h"
 
 namespace {

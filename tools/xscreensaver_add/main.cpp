@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/program_run.h"
+#include "platform/system/program_run.h"
 #include "tools/xscreensaver_add/programs_list.h"
 #include "tools/xscreensaver_add/replace_file.h"
 
