@@ -1,0 +1,186 @@
+#include "platform/wayland/wayland_shell.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/presentation_scale.h"
+#include "platform/sdl/system_ticks.h"
+
+namespace {
+
+// A frame whose callback has not come for this long is not being shown: the output is off
+// or the surface hidden. Also the longest wait for events.
+constexpr uint64_t kUnseenMs = 1000;
+// The compositor answers the first commit at once; one that does not within this is stuck.
+constexpr uint64_t kConfigureMs = 5000;
+
+}  // namespace
+
+WaylandShell::WaylandShell() : fonts_(std::make_unique<SdlFonts>()) {
+  const std::vector<OutputFacts> outputs = globals_.Outputs().Facts();
+  const std::vector<Monitor> monitors = OutputMonitors(outputs);
+  const auto kept =
+      std::find_if(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });
+  if (kept == monitors.end()) throw std::runtime_error("the Wayland compositor shows no output");
+  output_ = outputs[static_cast<size_t>(kept - monitors.begin())];
+  pointer_ = DeskPointer(monitors);
+  size_ = output_.pixels;
+}
+
+WaylandShell::~WaylandShell() = default;
+
+std::vector<Monitor> WaylandShell::Monitors() const {
+  return OutputMonitors(globals_.Outputs().Facts());
+}
+
+void WaylandShell::OpenWindow(const ShellEvents& events) {
+  events_ = events;
+  wl_output* output = globals_.Outputs().Find(output_.global);
+  if (output == nullptr) OutputGone();
+  cover_ = std::make_unique<OutputCover>(globals_, output,
+                                         ScreenSize{output_.area.Width(), output_.area.Height()},
+                                         output_.wholeScale);
+  seat_ = std::make_unique<SeatInput>(
+      globals_.Seat(), cover_->Surface(),
+      SeatEvents{.keyDown =
+                     [this](int key) {
+                       if (events_.keyDown) events_.keyDown(key);
+                     },
+                 .buttonDown =
+                     [this](int button) {
+                       if (events_.mouseDown)
+                         events_.mouseDown(button, lastPointer_.x, lastPointer_.y);
+                     },
+                 .pointerAt = [this](double x, double y) { PointerAt(x, y); }});
+  painter_ = std::make_unique<SurfacePainter>(globals_.Shm(), cover_->Surface(), *fonts_);
+  const uint64_t deadline = TickCount() + kConfigureMs;
+  while (!cover_->Configured()) {
+    if (cover_->Closed() || globals_.Outputs().Find(output_.global) == nullptr) OutputGone();
+    const uint64_t now = TickCount();
+    if (now >= deadline) throw std::runtime_error("the Wayland compositor never sized the surface");
+    globals_.Dispatch(static_cast<int>(deadline - now));
+  }
+  // A scale the compositor prefers for the surface comes with its first configure.
+  globals_.Roundtrip();
+  cover_->TakeChange();
+  size_ = cover_->Pixels();
+  painter_->Reset(size_, ChoosePresentationScale(
+                             {.output = size_, .desktopScale = cover_->Scale().Declared()}));
+}
+
+void WaylandShell::Resize() {
+  size_ = cover_->Pixels();
+  painter_->Reset(size_, ChoosePresentationScale(
+                             {.output = size_, .desktopScale = cover_->Scale().Declared()}));
+  if (events_.resize) events_.resize();
+}
+
+void WaylandShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
+  if (painter_) painter_->Present(scene, left, top, changed);
+}
+
+void WaylandShell::ShowLabels(const std::vector<const Label*>& labels) {
+  if (painter_) painter_->ShowLabels(labels);
+}
+
+void WaylandShell::ShowMessage(const std::string& text, const std::string& caption) {
+  // SDL's box needs a dialog helper (zenity) on Wayland; without one the text still
+  // reaches the user.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                               nullptr) != 0) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  }
+}
+
+Shell::TimerId WaylandShell::AddTimer(int intervalMs, std::function<void()> handler) {
+  return timers_.Add(intervalMs, std::move(handler));
+}
+
+void WaylandShell::SetTimerEnabled(TimerId timer, bool enabled) {
+  timers_.SetEnabled(timer, enabled, TickCount());
+}
+
+uint64_t WaylandShell::TickCount() const {
+  return SystemTickCount();
+}
+
+TimeOfDay WaylandShell::LocalTime() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void WaylandShell::PointerAt(double x, double y) {
+  // The output's place on the desk plus the place on the surface, both logical.
+  lastPointer_ = pointer_.FromDesktop(output_.area.left + static_cast<int>(std::floor(x)),
+                                      output_.area.top + static_cast<int>(std::floor(y)));
+  if (events_.mouseMove) events_.mouseMove(lastPointer_.x, lastPointer_.y);
+}
+
+void WaylandShell::OutputGone() const {
+  throw std::runtime_error("the output " + output_.name + " is gone");
+}
+
+void WaylandShell::WaitForEvents() {
+  const uint64_t now = TickCount();
+  uint64_t wait = dark_ ? kUnseenMs : timers_.WaitMs(now, kUnseenMs);
+  // A frame in flight is looked at once it has waited long enough to count as unseen.
+  if (const std::optional<uint64_t> asked = painter_->FrameAskedAt(); asked && !dark_) {
+    const uint64_t unseenAt = *asked + kUnseenMs;
+    wait = std::min(wait, unseenAt > now ? unseenAt - now : 0);
+  }
+  globals_.Dispatch(static_cast<int>(wait));
+}
+
+void WaylandShell::FollowCompositor() {
+  if (cover_->Closed()) OutputGone();
+  if (cover_->CloseAsked() && events_.close) events_.close();
+  if (globals_.Outputs().TakeChanged()) {
+    const std::vector<OutputFacts> outputs = globals_.Outputs().Facts();
+    const auto now = std::find_if(outputs.begin(), outputs.end(), [this](const OutputFacts& o) {
+      return o.global == output_.global;
+    });
+    if (now == outputs.end()) OutputGone();
+    output_ = *now;
+    pointer_.Follow(output_.area);
+    cover_->SetWholeScale(output_.wholeScale);
+    // The pointer may have been moved with the outputs: its next place is a new start.
+    if (events_.deskChange) events_.deskChange();
+  }
+  if (cover_->TakeChange()) {
+    Resize();
+    if (events_.deskChange) events_.deskChange();
+  }
+}
+
+void WaylandShell::LookAround() {
+  const std::optional<uint64_t> asked = painter_->FrameAskedAt();
+  const bool dark = asked && TickCount() >= *asked + kUnseenMs;
+  if (dark == dark_) return;
+  dark_ = dark;
+  painter_->SetSeen(!dark_);
+  if (dark_) return;
+  // Seen again: the form catches up with the time, then all of the surface is drawn;
+  // timers go on from now.
+  if (events_.resume) events_.resume();
+  painter_->RepaintAll();
+}
+
+void WaylandShell::Run() {
+  // The surface is configured and its first frame on its way: its first activation.
+  if (events_.activate) events_.activate();
+  while (!terminated_) {
+    painter_->Flush(TickCount());
+    WaitForEvents();
+    if (terminated_) break;
+    FollowCompositor();
+    LookAround();
+    if (!dark_) timers_.FireDue([this] { return TickCount(); }, [this] { return terminated_; });
+  }
+}
