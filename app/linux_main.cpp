@@ -1,4 +1,5 @@
-// The Linux screensaver: the same form as the Windows .scr, on an SDL2 window.
+// The Linux screensaver: the same form as the Windows .scr, on an SDL2 window or, on a
+// Wayland desktop, a surface of the compositor's.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,6 +11,9 @@
 #include "assets/register_images.h"
 #include "platform/program_run.h"
 #include "platform/sdl/sdl_shell.h"
+#ifdef QG_WAYLAND_BACKEND
+#include "platform/wayland/wayland_shell.h"
+#endif
 
 namespace {
 
@@ -58,6 +62,14 @@ int Run(const std::vector<std::string>& arguments) {
 
   RegisterImages();
   try {
+#ifdef QG_WAYLAND_BACKEND
+    if (ChosenBackend(options, std::getenv("WAYLAND_DISPLAY")) == LinuxOptions::Backend::Wayland) {
+      WaylandShell shell;
+      TMainForm form(shell, arguments, options.seed.value_or(shell.TickCount()));
+      form.Run();
+      return EXIT_SUCCESS;
+    }
+#endif
     SdlShell shell(WindowFor(options, arguments));
     // A monitor's room has its seed; otherwise the seed given, or the tick count. The
     // other monitors' rooms are drawn from it.
