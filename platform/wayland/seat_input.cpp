@@ -38,6 +38,11 @@ SeatInput::SeatInput(wl_seat* seat, wl_surface* surface, SeatEvents events)
 
 SeatInput::~SeatInput() {
   Capabilities(0);
+  if (wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION) {
+    wl_seat_release(seat_);
+  } else {
+    wl_seat_destroy(seat_);
+  }
 }
 
 SeatInput& SeatInput::Of(void* data) {

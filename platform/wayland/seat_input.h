@@ -20,6 +20,7 @@ struct SeatEvents {
 
 class SeatInput {
  public:
+  // Takes the seat, just bound, and releases it at the end.
   SeatInput(wl_seat* seat, wl_surface* surface, SeatEvents events);
   ~SeatInput();
   SeatInput(const SeatInput&) = delete;

@@ -56,7 +56,7 @@ WaylandGlobals::WaylandGlobals() {
   std::string missing;
   if (compositor_ == nullptr) missing = "wl_compositor";
   if (shm_ == nullptr) missing = "wl_shm";
-  if (seat_ == nullptr) missing = "wl_seat";
+  if (seatName_ == 0) missing = "wl_seat";
   if (layerShell_ == nullptr && windowShell_ == nullptr) missing = "a layer shell or xdg-shell";
   if (!missing.empty()) {
     Release();
@@ -82,13 +82,6 @@ void WaylandGlobals::Release() {
       wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
     }
   }
-  if (seat_ != nullptr) {
-    if (wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION) {
-      wl_seat_release(seat_);
-    } else {
-      wl_seat_destroy(seat_);
-    }
-  }
   if (shm_ != nullptr) wl_shm_destroy(shm_);
   if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
   if (registry_ != nullptr) wl_registry_destroy(registry_);
@@ -104,8 +97,9 @@ void WaylandGlobals::Global(void* data, wl_registry* registry, uint32_t name, co
         Bind<wl_compositor>(registry, name, wl_compositor_interface, version, kCompositorVersion);
   } else if (is == wl_shm_interface.name) {
     self.shm_ = Bind<wl_shm>(registry, name, wl_shm_interface, version, 1);
-  } else if (is == wl_seat_interface.name && self.seat_ == nullptr) {
-    self.seat_ = Bind<wl_seat>(registry, name, wl_seat_interface, version, kSeatVersion);
+  } else if (is == wl_seat_interface.name && self.seatName_ == 0) {
+    self.seatName_ = name;
+    self.seatVersion_ = version;
   } else if (is == wl_output_interface.name) {
     self.outputs_->Add(
         name, Bind<wl_output>(registry, name, wl_output_interface, version, kOutputVersion));
@@ -125,6 +119,10 @@ void WaylandGlobals::Global(void* data, wl_registry* registry, uint32_t name, co
     self.fractionalScale_ = Bind<wp_fractional_scale_manager_v1>(
         registry, name, wp_fractional_scale_manager_v1_interface, version, 1);
   }
+}
+
+wl_seat* WaylandGlobals::BindSeat() const {
+  return Bind<wl_seat>(registry_, seatName_, wl_seat_interface, seatVersion_, kSeatVersion);
 }
 
 void WaylandGlobals::GlobalRemove(void* data, wl_registry* /*registry*/, uint32_t name) {

@@ -31,7 +31,9 @@ class WaylandGlobals {
   wl_display* Display() const { return display_; }
   wl_compositor* Compositor() const { return compositor_; }
   wl_shm* Shm() const { return shm_; }
-  wl_seat* Seat() const { return seat_; }
+  // The seat, bound anew: its capabilities come with the next events, to the listener
+  // added now. The caller releases it.
+  wl_seat* BindSeat() const;
   zwlr_layer_shell_v1* LayerShell() const { return layerShell_; }  // may be null
   xdg_wm_base* WindowShell() const { return windowShell_; }        // may be null
   wp_viewporter* Viewporter() const { return viewporter_; }        // may be null
@@ -58,7 +60,8 @@ class WaylandGlobals {
   wl_registry* registry_ = nullptr;
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
-  wl_seat* seat_ = nullptr;
+  uint32_t seatName_ = 0;  // the first seat's, 0 without one
+  uint32_t seatVersion_ = 0;
   zwlr_layer_shell_v1* layerShell_ = nullptr;
   xdg_wm_base* windowShell_ = nullptr;
   wp_viewporter* viewporter_ = nullptr;

@@ -46,7 +46,7 @@ void WaylandShell::OpenWindow(const ShellEvents& events) {
                                          ScreenSize{output_.area.Width(), output_.area.Height()},
                                          output_.wholeScale);
   seat_ = std::make_unique<SeatInput>(
-      globals_.Seat(), cover_->Surface(),
+      globals_.BindSeat(), cover_->Surface(),
       SeatEvents{.keyDown =
                      [this](int key) {
                        if (events_.keyDown) events_.keyDown(key);
