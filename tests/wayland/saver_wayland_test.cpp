@@ -6,13 +6,16 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/wayland/nested_weston.h"
 #include "tests/wayland/sway_session.h"
 #include "tests/x11/saver_screens.h"
 
@@ -198,6 +201,97 @@ TEST_F(WaylandSaver, ShowsTheSceneInWholePixelBlocksAtScaleTwo) {
   }
   EXPECT_LT(static_cast<double>(split) / static_cast<double>(blocks), 0.001)
       << split << " of " << blocks << " blocks are not one colour";
+}
+
+TEST_F(WaylandSaver, RestsWhileNoFrameIsShownAndDrawsItselfWhenSeenAgain) {
+  StartSway({{}});
+  const auto saver = StartSaver();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return !HasWhiteText(session_->Capture(kOutput), kLoadLabel) &&
+               Statistics(session_->Capture(kOutput), kScene).nonBlackShare > 0.9;
+      },
+      kLoadTimeout, 50ms))
+      << "the room never showed: " << saver->Stderr();
+  constexpr auto kSpell = 4s;
+  const long before = CpuTicks(saver->Pid());
+  std::this_thread::sleep_for(kSpell);
+  const long running = CpuTicks(saver->Pid()) - before;
+  // No frame callback for a second: the saver neither ticks nor draws.
+  session_->Freeze(true);
+  std::this_thread::sleep_for(1500ms);
+  const long darkStart = CpuTicks(saver->Pid());
+  std::this_thread::sleep_for(kSpell);
+  const long dark = CpuTicks(saver->Pid()) - darkStart;
+  session_->Freeze(false);
+  EXPECT_LE(dark, running / 5 + 1) << "running " << running << " ticks, dark " << dark;
+  // Seen again, it goes on.
+  const Screenshot back = session_->Capture(kOutput);
+  std::this_thread::sleep_for(1s);
+  EXPECT_GT(ChangedShare(back, session_->Capture(kOutput), kScene), 0.0) << "nothing moves";
+  EXPECT_TRUE(saver->Running()) << saver->Stderr();
+}
+
+TEST_F(WaylandSaver, CoversWestonsOutputWithAFullScreenWindowAndEndsOnAClick) {
+  if (!NestedWeston::Installed()) GTEST_SKIP() << "weston missing";
+  StartSway({{}});
+  // A pointer on the seat that weston takes its own from, over weston's window.
+  VirtualPointer pointer(*session_, pointerProgram_);
+  pointer.MoveTo(960, 540, kScreenWidth, kScreenHeight);
+  const NestedWeston weston(*session_);
+  const auto saver =
+      std::make_unique<ChildProcess>(session_->AsClient({saver_, "/s"}, {NestedWeston::kDisplay}),
+                                     std::vector<std::string>{}, ChildProcess::Output::Capture);
+  Screenshot shot;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        shot = weston.Capture();
+        return shot.width == kScreenWidth && Statistics(shot, kScene).nonBlackShare > 0.9;
+      },
+      kLoadTimeout, 50ms))
+      << "the scene never showed on weston: " << saver->Stderr();
+  // Full screen over weston's panel along the top: black all round the scene.
+  EXPECT_EQ(Statistics(shot, {0, 0, kScreenWidth, kScene.top}).nonBlackShare, 0.0);
+  EXPECT_EQ(Statistics(shot, {0, 0, kScene.left, kScreenHeight}).nonBlackShare, 0.0);
+  const Clock::time_point at = Clock::now();
+  pointer.Click();
+  const std::optional<int> status = saver->WaitForExit(
+      std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now() + kExitBound));
+  ASSERT_TRUE(status) << "a click did not end it";
+  EXPECT_EQ(ExitCode(*status), 0) << saver->Stderr();
+}
+
+// One line on stderr naming what is wrong, status 1, and no hang.
+void ExpectOneLineError(ChildProcess& saver, const std::string& words) {
+  const std::optional<int> status = saver.WaitForExit(20s);
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_EQ(ExitCode(*status), 1);
+  const std::string error = saver.Stderr();
+  EXPECT_NE(error.find(words), std::string::npos) << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+}
+
+TEST_F(WaylandSaver, EndsWithOneLineWithoutACompositor) {
+  StartSway({{}});
+  ChildProcess saver(session_->AsClient({saver_, "--backend=wayland"}, {"WAYLAND_DISPLAY=nowhere"}),
+                     {}, ChildProcess::Output::Capture);
+  ExpectOneLineError(saver, "cannot reach the Wayland compositor nowhere");
+}
+
+TEST_F(WaylandSaver, EndsWithOneLineOnACompositorWithoutASeat) {
+  if (!NestedWeston::Installed()) GTEST_SKIP() << "weston missing";
+  StartSway({{}});
+  // weston's headless backend has no input, and so no seat.
+  ChildProcess weston(session_->AsClient({"weston", "--backend=headless-backend.so",
+                                          "--socket=wayland-headless", "--idle-time=0"}),
+                      {}, ChildProcess::Output::Capture);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return std::filesystem::exists(session_->RuntimeFolder() + "/wayland-headless"); }, 10s,
+      20ms))
+      << weston.Stderr();
+  ChildProcess saver(session_->AsClient({saver_}, {"WAYLAND_DISPLAY=wayland-headless"}), {},
+                     ChildProcess::Output::Capture);
+  ExpectOneLineError(saver, "offers no wl_seat");
 }
 
 TEST_F(WaylandSaver, SigtermEndsIt) {

@@ -106,7 +106,7 @@ SwaySession::~SwaySession() {
 }
 
 std::string SwaySession::Install(const std::string& file) const {
-  const std::string copy = folder_ + "/" + std::filesystem::path(file).filename().string();
+  std::string copy = folder_ + "/" + std::filesystem::path(file).filename().string();
   std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
   chmod(copy.c_str(), 0755);
   return copy;
@@ -123,8 +123,9 @@ std::vector<std::string> SwaySession::AsClient(const std::vector<std::string>& a
                                 "HOME=" + folder_ + "/home",
                                 "PATH=/usr/bin:/bin",
                                 "LANG=C.UTF-8",
-                                "XDG_RUNTIME_DIR=" + folder_ + "/runtime",
-                                "WAYLAND_DISPLAY=wayland-1"};
+                                "XDG_RUNTIME_DIR=" + folder_ + "/runtime"};
+  // env takes the last of a name given twice: a nested compositor's display wins.
+  line.push_back("WAYLAND_DISPLAY=wayland-1");
   if (!socket_.empty()) line.push_back("SWAYSOCK=" + socket_);
   // A sanitizer build's options reach the saver, which runs under this clean environment.
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
@@ -167,6 +168,26 @@ std::unique_ptr<ChildProcess> SwaySession::StartKeyPress() const {
   return std::make_unique<ChildProcess>(
       AsClient({"wtype", "-s", pause, "-k", "space", "-s", pause}), std::vector<std::string>{},
       ChildProcess::Output::Capture);
+}
+
+void SwaySession::Freeze(bool frozen) const {
+  sway_->Signal(frozen ? SIGSTOP : SIGCONT);
+}
+
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the program's name, which may hold blanks: state is the first, user
+  // and system time the 12th and 13th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long user = 0;
+  long system = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i == 12) user = std::stol(field);
+    if (i == 13) system = std::stol(field);
+  }
+  return user + system;
 }
 
 VirtualPointer::VirtualPointer(const SwaySession& session, const std::string& program) {

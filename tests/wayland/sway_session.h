@@ -36,11 +36,15 @@ class SwaySession {
   SwaySession(const SwaySession&) = delete;
   SwaySession& operator=(const SwaySession&) = delete;
 
+  // The folders nobody owns there: its home, and its runtime folder, where the sockets are.
+  std::string Home() const { return folder_ + "/home"; }
+  std::string RuntimeFolder() const { return folder_ + "/runtime"; }
   // The name of the n-th output asked for, counting from 1 ("HEADLESS-1").
   static std::string OutputName(int n);
   // A copy of the file in the session's folder, which the user nobody may read and run.
   std::string Install(const std::string& file) const;
-  // The command line that runs argv as nobody on this compositor, with these variables.
+  // The command line that runs argv as nobody on this compositor, with these variables
+  // (WAYLAND_DISPLAY among them for another compositor nested in this one).
   std::vector<std::string> AsClient(const std::vector<std::string>& argv,
                                     const std::vector<std::string>& env = {}) const;
   // swaymsg with these arguments; false when sway refused.
@@ -51,12 +55,18 @@ class SwaySession {
   // pause after it too: without them the compositor can lose the key.
   static constexpr std::chrono::milliseconds kKeyPause{300};
   std::unique_ptr<ChildProcess> StartKeyPress() const;
+  // Stops sway (SIGSTOP) or lets it go on: while it is stopped no client hears from it,
+  // as a surface on an output that is off hears no frame callbacks.
+  void Freeze(bool frozen) const;
 
  private:
   std::string folder_;
   std::string socket_;
   std::unique_ptr<ChildProcess> sway_;
 };
+
+// The processor time a process has used so far, user and system, in clock ticks.
+long CpuTicks(pid_t pid);
 
 // The tests' virtual pointer (virtual_pointer.cpp), driven line by line.
 class VirtualPointer {
