@@ -31,7 +31,6 @@ class OutputCover {
   OutputCover& operator=(const OutputCover&) = delete;
 
   wl_surface* Surface() const { return surface_; }
-  bool OnLayer() const { return layer_ != nullptr; }
   // Whether the compositor has told the surface its size yet.
   bool Configured() const { return configured_; }
   // The compositor took the surface away (a layer surface's output went): it is never

@@ -21,7 +21,6 @@ class ShmBuffer {
 
   wl_buffer* Buffer() const { return buffer_; }
   uint32_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * size_.width; }
-  ptrdiff_t Stride() const { return size_.width; }
 
   // Attached and committed: the compositor reads it until it gives it back.
   bool Busy() const { return busy_; }

@@ -39,7 +39,6 @@ class WaylandGlobals {
   wp_viewporter* Viewporter() const { return viewporter_; }        // may be null
   wp_fractional_scale_manager_v1* FractionalScale() const { return fractionalScale_; }
   WaylandOutputs& Outputs() { return *outputs_; }
-  const WaylandOutputs& Outputs() const { return *outputs_; }
 
   // Sends the requests made and handles the events that came, waiting at most timeoutMs
   // for one (0: not at all). Throws when the connection is lost or the compositor refused

@@ -34,10 +34,6 @@ WaylandShell::WaylandShell() : fonts_(std::make_unique<SdlFonts>()) {
 
 WaylandShell::~WaylandShell() = default;
 
-std::vector<Monitor> WaylandShell::Monitors() const {
-  return OutputMonitors(globals_.Outputs().Facts());
-}
-
 void WaylandShell::OpenWindow(const ShellEvents& events) {
   events_ = events;
   wl_output* output = globals_.Outputs().Find(output_.global);
@@ -68,16 +64,13 @@ void WaylandShell::OpenWindow(const ShellEvents& events) {
   // A scale the compositor prefers for the surface comes with its first configure.
   globals_.Roundtrip();
   cover_->TakeChange();
-  size_ = cover_->Pixels();
-  painter_->Reset(size_, ChoosePresentationScale(
-                             {.output = size_, .desktopScale = cover_->Scale().Declared()}));
+  FitPainter();
 }
 
-void WaylandShell::Resize() {
+void WaylandShell::FitPainter() {
   size_ = cover_->Pixels();
   painter_->Reset(size_, ChoosePresentationScale(
                              {.output = size_, .desktopScale = cover_->Scale().Declared()}));
-  if (events_.resize) events_.resize();
 }
 
 void WaylandShell::Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) {
@@ -154,7 +147,8 @@ void WaylandShell::FollowCompositor() {
     if (events_.deskChange) events_.deskChange();
   }
   if (cover_->TakeChange()) {
-    Resize();
+    FitPainter();
+    if (events_.resize) events_.resize();
     if (events_.deskChange) events_.deskChange();
   }
 }

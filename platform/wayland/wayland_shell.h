@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/desk_pointer.h"
-#include "platform/monitor_layout.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/shell.h"
 #include "platform/timer_schedule.h"
@@ -29,9 +28,6 @@ class WaylandShell : public Shell {
   ~WaylandShell() override;
   WaylandShell(const WaylandShell&) = delete;
   WaylandShell& operator=(const WaylandShell&) = delete;
-
-  // The desk's outputs as monitors, as the compositor describes them now.
-  std::vector<Monitor> Monitors() const;
 
   ScreenSize Screen() const override { return size_; }
   double PresentationScale() const override { return painter_ ? painter_->Scale() : 1.0; }
@@ -54,7 +50,8 @@ class WaylandShell : public Shell {
   void FollowCompositor();
   // Whether the surface is seen: not while a frame has waited a second for its callback.
   void LookAround();
-  void Resize();
+  // The painter for the surface's size and scale as they are now.
+  void FitPainter();
   void PointerAt(double x, double y);
   [[noreturn]] void OutputGone() const;
 
