@@ -5,6 +5,7 @@
 #include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
+#include <wlr-output-power-management-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
@@ -70,6 +71,7 @@ WaylandGlobals::~WaylandGlobals() {
 
 void WaylandGlobals::Release() {
   outputs_.reset();
+  if (outputPowers_ != nullptr) zwlr_output_power_manager_v1_destroy(outputPowers_);
   if (xdgOutputs_ != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs_);
   if (fractionalScale_ != nullptr) wp_fractional_scale_manager_v1_destroy(fractionalScale_);
   if (viewporter_ != nullptr) wp_viewporter_destroy(viewporter_);
@@ -115,6 +117,9 @@ void WaylandGlobals::Global(void* data, wl_registry* registry, uint32_t name, co
     xdg_wm_base_add_listener(self.windowShell_, &kWindowShellListener, nullptr);
   } else if (is == wp_viewporter_interface.name) {
     self.viewporter_ = Bind<wp_viewporter>(registry, name, wp_viewporter_interface, version, 1);
+  } else if (is == zwlr_output_power_manager_v1_interface.name) {
+    self.outputPowers_ = Bind<zwlr_output_power_manager_v1>(
+        registry, name, zwlr_output_power_manager_v1_interface, version, 1);
   } else if (is == wp_fractional_scale_manager_v1_interface.name) {
     self.fractionalScale_ = Bind<wp_fractional_scale_manager_v1>(
         registry, name, wp_fractional_scale_manager_v1_interface, version, 1);

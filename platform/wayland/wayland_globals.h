@@ -1,6 +1,6 @@
 // The connection to the compositor and the globals the saver binds: the compositor, shared
 // memory, the seat, the shells that can cover an output (layer shell, else xdg-shell), the
-// outputs, and the viewport and fractional scale where they are offered.
+// outputs, and the viewport, fractional scale and outputs' power where they are offered.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct wp_fractional_scale_manager_v1;
 struct wp_viewporter;
 struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
+struct zwlr_output_power_manager_v1;
 struct zxdg_output_manager_v1;
 
 class WaylandGlobals {
@@ -38,6 +39,7 @@ class WaylandGlobals {
   xdg_wm_base* WindowShell() const { return windowShell_; }        // may be null
   wp_viewporter* Viewporter() const { return viewporter_; }        // may be null
   wp_fractional_scale_manager_v1* FractionalScale() const { return fractionalScale_; }
+  zwlr_output_power_manager_v1* OutputPowers() const { return outputPowers_; }
   WaylandOutputs& Outputs() { return *outputs_; }
 
   // Sends the requests made and handles the events that came, waiting at most timeoutMs
@@ -66,5 +68,6 @@ class WaylandGlobals {
   wp_viewporter* viewporter_ = nullptr;
   wp_fractional_scale_manager_v1* fractionalScale_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
+  zwlr_output_power_manager_v1* outputPowers_ = nullptr;
   std::optional<WaylandOutputs> outputs_;  // released before the connection
 };

@@ -4,6 +4,7 @@
 #include <xdg-output-unstable-v1-client-protocol.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,9 @@ struct WaylandOutputs::Output {
   wl_output* output = nullptr;
   zxdg_output_v1* logical = nullptr;
   OutputFacts facts;
-  bool swapped = false;  // turned a quarter: its mode is the other way round
+  std::optional<OutputFacts> described;  // as the compositor last finished describing it
+  bool swapped = false;                  // turned a quarter: its mode is the other way round
   bool hasLogicalSize = false;
-  bool described = false;
 
   ~Output() {
     if (logical != nullptr) zxdg_output_v1_destroy(logical);
@@ -34,8 +35,15 @@ struct WaylandOutputs::Output {
       facts.area.right = facts.area.left + width;
       facts.area.bottom = facts.area.top + height;
     }
-    described = true;
-    owner->changed_ = true;
+    // A description that changed nothing (the compositor repeats one when another
+    // interface asks) is no change of the desk.
+    if (!described || !SameFacts(*described, facts)) owner->changed_ = true;
+    described = facts;
+  }
+
+  static bool SameFacts(const OutputFacts& a, const OutputFacts& b) {
+    return a.name == b.name && a.area == b.area && a.pixels.width == b.pixels.width &&
+           a.pixels.height == b.pixels.height && a.wholeScale == b.wholeScale;
   }
 };
 
@@ -129,7 +137,7 @@ bool WaylandOutputs::Remove(uint32_t global) {
 std::vector<OutputFacts> WaylandOutputs::Facts() const {
   std::vector<OutputFacts> facts;
   for (const auto& output : outputs_) {
-    if (output->described) facts.push_back(output->facts);
+    if (output->described) facts.push_back(*output->described);
   }
   return facts;
 }

@@ -27,7 +27,7 @@ class WaylandOutputs {
   // The outputs the compositor has described whole, in its order.
   std::vector<OutputFacts> Facts() const;
   wl_output* Find(uint32_t global) const;
-  // Whether an output was added, removed or changed since the last call.
+  // Whether an output was described anew, or one removed, since the last call.
   bool TakeChanged();
 
   struct Output;  // one output and what its listeners have heard

@@ -30,6 +30,8 @@ WaylandShell::WaylandShell() : fonts_(std::make_unique<SdlFonts>()) {
   output_ = outputs[static_cast<size_t>(kept - monitors.begin())];
   pointer_ = DeskPointer(monitors);
   size_ = output_.pixels;
+  // The desk as it is at the start is no change of it.
+  globals_.Outputs().TakeChanged();
 }
 
 WaylandShell::~WaylandShell() = default;
@@ -53,6 +55,7 @@ void WaylandShell::OpenWindow(const ShellEvents& events) {
                          events_.mouseDown(button, lastPointer_.x, lastPointer_.y);
                      },
                  .pointerAt = [this](double x, double y) { PointerAt(x, y); }});
+  power_ = std::make_unique<OutputPower>(globals_.OutputPowers(), output);
   painter_ = std::make_unique<SurfacePainter>(globals_.Shm(), cover_->Surface(), *fonts_);
   const uint64_t deadline = TickCount() + kConfigureMs;
   while (!cover_->Configured()) {
@@ -155,7 +158,7 @@ void WaylandShell::FollowCompositor() {
 
 void WaylandShell::LookAround() {
   const std::optional<uint64_t> asked = painter_->FrameAskedAt();
-  const bool dark = asked && TickCount() >= *asked + kUnseenMs;
+  const bool dark = power_->Off() || (asked && TickCount() >= *asked + kUnseenMs);
   if (dark == dark_) return;
   dark_ = dark;
   painter_->SetSeen(!dark_);

@@ -16,6 +16,7 @@
 #include "platform/timer_schedule.h"
 #include "platform/wayland/output_cover.h"
 #include "platform/wayland/output_monitors.h"
+#include "platform/wayland/output_power.h"
 #include "platform/wayland/seat_input.h"
 #include "platform/wayland/surface_painter.h"
 #include "platform/wayland/wayland_globals.h"
@@ -48,7 +49,8 @@ class WaylandShell : public Shell {
   void WaitForEvents();
   // What the compositor has done to the outputs and the surface since the last look.
   void FollowCompositor();
-  // Whether the surface is seen: not while a frame has waited a second for its callback.
+  // Whether the surface is seen: not while its output is off, nor while a frame has waited
+  // a second for its callback.
   void LookAround();
   // The painter for the surface's size and scale as they are now.
   void FitPainter();
@@ -65,6 +67,7 @@ class WaylandShell : public Shell {
   TimerSchedule timers_;
   std::unique_ptr<OutputCover> cover_;
   std::unique_ptr<SeatInput> seat_;
+  std::unique_ptr<OutputPower> power_;
   std::unique_ptr<SurfacePainter> painter_;
   // In the dark (output off, surface hidden) nothing ticks or draws.
   bool dark_ = false;
