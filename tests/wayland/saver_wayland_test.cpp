@@ -1,6 +1,8 @@
 // The screensaver on a headless sway, as a user on a Wayland desktop sees it: the title and
-// the running room on the output it covers, crisp at scale 2, ended by a key, a click, a
-// turn of the wheel or a real move of the pointer (not by jitter), and by SIGTERM.
+// the running room on the output it covers, without a cursor, crisp at scale 2, resting
+// while unseen, ended by a key, a click, a turn of the wheel or a real move of the pointer
+// (not by jitter), and by SIGTERM; weston's output covered by a full-screen window; one line
+// and status 1 where it cannot run.
 #include <gtest/gtest.h>
 //
 #include <signal.h>
@@ -156,21 +158,26 @@ INSTANTIATE_TEST_SUITE_P(Inputs, WaylandSaverInput,
                                            InputCase{"Wheel", Input::Wheel}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(WaylandSaver, JitterDoesNotEndItASixPixelMoveDoes) {
+TEST_F(WaylandSaver, HidesTheCursorAndTakesJitterForNoMoveButSixPixelsForOne) {
   StartSway({{}});
+  // Over the black around the scene, where a cursor would show.
   VirtualPointer pointer(*session_, pointerProgram_);
-  pointer.MoveTo(960, 540, kScreenWidth, kScreenHeight);
+  pointer.MoveTo(100, 100, kScreenWidth, kScreenHeight);
   const auto saver = StartSaver();
   ASSERT_TRUE(WaitForScene(kScene)) << saver->Stderr();
+  EXPECT_EQ(Statistics(session_->Capture(kOutput, SwaySession::Cursor::Drawn), {90, 90, 40, 40})
+                .nonBlackShare,
+            0.0)
+      << "a cursor shows over the saver";
   // The position on entering is the start; a hand resting on the mouse stays within 2 px.
-  for (const auto& [x, y] : {std::pair{961, 540}, {962, 541}, {960, 542}, {958, 540}}) {
+  for (const auto& [x, y] : {std::pair{101, 100}, {102, 101}, {100, 102}, {98, 100}}) {
     pointer.MoveTo(x, y, kScreenWidth, kScreenHeight);
     std::this_thread::sleep_for(100ms);
   }
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(saver->Running()) << "jitter ended it";
   const Clock::time_point at = Clock::now();
-  pointer.MoveTo(966, 540, kScreenWidth, kScreenHeight);
+  pointer.MoveTo(106, 100, kScreenWidth, kScreenHeight);
   const std::optional<int> status = saver->WaitForExit(
       std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now() + kExitBound));
   ASSERT_TRUE(status) << "a move of 6 px did not end it";

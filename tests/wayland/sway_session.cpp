@@ -144,15 +144,16 @@ bool SwaySession::Message(const std::vector<std::string>& arguments) const {
   return status && ExitCode(*status) == 0;
 }
 
-Screenshot SwaySession::Capture(const std::string& output) const {
+Screenshot SwaySession::Capture(const std::string& output, Cursor cursor) const {
   // Stored, not compressed: quicker to write and to read back.
-  ChildProcess grim(AsClient({"grim", "-l", "0", "-o", output, "-"}), {},
-                    ChildProcess::Output::Capture);
-  const std::optional<int> status = grim.WaitForExit(20s);
+  std::vector<std::string> grim{"grim", "-l", "0", "-o", output, "-"};
+  if (cursor == Cursor::Drawn) grim.insert(grim.begin() + 1, "-c");
+  ChildProcess shooter(AsClient(grim), {}, ChildProcess::Output::Capture);
+  const std::optional<int> status = shooter.WaitForExit(20s);
   if (!status || ExitCode(*status) != 0) {
-    throw std::runtime_error("grim failed: " + grim.Stderr());
+    throw std::runtime_error("grim failed: " + shooter.Stderr());
   }
-  const std::string png = grim.Stdout();
+  const std::string png = shooter.Stdout();
   Picture picture;
   DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, picture);
   Screenshot shot{picture.Width(), picture.Height(), {}};

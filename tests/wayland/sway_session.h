@@ -49,8 +49,9 @@ class SwaySession {
                                     const std::vector<std::string>& env = {}) const;
   // swaymsg with these arguments; false when sway refused.
   bool Message(const std::vector<std::string>& arguments) const;
-  // The output as it is on the screen now.
-  Screenshot Capture(const std::string& output) const;
+  // The output as it is on the screen now; with the cursor, where the compositor draws one.
+  enum class Cursor { Left, Drawn };
+  Screenshot Capture(const std::string& output, Cursor cursor = Cursor::Left) const;
   // A key pressed and released on a virtual keyboard, kKeyPause after the start, with a
   // pause after it too: without them the compositor can lose the key.
   static constexpr std::chrono::milliseconds kKeyPause{300};
