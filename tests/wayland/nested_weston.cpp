@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/png_decoder.h"
-
 using namespace std::chrono_literals;
 
 bool NestedWeston::Installed() {
@@ -42,16 +40,11 @@ Screenshot NestedWeston::Capture() const {
   if (!status || ExitCode(*status) != 0) {
     throw std::runtime_error("weston-screenshooter failed: " + shooter.Stderr());
   }
-  Picture picture;
+  std::vector<uint8_t> png;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream file(entry.path(), std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)), {});
-    DecodePng(png, picture);
+    png.assign(std::istreambuf_iterator<char>(file), {});
     std::filesystem::remove(entry.path());
   }
-  Screenshot shot{picture.Width(), picture.Height(), {}};
-  for (int y = 0; y < shot.height; ++y) {
-    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(picture.Row(y)[x] & 0xFFFFFF);
-  }
-  return shot;
+  return ScreenshotFromPng(png);
 }

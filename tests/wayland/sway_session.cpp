@@ -154,8 +154,12 @@ Screenshot SwaySession::Capture(const std::string& output, Cursor cursor) const 
     throw std::runtime_error("grim failed: " + shooter.Stderr());
   }
   const std::string png = shooter.Stdout();
+  return ScreenshotFromPng({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
+}
+
+Screenshot ScreenshotFromPng(std::span<const uint8_t> png) {
   Picture picture;
-  DecodePng({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, picture);
+  DecodePng(png, picture);
   Screenshot shot{picture.Width(), picture.Height(), {}};
   shot.pixels.reserve(static_cast<size_t>(shot.width) * shot.height);
   for (int y = 0; y < shot.height; ++y) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class SwaySession {
   std::string socket_;
   std::unique_ptr<ChildProcess> sway_;
 };
+
+// A screenshot from a compositor's PNG file.
+Screenshot ScreenshotFromPng(std::span<const uint8_t> png);
 
 // The processor time a process has used so far, user and system, in clock ticks.
 long CpuTicks(pid_t pid);
