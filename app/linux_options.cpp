@@ -20,6 +20,7 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
 constexpr const char* kWindowIdNeeds = "an X window id (decimal or 0x hexadecimal)";
 constexpr const char* kSeedNeeds = "a number (decimal or 0x hexadecimal)";
 constexpr const char* kDisplayNeeds = "an X display name";
+constexpr const char* kBackendNeeds = "x11 or wayland";
 
 // One option with what it was given: "--seed 5" and "--seed=5" alike.
 class OptionReader {
@@ -103,6 +104,13 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
       } catch (const std::invalid_argument&) {
         throw UsageError(name + " needs a monitor's room, not \"" + value + "\"");
       }
+    } else if (name == "--backend") {
+      const std::string& value = option.Value(kBackendNeeds);
+      if (value != "x11" && value != "wayland") {
+        throw UsageError(name + " needs " + kBackendNeeds + ", not \"" + value + "\"");
+      }
+      options.backend =
+          value == "x11" ? LinuxOptions::Backend::X11 : LinuxOptions::Backend::Wayland;
     } else if (name == "-display" || name == "--display") {
       options.display = option.Value(kDisplayNeeds);
       if (options.display->empty()) throw UsageError(name + " needs " + kDisplayNeeds);
@@ -115,6 +123,14 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
     options.windowId = hostWindow;
   }
   return options;
+}
+
+LinuxOptions::Backend ChosenBackend(const LinuxOptions& options, const char* waylandDisplay) {
+  if (options.backend != LinuxOptions::Backend::Automatic) return options.backend;
+  const bool x11Target = options.target != LinuxOptions::Target::FullScreen ||
+                         options.display.has_value() || options.monitorRoom.has_value();
+  const bool compositor = waylandDisplay != nullptr && *waylandDisplay != '\0';
+  return compositor && !x11Target ? LinuxOptions::Backend::Wayland : LinuxOptions::Backend::X11;
 }
 
 std::string LinuxUsage() {
@@ -134,6 +150,8 @@ std::string LinuxUsage() {
          "  -root          draw on the root window (under xscreensaver: its window)\n"
          "  -display NAME  the X display to use instead of $DISPLAY\n"
          "  --seed N       build the same room every time (decimal or 0x hexadecimal)\n"
+         "  --backend=x11|wayland  the window system to use; by default Wayland when\n"
+         "                 $WAYLAND_DISPLAY is set and no X window or display is named\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "  --monitor-room=ROOM  internal: how the full-screen saver starts itself on\n"

@@ -1,8 +1,8 @@
 // The Linux screensaver's own command-line additions, next to the mode argument:
-// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, -display NAME, --seed N, --help
-// and --version, and the internal --monitor-room=ROOM with which the full-screen saver
-// starts itself on another monitor. An option with a value takes it as the next argument
-// or after "=" in its -- form (--seed=5).
+// --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, -display NAME, --seed N,
+// --backend=x11|wayland, --help and --version, and the internal --monitor-room=ROOM with which the
+// full-screen saver starts itself on another monitor. An option with a value takes it as the next
+// argument or after "=" in its -- form (--seed=5).
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,15 @@
 struct LinuxOptions {
   enum class Target { FullScreen, Window, ForeignWindow, RootWindow };
   enum class Action { Run, ShowHelp, ShowVersion };
+  // Which window system the saver talks to; Automatic as ChosenBackend says.
+  enum class Backend { Automatic, X11, Wayland };
   Action action = Action::Run;
   Target target = Target::FullScreen;
   uint64_t windowId = 0;  // for ForeignWindow
   std::optional<uint64_t> seed;
   std::optional<std::string> display;  // instead of $DISPLAY
   std::optional<MonitorRoom> monitorRoom;
+  Backend backend = Backend::Automatic;
 };
 
 // A malformed value of one of the options above; what() names the option.
@@ -36,6 +39,11 @@ class UsageError : public std::runtime_error {
 // it comes from the environment, not from the user's command.
 LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
                                const char* xscreensaverWindow);
+
+// The backend the options ask for: the Wayland one when a compositor is named (the
+// WAYLAND_DISPLAY value, null when unset) and no X11 target is given (a host window, the
+// root, --window, -display, a monitor's room); X11 otherwise.
+LinuxOptions::Backend ChosenBackend(const LinuxOptions& options, const char* waylandDisplay);
 
 // What --help prints.
 std::string LinuxUsage();

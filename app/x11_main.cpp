@@ -1,5 +1,5 @@
 // The Linux program's X11 backend: xscreensaver's hosts, X sessions and any X window. It
-// takes every session, so it comes last of the backends tried.
+// takes every session not forced onto another backend, so it comes last of those tried.
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +31,7 @@ X11WindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::s
 
 extern const LinuxBackend kX11Backend;
 const LinuxBackend kX11Backend{
-    [](const LinuxOptions& /*options*/) { return true; },
+    [](const LinuxOptions& options) { return options.backend != LinuxOptions::Backend::Wayland; },
     [](const LinuxOptions& options, const std::vector<std::string>& arguments,
        uint64_t seed) -> std::unique_ptr<Shell> {
       return std::make_unique<X11Shell>(WindowFor(options, arguments, seed));

@@ -7,12 +7,14 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
-  libx11-dev libxrandr-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev fonts-liberation2 fonts-dejavu-core)
+  libx11-dev libxrandr-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev fonts-liberation2 fonts-dejavu-core
+  libwayland-dev wayland-protocols)
 if [[ "${1:-}" == test ]]; then
   packages+=(clang libclang-rt-dev llvm clang-tidy clang-format libgtest-dev libgmock-dev
     libbenchmark-dev libpng-dev libspng-dev xvfb xfonts-base libxtst-dev libxss-dev dpkg-dev file man-db lintian
     g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    sway grim wtype weston)
 fi
 
 missing=()

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/labels/sdl_fonts.h"
 #include "platform/system/fail.h"
-#include "platform/x11/sdl_fonts.h"
 
 namespace {
 

@@ -6,24 +6,21 @@
 #include <X11/Xlib.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "platform/labels/label_band.h"
 #include "platform/present/band_painter.h"
 #include "platform/present/painted_window.h"
 #include "platform/shell/shell.h"
-#include "platform/x11/label_surfaces.h"
 #include "platform/x11/x11_canvas.h"
 
-struct SDL_Surface;
 class SdlFonts;
 
 class WindowPainter final : public PaintedWindow, private BandCanvas {
  public:
   // own: the program made the window (not a host's).
   WindowPainter(Display* display, Window window, bool own, SdlFonts& fonts);
-  ~WindowPainter();
   WindowPainter(const WindowPainter&) = delete;
   WindowPainter& operator=(const WindowPainter&) = delete;
 
@@ -31,8 +28,6 @@ class WindowPainter final : public PaintedWindow, private BandCanvas {
   void ShowLabels(const std::vector<const Label*>& labels);
 
  private:
-  std::vector<Rect> LabelAreas() const;
-
   void Paint(std::vector<Rect> areas, const Rect& bounds) override;
 
   Band BandFor(int width) override;
@@ -42,8 +37,5 @@ class WindowPainter final : public PaintedWindow, private BandCanvas {
 
   Display* display_;
   X11Canvas canvas_;
-  LabelSurfaces labels_;
-  std::vector<uint32_t> band_;
-  int bandWidth_ = 0;
-  SDL_Surface* bandSurface_ = nullptr;  // the band, for drawing labels on
+  LabelBand labels_;
 };

@@ -14,11 +14,11 @@
 
 #include "platform/desk/desk_coordinator.h"
 #include "platform/desk/desk_rooms.h"
+#include "platform/labels/sdl_fonts.h"
 #include "platform/linux/process_pool.h"
 #include "platform/shell/rest_state.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/timer_schedule.h"
-#include "platform/x11/sdl_fonts.h"
 #include "platform/x11/window_painter.h"
 #include "platform/x11/x11_covers.h"
 #include "platform/x11/x11_desk.h"

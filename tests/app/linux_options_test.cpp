@@ -161,10 +161,45 @@ INSTANTIATE_TEST_SUITE_P(
                       "--monitor-room needs a monitor's room, not \"1920x1080,1,5\""},
         MalformedCase{
             "MonitorRoomWithoutValue", {"--monitor-room"}, "--monitor-room needs a monitor's room"},
+        MalformedCase{
+            "BackendUnknown", {"--backend=mir"}, "--backend needs x11 or wayland, not \"mir\""},
+        MalformedCase{"BackendWithoutValue", {"--backend"}, "--backend needs x11 or wayland"},
         MalformedCase{"WindowIdWithoutValue",
                       {"-window-id"},
                       "-window-id needs an X window id (decimal or 0x hexadecimal)"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LinuxOptions, ChoosesWaylandForACompositorUnlessAnX11TargetIsGiven) {
+  using Backend = LinuxOptions::Backend;
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* xscreensaverWindow;
+    const char* waylandDisplay;
+    Backend backend;
+  };
+  const Case cases[] = {
+      {"a compositor named", {"/s"}, nullptr, "wayland-1", Backend::Wayland},
+      {"no compositor", {"/s"}, nullptr, nullptr, Backend::X11},
+      {"an empty name is none", {"/s"}, nullptr, "", Backend::X11},
+      {"the root window", {"-root"}, nullptr, "wayland-1", Backend::X11},
+      {"a host window", {"-window-id", "0x2a"}, nullptr, "wayland-1", Backend::X11},
+      {"xscreensaver's window", {}, "0x2a", "wayland-1", Backend::X11},
+      {"an X display", {"-display", ":1"}, nullptr, "wayland-1", Backend::X11},
+      {"a normal window", {"--window"}, nullptr, "wayland-1", Backend::X11},
+      {"a monitor's room",
+       {"--monitor-room=1280x1024+-1280+0,1,5,SIDE"},
+       nullptr,
+       "wayland-1",
+       Backend::X11},
+      {"X11 asked for", {"--backend", "x11"}, nullptr, "wayland-1", Backend::X11},
+      {"Wayland asked for", {"--backend=wayland"}, nullptr, nullptr, Backend::Wayland},
+  };
+  for (const Case& c : cases) {
+    const LinuxOptions options = ParseLinuxOptions(c.arguments, c.xscreensaverWindow);
+    EXPECT_EQ(ChosenBackend(options, c.waylandDisplay), c.backend) << c.what;
+  }
+}
 
 TEST(LinuxOptions, HelpAndVersionWinOverWhatFollows) {
   using Action = LinuxOptions::Action;

@@ -1,4 +1,4 @@
-#include "platform/x11/embedded_fonts.h"
+#include "platform/labels/embedded_fonts.h"
 
 extern "C" {
 extern const uint8_t qg_font_regular_begin[];

@@ -1,4 +1,4 @@
-#include "platform/x11/label_surfaces.h"
+#include "platform/labels/label_surfaces.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/labels/sdl_fonts.h"
 #include "platform/system/fail.h"
-#include "platform/x11/sdl_fonts.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The window's label surfaces: what a label's surface holds, and that a caption which
 // keeps changing (the diagnostics label) costs one box of pixels at most.
-#include "platform/x11/label_surfaces.h"
+#include "platform/labels/label_surfaces.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/x11/sdl_fonts.h"
+#include "platform/labels/sdl_fonts.h"
 
 namespace {
 

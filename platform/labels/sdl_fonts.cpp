@@ -1,9 +1,9 @@
-#include "platform/x11/sdl_fonts.h"
+#include "platform/labels/sdl_fonts.h"
 
 #include <SDL_ttf.h>
 
+#include "platform/labels/embedded_fonts.h"
 #include "platform/system/fail.h"
-#include "platform/x11/embedded_fonts.h"
 
 namespace {
 
