@@ -127,8 +127,8 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
 
 LinuxOptions::Backend ChosenBackend(const LinuxOptions& options, const char* waylandDisplay) {
   if (options.backend != LinuxOptions::Backend::Automatic) return options.backend;
-  const bool x11Target = options.target != LinuxOptions::Target::FullScreen ||
-                         options.display.has_value() || options.monitorRoom.has_value();
+  const bool x11Target =
+      options.target != LinuxOptions::Target::FullScreen || options.display.has_value();
   const bool compositor = waylandDisplay != nullptr && *waylandDisplay != '\0';
   return compositor && !x11Target ? LinuxOptions::Backend::Wayland : LinuxOptions::Backend::X11;
 }

@@ -42,7 +42,8 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
 
 // The backend the options ask for: the Wayland one when a compositor is named (the
 // WAYLAND_DISPLAY value, null when unset) and no X11 target is given (a host window, the
-// root, --window, -display, a monitor's room); X11 otherwise.
+// root, --window, -display); X11 otherwise. A monitor's own process is told its parent's
+// backend with --backend.
 LinuxOptions::Backend ChosenBackend(const LinuxOptions& options, const char* waylandDisplay);
 
 // What --help prints.

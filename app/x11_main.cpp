@@ -24,7 +24,10 @@ X11WindowOptions WindowFor(const LinuxOptions& options, const std::vector<std::s
   }
   // A monitor's own process starts no others.
   if (options.monitorRoom) return {X11WindowOptions::Kind::FullScreen, 0, options.monitorRoom};
-  return {X11WindowOptions::Kind::FullScreen, 0, std::nullopt, arguments, seed};
+  // Each monitor's process talks to the same X server, even in a Wayland session.
+  std::vector<std::string> passed = arguments;
+  passed.emplace_back("--backend=x11");
+  return {X11WindowOptions::Kind::FullScreen, 0, std::nullopt, passed, seed};
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ int ButtonNumber(uint32_t code) {
 
 }  // namespace
 
-SeatInput::SeatInput(wl_seat* seat, wl_surface* surface, SeatEvents events)
-    : seat_(seat), surface_(surface), events_(std::move(events)) {
+SeatInput::SeatInput(wl_seat* seat, SeatEvents events) : seat_(seat), events_(std::move(events)) {
   static const wl_seat_listener kSeatListener{
       .capabilities = [](void* data, wl_seat* /*seat*/,
                          uint32_t capabilities) { Of(data).Capabilities(capabilities); },
@@ -78,27 +77,28 @@ void SeatInput::Capabilities(uint32_t capabilities) {
              wl_fixed_t y) {
             // No cursor over the saver.
             wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
-            Of(data).PointerAt(surface, x, y);
+            Of(data).on_ = surface;
+            Of(data).PointerAt(x, y);
           },
       .leave = [](void* data, wl_pointer* /*pointer*/, uint32_t /*serial*/,
-                  wl_surface* /*surface*/) { Of(data).onSurface_ = false; },
+                  wl_surface* /*surface*/) { Of(data).on_ = nullptr; },
       .motion = [](void* data, wl_pointer* /*pointer*/, uint32_t /*time*/, wl_fixed_t x,
-                   wl_fixed_t y) { Of(data).PointerAt(nullptr, x, y); },
+                   wl_fixed_t y) { Of(data).PointerAt(x, y); },
       .button =
           [](void* data, wl_pointer* /*pointer*/, uint32_t /*serial*/, uint32_t /*time*/,
              uint32_t button, uint32_t state) {
             SeatInput& self = Of(data);
-            if (state == WL_POINTER_BUTTON_STATE_PRESSED && self.onSurface_ &&
+            if (state == WL_POINTER_BUTTON_STATE_PRESSED && self.on_ != nullptr &&
                 self.events_.buttonDown) {
-              self.events_.buttonDown(ButtonNumber(button));
+              self.events_.buttonDown(self.on_, ButtonNumber(button));
             }
           },
       .axis =
           [](void* data, wl_pointer* /*pointer*/, uint32_t /*time*/, uint32_t /*axis*/,
              wl_fixed_t value) {
             SeatInput& self = Of(data);
-            if (value != 0 && self.onSurface_ && self.events_.buttonDown) {
-              self.events_.buttonDown(kWheelButton);
+            if (value != 0 && self.on_ != nullptr && self.events_.buttonDown) {
+              self.events_.buttonDown(self.on_, kWheelButton);
             }
           },
       .frame = [](void* /*data*/, wl_pointer* /*pointer*/) {},
@@ -141,11 +141,11 @@ void SeatInput::ReleasePointer() {
     wl_pointer_destroy(pointer_);
   }
   pointer_ = nullptr;
-  onSurface_ = false;
+  on_ = nullptr;
 }
 
-void SeatInput::PointerAt(wl_surface* entered, wl_fixed_t x, wl_fixed_t y) {
-  if (entered != nullptr) onSurface_ = entered == surface_;
-  if (onSurface_ && events_.pointerAt)
-    events_.pointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
+void SeatInput::PointerAt(wl_fixed_t x, wl_fixed_t y) {
+  if (on_ != nullptr && events_.pointerAt) {
+    events_.pointerAt(on_, wl_fixed_to_double(x), wl_fixed_to_double(y));
+  }
 }

@@ -10,6 +10,7 @@
 #include <xdg-shell-client-protocol.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -138,29 +139,31 @@ void WaylandGlobals::Roundtrip() {
   if (wl_display_roundtrip(display_) < 0) FailConnection();
 }
 
-void WaylandGlobals::Dispatch(int timeoutMs) {
+bool WaylandGlobals::Dispatch(int timeoutMs, int wake) {
   while (wl_display_prepare_read(display_) != 0) {
     if (wl_display_dispatch_pending(display_) < 0) FailConnection();
   }
   // A full socket takes the rest once the compositor has read some.
-  pollfd fd{wl_display_get_fd(display_), POLLIN, 0};
+  std::array<pollfd, 2> fds{pollfd{wl_display_get_fd(display_), POLLIN, 0},
+                            pollfd{wake, POLLIN, 0}};
   if (wl_display_flush(display_) < 0) {
     if (errno != EAGAIN) {
       wl_display_cancel_read(display_);
       FailConnection();
     }
-    fd.events |= POLLOUT;
+    fds[0].events |= POLLOUT;
   }
-  if (poll(&fd, 1, timeoutMs) < 0 && errno != EINTR) {
+  if (poll(fds.data(), wake >= 0 ? 2 : 1, timeoutMs) < 0 && errno != EINTR) {
     wl_display_cancel_read(display_);
     throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
   }
-  if ((fd.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
     if (wl_display_read_events(display_) < 0) FailConnection();
   } else {
     wl_display_cancel_read(display_);
   }
   if (wl_display_dispatch_pending(display_) < 0) FailConnection();
+  return wake >= 0 && (fds[1].revents & POLLIN) != 0;
 }
 
 void WaylandGlobals::FailConnection() const {

@@ -43,9 +43,10 @@ class WaylandGlobals {
   WaylandOutputs& Outputs() { return *outputs_; }
 
   // Sends the requests made and handles the events that came, waiting at most timeoutMs
-  // for one (0: not at all). Throws when the connection is lost or the compositor refused
+  // for one (0: not at all), or for the caller's descriptor `wake` (-1 for none) to be
+  // readable; true when it is. Throws when the connection is lost or the compositor refused
   // a request.
-  void Dispatch(int timeoutMs);
+  bool Dispatch(int timeoutMs, int wake = -1);
   // Waits until the compositor has handled every request made so far.
   void Roundtrip();
 

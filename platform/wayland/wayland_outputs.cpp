@@ -149,6 +149,13 @@ wl_output* WaylandOutputs::Find(uint32_t global) const {
   return nullptr;
 }
 
+std::optional<OutputFacts> WaylandOutputs::Named(const std::string& name) const {
+  for (const auto& output : outputs_) {
+    if (output->described && output->described->name == name) return output->described;
+  }
+  return std::nullopt;
+}
+
 bool WaylandOutputs::TakeChanged() {
   return std::exchange(changed_, false);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/wayland/output_monitors.h"
@@ -27,6 +29,8 @@ class WaylandOutputs {
   // The outputs the compositor has described whole, in its order.
   std::vector<OutputFacts> Facts() const;
   wl_output* Find(uint32_t global) const;
+  // The output of this name, as last described whole.
+  std::optional<OutputFacts> Named(const std::string& name) const;
   // Whether an output was described anew, or one removed, since the last call.
   bool TakeChanged();
 

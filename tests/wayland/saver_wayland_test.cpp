@@ -19,6 +19,7 @@
 
 #include "tests/wayland/nested_weston.h"
 #include "tests/wayland/sway_session.h"
+#include "tests/wayland/wayland_saver.h"
 #include "tests/x11/saver_screens.h"
 
 namespace {
@@ -26,49 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto kExitBound = 4000ms;
-#else
-constexpr auto kExitBound = 300ms;
-#endif
-constexpr auto kLoadTimeout = 60s;
 const std::string kOutput = SwaySession::OutputName(1);
-
-class WaylandSaver : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!SwaySession::Installed()) GTEST_SKIP() << "sway, swaymsg, grim, wtype or setpriv missing";
-  }
-
-  // A sway with these outputs, the saver and the pointer client copied where nobody can
-  // run them.
-  void StartSway(const std::vector<OutputLayout>& outputs) {
-    session_ = std::make_unique<SwaySession>(outputs);
-    saver_ = session_->Install(QG_SAVER_PROGRAM);
-    pointerProgram_ = session_->Install(QG_VIRTUAL_POINTER);
-  }
-  std::unique_ptr<ChildProcess> StartSaver() const {
-    return std::make_unique<ChildProcess>(session_->AsClient({saver_, "/s"}),
-                                          std::vector<std::string>{},
-                                          ChildProcess::Output::Capture);
-  }
-  // Waits until the saver shows anything of its own on the output: the scene's middle is
-  // no longer black.
-  bool WaitForScene(const Box& scene) const {
-    return WaitUntil(
-        [&] {
-          return Statistics(session_->Capture(kOutput),
-                            {scene.left + scene.width / 4, scene.top + scene.height / 4,
-                             scene.width / 2, scene.height / 2})
-                     .nonBlackShare > 0.5;
-        },
-        kLoadTimeout, 50ms);
-  }
-
-  std::unique_ptr<SwaySession> session_;
-  std::string saver_;
-  std::string pointerProgram_;
-};
 
 TEST_F(WaylandSaver, ShowsTheTitleThenTheRunningRoom) {
   StartSway({{}});
