@@ -67,7 +67,8 @@ SwaySession::SwaySession(const std::vector<OutputLayout>& outputs) {
   chmod(folder_.c_str(), 0755);  // nobody runs what is installed here
   OwnedByNobody(folder_ + "/home", 0700);
   OwnedByNobody(folder_ + "/runtime", 0700);
-  std::ofstream(folder_ + "/sway.conf") << "xwayland disable\n";
+  // An output the saver leaves uncovered shows blue.
+  std::ofstream(folder_ + "/sway.conf") << "xwayland disable\noutput * bg #0000ff solid_color\n";
   chmod((folder_ + "/sway.conf").c_str(), 0644);
   sway_ = std::make_unique<ChildProcess>(
       AsClient({"sway", "-c", folder_ + "/sway.conf"},

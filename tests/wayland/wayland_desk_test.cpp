@@ -187,6 +187,48 @@ TEST_F(WaylandDesk, CoversAnOutputAddedWhileItRuns) {
   ExpectAllEnded(Processes(*saver), Clock::now() + SwaySession::kKeyPause);
 }
 
+// An output's process that fails is no input: its output is covered black, the saver says
+// so in one line and goes on; the pointer crossing from there onto the first output is
+// measured on the desk (2 pixels over the edge are jitter), and a click there ends it.
+TEST_F(WaylandDesk, AnOutputWhoseRoomFailsIsCoveredBlackAndTheOtherGoesOn) {
+  StartSway(kTwoOutputs);
+  VirtualPointer pointer(*session_, pointerProgram_);
+  pointer.MoveTo(1921, 500, kDeskWidth, kDeskHeight);
+  // A signal sent to a room stands for its crash, which the sanitizers would otherwise
+  // report and turn into an exit with status 1.
+  const auto saver = StartSaver({"ASAN_OPTIONS=handle_segv=0"});
+  WaitForRooms(kTwoOutputs);
+  const std::vector<pid_t> children = ChildrenOf(saver->Pid());
+  ASSERT_EQ(children.size(), 1U);
+  kill(children[0], SIGSEGV);
+  ASSERT_TRUE(WaitUntil([&] { return Ended(children[0]); }, 2s));
+  const std::string second = SwaySession::OutputName(2);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const Screenshot shot = session_->Capture(second);
+        return Statistics(shot, {0, 0, shot.width, shot.height}).nonBlackShare == 0.0;
+      },
+      2s, 20ms))
+      << "the output was not covered black";
+  // Over the edge and back, a pixel or two at a time: the black cover's positions and the
+  // first output's are both on the desk.
+  for (const int x : {1922, 1919, 1920}) {
+    pointer.MoveTo(x, 500, kDeskWidth, kDeskHeight);
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(saver->Running()) << "a failed room, or the pointer's crossing, ended the saver";
+  const std::string error = saver->Stderr();
+  EXPECT_NE(error.find("the room on monitor " + second + " ended with signal 11"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+
+  const auto clickedAt = Clock::now();
+  pointer.Click();
+  ExpectAllEnded({saver->Pid()}, clickedAt);
+}
+
 // The kernel ends the other outputs' processes with the first, however it ends.
 TEST_F(WaylandDesk, NoProcessOutlivesTheFirstKilledOutright) {
   StartSway(kTwoOutputs);

@@ -12,8 +12,8 @@ void WaylandSaver::StartSway(const std::vector<OutputLayout>& outputs) {
   pointerProgram_ = session_->Install(QG_VIRTUAL_POINTER);
 }
 
-std::unique_ptr<ChildProcess> WaylandSaver::StartSaver() const {
-  return std::make_unique<ChildProcess>(session_->AsClient({saver_, "/s"}),
+std::unique_ptr<ChildProcess> WaylandSaver::StartSaver(const std::vector<std::string>& env) const {
+  return std::make_unique<ChildProcess>(session_->AsClient({saver_, "/s"}, env),
                                         std::vector<std::string>{}, ChildProcess::Output::Capture);
 }
 

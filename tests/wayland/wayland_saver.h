@@ -24,7 +24,8 @@ class WaylandSaver : public ::testing::Test {
   void SetUp() override;
 
   void StartSway(const std::vector<OutputLayout>& outputs);
-  std::unique_ptr<ChildProcess> StartSaver() const;
+  // The saver, with these variables added to the session's.
+  std::unique_ptr<ChildProcess> StartSaver(const std::vector<std::string>& env = {}) const;
   // Waits until the saver shows anything of its own on the output: the scene's middle is
   // no longer black.
   bool WaitForScene(const Box& scene, const std::string& output = SwaySession::OutputName(1)) const;
