@@ -15,6 +15,8 @@
 #   bench/desk_side_by_side.sh [seconds per run, default 60] [runs, default 3]
 #     [build, default build/release] [another build to compare with]
 set -euo pipefail
+# The saver talks to the X servers started here, even in a Wayland session.
+unset WAYLAND_DISPLAY
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}

@@ -8,6 +8,8 @@
 # The reference defaults to noseguy (xscreensaver-data-extra); any display mode taking
 # -root will do, e.g. /usr/libexec/xscreensaver/pacman.
 set -euo pipefail
+# The saver talks to the X servers started here, even in a Wayland session.
+unset WAYLAND_DISPLAY
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}

@@ -7,6 +7,8 @@
 # e.g. bench/saver_side_by_side.sh 60 3 new=1920x1080:build/release/app/quenbrygate \
 #        noseguy=1920x1080:'/usr/libexec/xscreensaver/noseguy -root'
 set -euo pipefail
+# The saver talks to the X servers started here, even in a Wayland session.
+unset WAYLAND_DISPLAY
 cd "$(dirname "$0")/.."
 
 seconds=$1

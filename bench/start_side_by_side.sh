@@ -5,6 +5,8 @@
 # Quenbrygate.scr (cross builds) are run under Wine.
 #   bench/start_side_by_side.sh BEFORE_BUILD [AFTER_BUILD, default build/release] [runs, default 7]
 set -euo pipefail
+# The saver talks to the X servers started here, even in a Wayland session.
+unset WAYLAND_DISPLAY
 cd "$(dirname "$0")/.."
 
 before=$1

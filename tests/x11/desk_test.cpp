@@ -151,7 +151,7 @@ class Desk : public ::testing::Test {
         // A signal sent to a room stands for its crash, which the sanitizers would
         // otherwise report and turn into an exit with status 1.
         std::vector<std::string>{
-            "DISPLAY=" + server_->DisplayName(),
+            "DISPLAY=" + server_->DisplayName(), kNoWayland,
             "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS,
             "ASAN_OPTIONS=handle_segv=0"},
         output);

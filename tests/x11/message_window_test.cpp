@@ -71,7 +71,7 @@ TEST_P(OwnMessageWindow, ShowsTheMessageAndEndsWhenClosed) {
   x.MovePointer(5, 5);
   // No dialog helper either, whatever this machine has installed.
   ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
-                     {"DISPLAY=" + server_->DisplayName(), "PATH=/nonexistent",
+                     {"DISPLAY=" + server_->DisplayName(), "PATH=/nonexistent", kNoWayland,
                       "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
                      ChildProcess::Output::Capture);
   std::optional<Window> box;

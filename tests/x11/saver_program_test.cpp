@@ -69,6 +69,7 @@ class SaverProgram : public ::testing::Test {
                                              std::vector<std::string> env = {}) {
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     env.push_back("DISPLAY=" + server_->DisplayName());
+    env.push_back(kNoWayland);
     env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
     return std::make_unique<ChildProcess>(arguments, env);
   }
@@ -161,7 +162,7 @@ TEST_F(SaverProgram, ShowsTheSamePicturesOnAServerWithoutSharedMemory) {
   auto shared = Start({"/s"});
   const std::optional<Screenshot> sharedTitle = ExpectTitle(X(), kStartTimeout);
   ChildProcess sent({QG_SAVER_PROGRAM, "/s"},
-                    {"DISPLAY=" + plainServer.DisplayName(),
+                    {"DISPLAY=" + plainServer.DisplayName(), kNoWayland,
                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   const std::optional<Screenshot> sentTitle = ExpectTitle(plain, kStartTimeout);
   ASSERT_TRUE(sharedTitle && sentTitle);
@@ -375,6 +376,7 @@ TEST_P(SaverRefuses, WithItsStatusAndOneLine) {
   std::vector<std::string> arguments = c.arguments;
   arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
   std::vector<std::string> env = c.env;
+  env.push_back(kNoWayland);
   env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS);
   if (std::none_of(env.begin(), env.end(),
                    [](const auto& e) { return e.starts_with("DISPLAY="); })) {
@@ -460,10 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Configuration mode without a display cannot show its message in any window: it says it
 // on stderr, with the reason, and fails.
 TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
-  ChildProcess saver(
-      {QG_SAVER_PROGRAM, "/c"},
-      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
-      ChildProcess::Output::Capture);
+  ChildProcess saver({QG_SAVER_PROGRAM, "/c"},
+                     {"DISPLAY=:9876", kNoWayland,
+                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+                     ChildProcess::Output::Capture);
   const std::optional<int> status = saver.WaitForExit(5s);
   ASSERT_TRUE(status) << "still running";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
@@ -475,9 +477,10 @@ TEST_F(SaverProgram, ConfigurationWithoutDisplayPrintsTheMessage) {
 // Help and version lost to a full disk are failures, not successes.
 TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
   for (const char* argument : {"--help", "--version"}) {
-    ChildProcess saver({QG_SAVER_PROGRAM, argument},
-                       {"LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
-                       ChildProcess::Output::FullDevice);
+    ChildProcess saver(
+        {QG_SAVER_PROGRAM, argument},
+        {kNoWayland, "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
+        ChildProcess::Output::FullDevice);
     const std::optional<int> status = saver.WaitForExit(5s);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(ExitCode(*status), 1) << argument;
@@ -488,9 +491,9 @@ TEST_F(SaverProgram, FailsWhenItsOutputIsLost) {
 
 // -display names the server to use: here the only one there is, DISPLAY naming none.
 TEST_F(SaverProgram, DrawsOnTheDisplayItIsGiven) {
-  ChildProcess saver(
-      {QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
-      {"DISPLAY=:9876", "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
+  ChildProcess saver({QG_SAVER_PROGRAM, "--window", "-display", server_->DisplayName()},
+                     {"DISPLAY=:9876", kNoWayland,
+                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS});
   WaitForWindow(saver);
   ASSERT_TRUE(saver.Running());
   X().PressKey(XK_Escape);
@@ -844,7 +847,7 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
   for (int start = 0; start < kStarts; ++start) {
     const XvfbServer server(640, 480, {}, XvfbServer::Reset::WhenLastClientLeaves);
     ChildProcess saver({QG_SAVER_PROGRAM, "-root"},
-                       {"DISPLAY=" + server.DisplayName(),
+                       {"DISPLAY=" + server.DisplayName(), kNoWayland,
                         "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS},
                        ChildProcess::Output::Capture);
     // A refused connection ends the program within milliseconds.
@@ -867,7 +870,7 @@ TEST_F(SaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
   XMapWindow(d, host);
   XSync(d, False);
   std::vector<std::string> env{
-      "DISPLAY=" + server_->DisplayName(),
+      "DISPLAY=" + server_->DisplayName(), kNoWayland,
       "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
                      ChildProcess::Output::Capture);
@@ -910,7 +913,7 @@ TEST_F(SaverProgram, AWindowIdOfMoreThanThirtyTwoBitsIsNoWindow) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.begin(), QG_SAVER_PROGRAM);
     std::vector<std::string> env{
-        "DISPLAY=" + server_->DisplayName(),
+        "DISPLAY=" + server_->DisplayName(), kNoWayland,
         "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
     if (!c.variable.empty()) env.push_back(c.variable);
     ChildProcess saver(arguments, env, ChildProcess::Output::Capture);
@@ -959,7 +962,7 @@ TEST(DirectColorServer, ItsOwnWindowShowsTrueColoursAndAHostsIsRefused) {
   XClient x(server.DisplayName());
   ASSERT_EQ(DefaultVisual(x.Raw(), 0)->c_class, DirectColor);
   const std::vector<std::string> env{
-      "DISPLAY=" + server.DisplayName(),
+      "DISPLAY=" + server.DisplayName(), kNoWayland,
       "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
   {
     ChildProcess saver({QG_SAVER_PROGRAM, "-root"}, env, ChildProcess::Output::Capture);

@@ -14,6 +14,11 @@
 
 #include "tests/support/child_process.h"
 
+// In the environment of every saver the X11 tests start: an empty WAYLAND_DISPLAY names no
+// compositor, so the saver talks to the tests' X server even when they run in a Wayland
+// session.
+inline constexpr const char* kNoWayland = "WAYLAND_DISPLAY=";
+
 // An Xvfb server on a display number it picks itself; stopped on destruction.
 class XvfbServer {
  public:
