@@ -17,7 +17,10 @@ SurfacePainter::~SurfacePainter() {
 void SurfacePainter::Fit(ScreenSize window, double scale) {
   Reset(window, scale);
   window_ = window;
-  for (auto& buffer : buffers_) buffer = std::make_unique<ShmBuffer>(shm_, window);
+  // A compositor that copies a buffer as it is committed gives it back at once, so one is
+  // enough; the second is made only once the first is still held when a frame is due.
+  for (auto& buffer : buffers_) buffer.reset();
+  buffers_[0] = std::make_unique<ShmBuffer>(shm_, window);
   turns_ = BufferTurns(buffers_.size());
   blank_ = true;
   queued_.clear();
@@ -44,9 +47,14 @@ void SurfacePainter::Paint(std::vector<Rect> areas, const Rect& bounds) {
 
 void SurfacePainter::Flush(uint64_t nowMs) {
   if (queued_.empty() || frame_ != nullptr) return;
-  const auto free = std::find_if(buffers_.begin(), buffers_.end(),
-                                 [](const auto& buffer) { return buffer && !buffer->Busy(); });
-  if (free == buffers_.end()) return;  // given back soon: the next wake paints
+  auto free = std::find_if(buffers_.begin(), buffers_.end(),
+                           [](const auto& buffer) { return buffer && !buffer->Busy(); });
+  if (free == buffers_.end()) {
+    free = std::find(buffers_.begin(), buffers_.end(), nullptr);
+    if (free == buffers_.end()) return;  // given back soon: the next wake paints
+    // Black, as the first was: it lacks all that has been painted since, which it is behind by.
+    *free = std::make_unique<ShmBuffer>(shm_, window_);
+  }
   target_ = free->get();
   const std::vector<Rect> areas =
       turns_.Paint(static_cast<size_t>(free - buffers_.begin()), queued_);
