@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "assets/register_images.h"
 #include "platform/program_run.h"
 #include "platform/sdl/sdl_shell.h"
+#ifdef QG_IDLE_WATCH
+#include "platform/idle/idle_program.h"
+#endif
 #ifdef QG_WAYLAND_BACKEND
 #include "platform/wayland/wayland_shell.h"
 #endif
@@ -59,6 +63,13 @@ int Run(const std::vector<std::string>& arguments) {
   if (mode == SaverMode::Preview) return EXIT_SUCCESS;  // no preview pane here
   // Xlib and SDL, and any child they start, all read the display from the environment.
   if (options.display) setenv("DISPLAY", options.display->c_str(), 1);
+  if (options.idle) {
+#ifdef QG_IDLE_WATCH
+    return RunIdleWatch(Self, *options.idle);
+#else
+    throw std::runtime_error("this build has no idle watcher");
+#endif
+  }
 
   RegisterImages();
   try {
