@@ -14,7 +14,8 @@ unsigned long Largest(unsigned long mask) {
 // Cell i of a channel: i of its largest value, from black to full.
 unsigned short Level(unsigned long i, unsigned long mask) {
   const unsigned long largest = Largest(mask);
-  return largest == 0 ? 0 : static_cast<unsigned short>(std::min(i, largest) * 65535 / largest);
+  if (largest == 0) return 0;
+  return static_cast<unsigned short>(std::min(i, largest) * 65535 / largest);
 }
 
 }  // namespace
