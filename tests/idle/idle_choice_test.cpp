@@ -35,14 +35,15 @@ TEST_P(IdleChoice, TakesTheFirstTheSessionHasThatOpens) {
   const ChoiceCase& c = GetParam();
   std::vector<std::string> tried;
   std::vector<IdleSourceKind> kinds;
-  for (const auto& [name, needs] : {std::pair{"ext", Needs::Wayland},
-                                    {"kde", Needs::Wayland},
-                                    {"gnome", Needs::SessionBus},
-                                    {"x11", Needs::X11}}) {
+  for (const auto& kind : {std::pair{"ext", Needs::Wayland},
+                           {"kde", Needs::Wayland},
+                           {"gnome", Needs::SessionBus},
+                           {"x11", Needs::X11}}) {
+    const char* name = kind.first;
     const bool opens = std::find_if(c.opening.begin(), c.opening.end(), [&](const char* o) {
                          return std::string(o) == name;
                        }) != c.opening.end();
-    kinds.push_back({name, needs, [&tried, name, opens](std::chrono::milliseconds idle) {
+    kinds.push_back({name, kind.second, [&tried, name, opens](std::chrono::milliseconds idle) {
                        EXPECT_EQ(idle.count(), 1200);
                        tried.emplace_back(name);
                        if (!opens) throw std::runtime_error(std::string(name) + " refused");
