@@ -25,7 +25,7 @@ constexpr const char* kOwnerMatch =
 uint32_t AddWatch(sd_bus* bus, const char* method, const uint64_t* intervalMs) {
   sd_bus_message* call = nullptr;
   if (sd_bus_message_new_method_call(bus, &call, kMonitor, kPath, kMonitor, method) < 0) return 0;
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{};  // SD_BUS_ERROR_NULL, a C compound literal
   sd_bus_message* reply = nullptr;
   const bool asked =
       (intervalMs == nullptr || sd_bus_message_append(call, "t", *intervalMs) >= 0) &&
@@ -52,7 +52,7 @@ GnomeIdleSource::GnomeIdleSource(std::chrono::milliseconds idle) {
   sd_bus* bus = nullptr;
   if (sd_bus_open_user(&bus) < 0) throw std::runtime_error("no session bus");
   bus_.reset(bus);
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{};  // SD_BUS_ERROR_NULL, a C compound literal
   sd_bus_message* reply = nullptr;
   const char* owner = nullptr;
   const bool owned = sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
