@@ -4,7 +4,8 @@
 # every package the tests rely on is named here: xfonts-base holds the X core fonts that
 # SDL's message box draws with on the tests' X server, llvm the llvm-symbolizer that
 # clang's sanitizers name functions with in their reports (raw addresses without it), and
-# dbus-daemon and dbus-bin the session bus and dbus-send of the idle watcher's tests on mutter.
+# dbus-daemon and dbus-bin the session bus and dbus-send of the idle watcher's tests on
+# mutter.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libsdl2-dev libsdl2-ttf-dev
