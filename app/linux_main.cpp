@@ -14,6 +14,9 @@
 #include "assets/register_images.h"
 #include "platform/linux/system_ticks.h"
 #include "platform/system/program_run.h"
+#ifdef QG_IDLE_WATCH
+#include "platform/idle/idle_program.h"
+#endif
 
 namespace {
 
@@ -50,6 +53,13 @@ int Run(const std::vector<std::string>& arguments) {
   if (mode == SaverMode::Preview) return EXIT_SUCCESS;  // no preview pane here
   // Xlib and SDL, and any child they start, all read the display from the environment.
   if (options.display) setenv("DISPLAY", options.display->c_str(), 1);
+  if (options.idle) {
+#ifdef QG_IDLE_WATCH
+    return RunIdleWatch(Self, *options.idle);
+#else
+    throw std::runtime_error("this build has no idle watcher");
+#endif
+  }
 
   RegisterImages();
   try {

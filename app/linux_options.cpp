@@ -1,7 +1,9 @@
 #include "app/linux_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -17,10 +19,32 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
   return value;
 }
 
+// Minutes as people write them, "10" or "0.5": digits with at most one decimal point
+// between digits, no sign or exponent. Above 0 once rounded to the millisecond, and at
+// most a week, which the compositors' 32-bit millisecond counts hold with room to spare.
+std::optional<std::chrono::milliseconds> ParseMinutes(const std::string& text) {
+  const size_t point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view whole(text);
+  if (!digits(whole.substr(0, point)) ||
+      (point != std::string::npos && !digits(whole.substr(point + 1)))) {
+    return std::nullopt;
+  }
+  double minutes = 0;
+  std::from_chars(text.data(), text.data() + text.size(), minutes, std::chars_format::fixed);
+  constexpr double kMostMinutes = 7 * 24 * 60;
+  const double milliseconds = std::round(minutes * 60000.0);
+  if (milliseconds < 1 || minutes > kMostMinutes) return std::nullopt;
+  return std::chrono::milliseconds(static_cast<int64_t>(milliseconds));
+}
+
 constexpr const char* kWindowIdNeeds = "an X window id (decimal or 0x hexadecimal)";
 constexpr const char* kSeedNeeds = "a number (decimal or 0x hexadecimal)";
 constexpr const char* kDisplayNeeds = "an X display name";
 constexpr const char* kBackendNeeds = "x11 or wayland";
+constexpr const char* kIdleNeeds = "minutes, a number above 0 and at most 10080 such as 10 or 0.5";
 
 // One option with what it was given: "--seed 5" and "--seed=5" alike.
 class OptionReader {
@@ -111,6 +135,11 @@ LinuxOptions ParseLinuxOptions(const std::vector<std::string>& arguments,
       }
       options.backend =
           value == "x11" ? LinuxOptions::Backend::X11 : LinuxOptions::Backend::Wayland;
+    } else if (name == "--idle") {
+      const std::string& value = option.Value(kIdleNeeds);
+      options.idle = ParseMinutes(value);
+      if (!options.idle)
+        throw UsageError(name + " needs " + kIdleNeeds + ", not \"" + value + "\"");
     } else if (name == "-display" || name == "--display") {
       options.display = option.Value(kDisplayNeeds);
       if (options.display->empty()) throw UsageError(name + " needs " + kDisplayNeeds);
@@ -152,6 +181,9 @@ std::string LinuxUsage() {
          "  --seed N       build the same room every time (decimal or 0x hexadecimal)\n"
          "  --backend=x11|wayland  the window system to use; by default Wayland when\n"
          "                 $WAYLAND_DISPLAY is set and no X window or display is named\n"
+         "  --idle MINUTES stay in the session and start the saver full screen each time\n"
+         "                 the user has been idle this long (decimals allowed: 0.5 is\n"
+         "                 30 seconds); see quenbrygate(6) for the sources it asks\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "  --monitor-room=ROOM  internal: how the full-screen saver starts itself on\n"

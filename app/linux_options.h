@@ -1,10 +1,11 @@
 // The Linux screensaver's own command-line additions, next to the mode argument:
 // --window, -window-id ID (or XSCREENSAVER_WINDOW), -root, -display NAME, --seed N,
-// --backend=x11|wayland, --help and --version, and the internal --monitor-room=ROOM with which the
-// full-screen saver starts itself on another monitor. An option with a value takes it as the next
-// argument or after "=" in its -- form (--seed=5).
+// --backend=x11|wayland, --idle MINUTES, --help and --version, and the internal
+// --monitor-room=ROOM with which the full-screen saver starts itself on another monitor. An option
+// with a value takes it as the next argument or after "=" in its -- form (--seed=5).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,8 @@ struct LinuxOptions {
   std::optional<std::string> display;  // instead of $DISPLAY
   std::optional<MonitorRoom> monitorRoom;
   Backend backend = Backend::Automatic;
+  // --idle: watch the session instead, and start the saver after this long without input.
+  std::optional<std::chrono::milliseconds> idle;
 };
 
 // A malformed value of one of the options above; what() names the option.

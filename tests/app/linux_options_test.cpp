@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -72,6 +73,20 @@ TEST(LinuxOptions, ReadsTheDisplay) {
   EXPECT_EQ(ParseLinuxOptions({"-display", ":77"}, nullptr).display, ":77");
   EXPECT_EQ(ParseLinuxOptions({"-root", "--display=host:1.0"}, nullptr).display, "host:1.0");
   EXPECT_FALSE(ParseLinuxOptions({"/s"}, nullptr).display.has_value());
+}
+
+// Minutes, whole or with decimals, to the millisecond.
+TEST(LinuxOptions, ReadsTheIdleTime) {
+  const auto idle = [](const std::vector<std::string>& arguments) {
+    return ParseLinuxOptions(arguments, nullptr).idle;
+  };
+  EXPECT_EQ(idle({"--idle", "10"}), std::chrono::minutes(10));
+  EXPECT_EQ(idle({"--idle", "0.02"}), std::chrono::milliseconds(1200));
+  EXPECT_EQ(idle({"--idle=1.5"}), std::chrono::seconds(90));
+  EXPECT_EQ(idle({"--idle", "007"}), std::chrono::minutes(7));
+  EXPECT_EQ(idle({"--idle", "0.00001"}), std::chrono::milliseconds(1));
+  EXPECT_EQ(idle({"--idle", "10080"}), std::chrono::hours(7 * 24));
+  EXPECT_FALSE(idle({"/s"}).has_value());
 }
 
 // What the full-screen saver passes to the process it starts for another monitor.
@@ -168,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {"-window-id"},
                       "-window-id needs an X window id (decimal or 0x hexadecimal)"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Minutes are digits with at most one decimal point between digits, above 0 once rounded
+// to the millisecond and at most a week.
+TEST(LinuxOptions, RefusesMalformedIdleTimes) {
+  const std::string needs =
+      "--idle needs minutes, a number above 0 and at most 10080 such as 10 or 0.5";
+  for (const char* value : {"0", "0.0", "0.000001", "10080.01", "-5", "+5", "1e3", "1,5", ".5",
+                            "5.", "1.2.3", " 5", "5 ", "inf", "nan", "0x10", ""}) {
+    try {
+      ParseLinuxOptions({"--idle", value}, nullptr);
+      ADD_FAILURE() << "accepted \"" << value << '"';
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), needs + ", not \"" + value + "\"");
+    }
+  }
+  EXPECT_THROW(ParseLinuxOptions({"--idle"}, nullptr), UsageError);
+}
 
 TEST(LinuxOptions, ChoosesWaylandForACompositorUnlessAnX11TargetIsGiven) {
   using Backend = LinuxOptions::Backend;

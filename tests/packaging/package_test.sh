@@ -23,6 +23,7 @@ deb=$work/out/quenbrygate_0.8-1_$(dpkg --print-architecture).deb
 echo "== it holds the expected files"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort >"$work/contents"
 diff -u - "$work/contents" <<'LIST' || fail "package contents"
+-rw-r--r-- ./usr/lib/systemd/user/quenbrygate-idle.service
 -rw-r--r-- ./usr/share/doc/quenbrygate/changelog.Debian.gz
 -rw-r--r-- ./usr/share/doc/quenbrygate/copyright
 -rw-r--r-- ./usr/share/lintian/overrides/quenbrygate
@@ -61,6 +62,16 @@ saver=$root/usr/libexec/xscreensaver/quenbrygate
 grep -q '<screensaver name="quenbrygate"' "$root/usr/share/xscreensaver/config/quenbrygate.xml" ||
   fail "no xscreensaver description"
 "$saver" /p 1 || fail "the installed program does not run"
+# The idle watcher's unit runs the packaged program, which knows --idle (and says why it
+# cannot watch here, in the scratch root's empty session), and no package script enables it.
+unit=$root/usr/lib/systemd/user/quenbrygate-idle.service
+exec_start=$(sed -n 's/^ExecStart=//p' "$unit")
+[[ $exec_start == "/usr/libexec/xscreensaver/quenbrygate --idle 10" ]] || fail "unit runs $exec_start"
+if env -i "$saver" --idle 10 2>"$work/idle.err"; then fail "--idle watched nothing"; fi
+grep -q 'nothing here tells when the user is idle' "$work/idle.err" || fail "--idle: $(cat "$work/idle.err")"
+if dpkg-deb -e "$deb" "$work/control" && ls "$work/control" | grep -qE 'inst|rm'; then
+  fail "the package has maintainer scripts"
+fi
 
 echo "== the helper adds the saver to ~/.xscreensaver once and keeps the rest"
 helper=$root/usr/bin/quenbrygate-add-to-xscreensaver

@@ -7,10 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,8 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
@@ -32,13 +28,6 @@ bool OnPath(const std::string& program) {
     if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
   }
   return false;
-}
-
-void OwnedByNobody(const std::string& path, mode_t mode) {
-  std::filesystem::create_directories(path);
-  if (chown(path.c_str(), kNobody, kNobody) != 0 || chmod(path.c_str(), mode) != 0) {
-    throw std::runtime_error("cannot hand " + path + " to nobody: " + std::strerror(errno));
-  }
 }
 
 std::string Formatted(double scale) {
@@ -61,27 +50,22 @@ std::string SwaySession::OutputName(int n) {
 }
 
 SwaySession::SwaySession(const std::vector<OutputLayout>& outputs) {
-  char folder[] = "/tmp/qg-sway-XXXXXX";
-  if (mkdtemp(folder) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = folder;
-  chmod(folder_.c_str(), 0755);  // nobody runs what is installed here
-  OwnedByNobody(folder_ + "/home", 0700);
-  OwnedByNobody(folder_ + "/runtime", 0700);
+  const std::string& folder = folder_.Path();
   // An output the saver leaves uncovered shows blue.
-  std::ofstream(folder_ + "/sway.conf") << "xwayland disable\noutput * bg #0000ff solid_color\n";
-  chmod((folder_ + "/sway.conf").c_str(), 0644);
+  std::ofstream(folder + "/sway.conf") << "xwayland disable\noutput * bg #0000ff solid_color\n";
+  chmod((folder + "/sway.conf").c_str(), 0644);
   sway_ = std::make_unique<ChildProcess>(
-      AsClient({"sway", "-c", folder_ + "/sway.conf"},
+      AsClient({"sway", "-c", folder + "/sway.conf"},
                {"WLR_BACKENDS=headless", "WLR_RENDERER=pixman", "WLR_LIBINPUT_NO_DEVICES=1"}),
       std::vector<std::string>{}, ChildProcess::Output::Capture);
   const bool up = WaitUntil(
       [&] {
         if (!sway_->Running()) return true;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/runtime")) {
+        for (const auto& entry : std::filesystem::directory_iterator(RuntimeFolder())) {
           const std::string name = entry.path().filename().string();
           if (name.starts_with("sway-ipc.")) socket_ = entry.path().string();
         }
-        return !socket_.empty() && std::filesystem::exists(folder_ + "/runtime/wayland-1");
+        return !socket_.empty() && std::filesystem::exists(RuntimeFolder() + "/wayland-1");
       },
       10s, 20ms);
   if (!up || !sway_->Running()) {
@@ -100,41 +84,12 @@ SwaySession::SwaySession(const std::vector<OutputLayout>& outputs) {
   }
 }
 
-SwaySession::~SwaySession() {
-  sway_.reset();  // killed and reaped
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
-std::string SwaySession::Install(const std::string& file) const {
-  std::string copy = folder_ + "/" + std::filesystem::path(file).filename().string();
-  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
-  chmod(copy.c_str(), 0755);
-  return copy;
-}
-
 std::vector<std::string> SwaySession::AsClient(const std::vector<std::string>& argv,
                                                const std::vector<std::string>& env) const {
-  std::vector<std::string> line{"setpriv",
-                                "--reuid=65534",
-                                "--regid=65534",
-                                "--clear-groups",
-                                "env",
-                                "-i",
-                                "HOME=" + folder_ + "/home",
-                                "PATH=/usr/bin:/bin",
-                                "LANG=C.UTF-8",
-                                "XDG_RUNTIME_DIR=" + folder_ + "/runtime"};
-  // env takes the last of a name given twice: a nested compositor's display wins.
-  line.push_back("WAYLAND_DISPLAY=wayland-1");
-  if (!socket_.empty()) line.push_back("SWAYSOCK=" + socket_);
-  // A sanitizer build's options reach the saver, which runs under this clean environment.
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) line.push_back(std::string(name) + "=" + value);
-  }
-  line.insert(line.end(), env.begin(), env.end());
-  line.insert(line.end(), argv.begin(), argv.end());
-  return line;
+  // env comes after: a nested compositor's display wins.
+  std::vector<std::string> session{"WAYLAND_DISPLAY=wayland-1"};
+  if (!socket_.empty()) session.push_back("SWAYSOCK=" + socket_);
+  return folder_.AsNobody(argv, session, env);
 }
 
 bool SwaySession::Message(const std::vector<std::string>& arguments) const {

@@ -1,7 +1,6 @@
 // A headless sway of the tests' own (wlroots' headless backend, software rendering, no
-// Xwayland, so that only native clients show anything), with its outputs laid out as asked.
-// sway refuses to run as root, as CI runs, so it and every client of it run as the user
-// nobody, in a folder of the session's that nobody may use.
+// Xwayland, so that only native clients show anything), with its outputs laid out as asked,
+// run as the user nobody in a folder of its own.
 // GoogleTest comes before Xlib (through x_session.h), whose macros would break it.
 #pragma once
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/wayland/nobody_folder.h"
 #include "tests/x11/x_session.h"
 
 struct OutputLayout {
@@ -33,17 +33,16 @@ class SwaySession {
   static bool Installed();
 
   explicit SwaySession(const std::vector<OutputLayout>& outputs);
-  ~SwaySession();
   SwaySession(const SwaySession&) = delete;
   SwaySession& operator=(const SwaySession&) = delete;
 
   // The folders nobody owns there: its home, and its runtime folder, where the sockets are.
-  std::string Home() const { return folder_ + "/home"; }
-  std::string RuntimeFolder() const { return folder_ + "/runtime"; }
+  std::string Home() const { return folder_.Home(); }
+  std::string RuntimeFolder() const { return folder_.RuntimeFolder(); }
   // The name of the n-th output asked for, counting from 1 ("HEADLESS-1").
   static std::string OutputName(int n);
   // A copy of the file in the session's folder, which the user nobody may read and run.
-  std::string Install(const std::string& file) const;
+  std::string Install(const std::string& file) const { return folder_.Install(file); }
   // The command line that runs argv as nobody on this compositor, with these variables
   // (WAYLAND_DISPLAY among them for another compositor nested in this one).
   std::vector<std::string> AsClient(const std::vector<std::string>& argv,
@@ -62,9 +61,9 @@ class SwaySession {
   void Freeze(bool frozen) const;
 
  private:
-  std::string folder_;
+  NobodyFolder folder_{"sway"};
   std::string socket_;
-  std::unique_ptr<ChildProcess> sway_;
+  std::unique_ptr<ChildProcess> sway_;  // after folder_: sway is ended before its folder goes
 };
 
 // A screenshot from a compositor's PNG file.
