@@ -20,10 +20,19 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
   return 0;
 }
 
+// The host's window, whose errors mean it was destroyed; 0 for none.
+uint64_t hostWindow = 0;
+
 int EndWithOneLine(Display* display, XErrorEvent* error) {
   // SDL wakes its event wait with a message to the window, sent on a second connection
   // that can reach the server after the window has been destroyed on the first: harmless.
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && hostWindow != 0 &&
+      error->resourceid == hostWindow) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                 WindowDestroyed(hostWindow).c_str());
+    std::_Exit(EXIT_FAILURE);
+  }
   char text[160] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "%s: X error: %s (request %d, resource 0x%lx)\n",
@@ -71,4 +80,14 @@ void X11Checks::RequireWindow(uint64_t window) const {
 
 void EndOnX11ErrorsBriefly() {
   XSetErrorHandler(EndWithOneLine);
+}
+
+std::string WindowDestroyed(uint64_t window) {
+  char id[32];
+  std::snprintf(id, sizeof id, "0x%llx", static_cast<unsigned long long>(window));
+  return std::string("the window ") + id + " was destroyed";
+}
+
+void EndOnErrorsAboutWindowAsDestroyed(uint64_t window) {
+  hostWindow = window;
 }

@@ -50,6 +50,7 @@ X11Shell::X11Shell(X11WindowOptions options)
   }
   if (options_.kind == X11WindowOptions::Kind::Foreign) {
     checks.RequireWindow(options_.foreignWindow);
+    EndOnErrorsAboutWindowAsDestroyed(options_.foreignWindow);
   }
   const char* resources = XResourceManagerString(checks.Connection());
   declaredScale_ =
@@ -331,9 +332,7 @@ void X11Shell::HandleXEvent(XEvent& event) {
       // A host that destroys its window and goes on leaves nothing to draw in: the saver
       // would wait in the dark for good. Its own window destroyed ends it as a close does.
       if (options_.kind == X11WindowOptions::Kind::Foreign) {
-        char id[32];
-        std::snprintf(id, sizeof id, "0x%lx", xWindow_);
-        throw std::runtime_error(std::string("the window ") + id + " was destroyed");
+        throw std::runtime_error(WindowDestroyed(xWindow_));
       }
       if (events_.close) events_.close();
       break;

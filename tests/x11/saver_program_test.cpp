@@ -863,35 +863,52 @@ TEST(SaverStart, OnAServerWithNoOtherClientAlwaysRuns) {
 
 // A host that destroys its window and goes on, as a host ending its display mode carelessly
 // does: the saver has nothing left to draw in, and ends with one line rather than waiting
-// in the dark for good.
+// in the dark for good. A drawing the server takes up only after the window went (held
+// back by a grab of the server, the saver stopped meanwhile) is refused before the saver
+// reads of the end: that refusal says the same.
 TEST_F(SaverProgram, AHostWindowDestroyedEndsItWithOneLine) {
   Display* d = X().Raw();
-  const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, BlackPixel(d, 0));
-  XMapWindow(d, host);
-  XSync(d, False);
-  std::vector<std::string> env{
-      "DISPLAY=" + server_->DisplayName(), kNoWayland,
-      "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
-  ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
-                     ChildProcess::Output::Capture);
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        return Statistics(X().Capture(host), {0, 20, 800, 560}).nonBlackShare > 0.9;
-      },
-      kLoadTimeout, 50ms))
-      << "the scene never came";
+  for (const bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "destroyed under a drawing of the saver's" : "destroyed while it runs");
+    const Window host = XCreateSimpleWindow(d, X().Root(), 0, 0, 800, 600, 0, 0, BlackPixel(d, 0));
+    XMapWindow(d, host);
+    XSync(d, False);
+    std::vector<std::string> env{
+        "DISPLAY=" + server_->DisplayName(), kNoWayland,
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QG_LSAN_SUPPRESSIONS};
+    ChildProcess saver({QG_SAVER_PROGRAM, "-window-id", std::to_string(host)}, env,
+                       ChildProcess::Output::Capture);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          return Statistics(X().Capture(host), {0, 20, 800, 560}).nonBlackShare > 0.9;
+        },
+        kLoadTimeout, 50ms))
+        << "the scene never came";
 
-  XDestroyWindow(d, host);
-  XSync(d, False);
-  const auto destroyedAt = Clock::now();
-  const std::optional<int> status = saver.WaitForExit(5s);
-  ASSERT_TRUE(status) << "still running";
-  EXPECT_LT(Milliseconds(Clock::now() - destroyedAt), 1000.0);
-  EXPECT_EQ(ExitCode(*status), 1);
-  const std::string err = saver.Stderr();
-  EXPECT_TRUE(err.starts_with("quenbrygate: ") && err.find("destroyed") != std::string::npos)
-      << err;
-  EXPECT_EQ(err.find('\n'), err.size() - 1) << "not one line: " << err;
+    if (drawing) {
+      XGrabServer(d);
+      XSync(d, False);
+      std::this_thread::sleep_for(200ms);  // a few ticks' drawings wait in the server
+      saver.Signal(SIGSTOP);
+    }
+    XDestroyWindow(d, host);
+    XSync(d, False);
+    if (drawing) {
+      XUngrabServer(d);
+      XSync(d, False);
+      std::this_thread::sleep_for(100ms);
+      saver.Signal(SIGCONT);
+    }
+    const auto destroyedAt = Clock::now();
+    const std::optional<int> status = saver.WaitForExit(5s);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_LT(Milliseconds(Clock::now() - destroyedAt), 1000.0);
+    EXPECT_EQ(ExitCode(*status), 1);
+    const std::string err = saver.Stderr();
+    EXPECT_TRUE(err.starts_with("quenbrygate: the window 0x") && err.ends_with(" was destroyed\n"))
+        << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "not one line: " << err;
+  }
 }
 
 // The protocol carries 32 bits of a window id: an id whose lower 32 bits name a real window
