@@ -25,3 +25,18 @@ void PaintedWindow::Repaint(std::vector<Rect> areas) {
 void PaintedWindow::RepaintAll() {
   Repaint({Rect{0, 0, size_.width, size_.height}});
 }
+
+void PaintedWindow::Follow(RestState::Turn turn, const std::function<void()>& resume) {
+  switch (turn) {
+    case RestState::Turn::Same:
+      return;
+    case RestState::Turn::Rests:
+      SetSeen(false);
+      return;
+    case RestState::Turn::Resumes:
+      if (resume) resume();
+      SetSeen(true);
+      RepaintAll();
+      return;
+  }
+}

@@ -4,10 +4,12 @@
 // only taken, and all of it is put on the screen once it is seen again.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/present/presented_scene.h"
+#include "platform/shell/rest_state.h"
 #include "platform/shell/shell.h"
 
 class PaintedWindow {
@@ -18,6 +20,10 @@ class PaintedWindow {
   void Reset(ScreenSize window, double scale);
   // Whether the window is seen; while it is not, scenes and labels are only taken.
   void SetSeen(bool seen) { seen_ = seen; }
+  // Follows a turn of the rest state: unseen while resting; seen again, `resume` lets the
+  // form catch up with the time (what it presents meanwhile is only taken), then all of the
+  // window is put on the screen once.
+  void Follow(RestState::Turn turn, const std::function<void()>& resume);
 
   // Shell::Present.
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed);

@@ -267,20 +267,7 @@ void WaylandShell::LookAround() {
   const std::optional<uint64_t> asked = painter_->FrameAskedAt();
   rest_.Report(RestState::Unseen::DisplayOff, power_->Off());
   rest_.Report(RestState::Unseen::Hidden, asked && now >= *asked + kUnseenMs);
-  switch (rest_.Update(now)) {
-    case RestState::Turn::Same:
-      break;
-    case RestState::Turn::Rests:
-      painter_->SetSeen(false);
-      break;
-    case RestState::Turn::Resumes:
-      // Seen again: the form catches up with the time, then all of the surface is drawn;
-      // timers go on from now.
-      if (events_.resume) events_.resume();
-      painter_->SetSeen(true);
-      painter_->RepaintAll();
-      break;
-  }
+  painter_->Follow(rest_.Update(now), events_.resume);
 }
 
 void WaylandShell::Run() {

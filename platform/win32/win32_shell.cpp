@@ -318,19 +318,7 @@ void Win32Shell::Run() {
     const uint64_t now = PreciseMs();
     if (desk_) FollowDesk(now);
     if (terminated_) break;
-    switch (rest_.Update(now)) {
-      case RestState::Turn::Same:
-        break;
-      case RestState::Turn::Rests:
-        painter_.SetSeen(false);
-        break;
-      case RestState::Turn::Resumes:
-        // Still unseen while the form presents what it has now: that is drawn with the rest.
-        if (events_.resume) events_.resume();
-        painter_.SetSeen(true);
-        painter_.RepaintAll();
-        break;
-    }
+    painter_.Follow(rest_.Update(now), events_.resume);
     if (!rest_.Resting()) {
       timers_.FireDue([this] { return PreciseMs(); }, [this] { return terminated_; });
     }

@@ -420,20 +420,7 @@ void X11Shell::WaitForEvents() {
 void X11Shell::LookAround() {
   const uint64_t now = TickCount();
   if (desk_) FollowDesk(now);
-  switch (rest_.Update(now)) {
-    case RestState::Turn::Same:
-      break;
-    case RestState::Turn::Rests:
-      painter_->SetSeen(false);
-      break;
-    case RestState::Turn::Resumes:
-      // Back in sight: the form catches up with the time, what it presents meanwhile is
-      // taken, then all of the window is drawn once; timers go on from now.
-      if (events_.resume) events_.resume();
-      painter_->SetSeen(true);
-      painter_->RepaintAll();
-      break;
-  }
+  painter_->Follow(rest_.Update(now), events_.resume);
 }
 
 void X11Shell::Run() {

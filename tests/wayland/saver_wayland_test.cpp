@@ -40,18 +40,7 @@ TEST_F(WaylandSaver, ShowsTheTitleThenTheRunningRoom) {
       },
       kLoadTimeout, 1ms))
       << "never saw the load caption: " << saver->Stderr();
-  EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
-  EXPECT_TRUE(HasWhiteText(title, kWebLabel));
-  EXPECT_GT(Statistics(title, kScene).nonBlackShare, 0.9);
-  EXPECT_GE(Statistics(title, kScene).distinctColours, 32);
-  for (const Box& margin : {Box{0, 0, kScreenWidth, kScene.top},
-                            Box{0, kScene.top + kScene.height, kScreenWidth,
-                                kScreenHeight - kScene.top - kScene.height},
-                            Box{0, kScene.top, kScene.left, kScene.height},
-                            Box{kScene.left + kScene.width, kScene.top,
-                                kScreenWidth - kScene.left - kScene.width, kScene.height}}) {
-    EXPECT_EQ(Statistics(title, margin).nonBlackShare, 0.0);
-  }
+  ExpectTitleShot(title);
   // The room replaces the title, and then only its characters and its clock move.
   ASSERT_TRUE(
       WaitUntil([&] { return ChangedShare(title, session_->Capture(kOutput), kScene) > 0.5; },

@@ -20,6 +20,11 @@ std::optional<Screenshot> ExpectTitle(const XClient& x, std::chrono::millisecond
     ADD_FAILURE() << "never saw the load caption";
     return std::nullopt;
   }
+  ExpectTitleShot(title);
+  return title;
+}
+
+void ExpectTitleShot(const Screenshot& title) {
   EXPECT_TRUE(HasWhiteText(title, kVersionLabel));
   EXPECT_TRUE(HasWhiteText(title, kWebLabel));
   const BoxStatistics titleStats = Statistics(title, kScene);
@@ -34,7 +39,6 @@ std::optional<Screenshot> ExpectTitle(const XClient& x, std::chrono::millisecond
                                 kScreenWidth - kScene.left - kScene.width, kScene.height}}) {
     EXPECT_EQ(Statistics(title, margin).nonBlackShare, 0.0);
   }
-  return title;
 }
 
 void ExpectRunningRoom(const XClient& x, const Screenshot& title) {

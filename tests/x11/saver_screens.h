@@ -20,8 +20,11 @@ inline constexpr Box kWebLabel{376, 910, 150, 24};
 
 bool HasWhiteText(const Screenshot& shot, const Box& box);
 
-// Waits for the title with its load caption, checks its labels, its picture and the black
-// screen around it, and returns it; nothing (and a failure) when it never came.
+// Checks a screenshot of the title: its labels, its picture and the black screen around it.
+void ExpectTitleShot(const Screenshot& title);
+
+// Waits for the title with its load caption, checks it as ExpectTitleShot does, and returns
+// it; nothing (and a failure) when it never came.
 std::optional<Screenshot> ExpectTitle(const XClient& x, std::chrono::milliseconds timeout);
 
 // Once the load caption has gone: waits for the room to replace the title, then checks
