@@ -19,15 +19,23 @@ if [[ "${1:-}" == test ]]; then
     sway grim wtype weston swayidle mutter dbus-daemon dbus-bin)
 fi
 
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+fi
+# The tests' compositors run as nobody and keep their buffers in POSIX shared memory
+# (/dev/shm): a root without one that anyone may write to (a bare chroot) is given one.
+if [[ "${1:-}" == test && $(stat -c %a /dev/shm 2>/dev/null) != 1777 ]]; then
+  echo "Making /dev/shm a shared-memory folder anyone may write to"
+  "${sudo[@]}" mkdir -p /dev/shm
+  mountpoint -q /dev/shm || "${sudo[@]}" mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs /dev/shm
+  "${sudo[@]}" chmod 1777 /dev/shm
 fi
