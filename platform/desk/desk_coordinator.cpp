@@ -78,3 +78,19 @@ DeskCoordinator::End DeskCoordinator::Ended(const ProcessEnd& end, uint64_t nowM
   if (!followAt_) followAt_ = nowMs;
   return End::Changed;
 }
+
+DeskCoordinator::End DeskCoordinator::Ended(std::span<const ProcessEnd> ends, uint64_t nowMs) {
+  End heard = End::Changed;
+  for (const ProcessEnd& end : ends) {
+    switch (Ended(end, nowMs)) {
+      case End::Input:
+        return End::Input;
+      case End::Failed:
+        heard = End::Failed;
+        break;
+      case End::Changed:
+        break;
+    }
+  }
+  return heard;
+}

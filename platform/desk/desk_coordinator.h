@@ -78,6 +78,9 @@ class DeskCoordinator {
     Failed,   // it failed, told in one line on stderr: its room is left without a process
   };
   End Ended(const ProcessEnd& end, uint64_t nowMs);
+  // The ends a pool reported at once, heard in order: Input as soon as one was input (the
+  // rest no longer matter), else Failed when any failed, else Changed.
+  End Ended(std::span<const ProcessEnd> ends, uint64_t nowMs);
 
  private:
   void Start(const MonitorRoom& room);

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/linux/local_time.h"
-#include "platform/linux/system_ticks.h"
 #include "platform/present/presentation_scale.h"
 
 namespace {
@@ -140,22 +138,6 @@ void WaylandShell::ShowMessage(const std::string& text, const std::string& capti
   }
 }
 
-Shell::TimerId WaylandShell::AddTimer(int intervalMs, std::function<void()> handler) {
-  return timers_.Add(intervalMs, std::move(handler));
-}
-
-void WaylandShell::SetTimerEnabled(TimerId timer, bool enabled) {
-  timers_.SetEnabled(timer, enabled, TickCount());
-}
-
-uint64_t WaylandShell::TickCount() const {
-  return SystemTickCount();
-}
-
-TimeOfDay WaylandShell::LocalTime() const {
-  return SystemLocalTime();
-}
-
 std::optional<Rect> WaylandShell::AreaOf(const wl_surface* surface) const {
   if (cover_ && surface == cover_->Surface()) return output_.area;
   return covers_ ? covers_->AreaOf(surface) : std::nullopt;
@@ -188,17 +170,15 @@ void WaylandShell::WaitForEvents() {
 }
 
 void WaylandShell::RoomsEnded() {
-  for (const ProcessEnd& end : pool_->Ended()) {
-    switch (desk_->Ended(end, TickCount())) {
-      case DeskCoordinator::End::Input:
-        if (events_.close) events_.close();
-        return;
-      case DeskCoordinator::End::Failed:
-        CoverUnstarted();  // not input: that output is covered black, the others go on
-        break;
-      case DeskCoordinator::End::Changed:
-        break;
-    }
+  switch (desk_->Ended(pool_->Ended(), TickCount())) {
+    case DeskCoordinator::End::Input:
+      if (events_.close) events_.close();
+      return;
+    case DeskCoordinator::End::Failed:
+      CoverUnstarted();  // not input: that output is covered black, the others go on
+      break;
+    case DeskCoordinator::End::Changed:
+      break;
   }
 }
 

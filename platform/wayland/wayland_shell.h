@@ -15,10 +15,10 @@
 #include "platform/desk/desk_coordinator.h"
 #include "platform/desk/desk_rooms.h"
 #include "platform/labels/sdl_fonts.h"
+#include "platform/linux/linux_shell.h"
 #include "platform/linux/process_pool.h"
 #include "platform/shell/rest_state.h"
 #include "platform/shell/shell.h"
-#include "platform/shell/timer_schedule.h"
 #include "platform/wayland/black_covers.h"
 #include "platform/wayland/output_cover.h"
 #include "platform/wayland/output_monitors.h"
@@ -37,7 +37,7 @@ struct WaylandSaverOptions {
   uint64_t seed = 0;
 };
 
-class WaylandShell : public Shell {
+class WaylandShell : public LinuxShell {
  public:
   // Connects to the compositor and finds the output to cover; throws when there is no
   // compositor, or it lacks what the saver needs, or shows no output.
@@ -52,12 +52,8 @@ class WaylandShell : public Shell {
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
-  TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
-  void SetTimerEnabled(TimerId timer, bool enabled) override;
   void Run() override;
   void Terminate() override { terminated_ = true; }
-  uint64_t TickCount() const override;
-  TimeOfDay LocalTime() const override;
 
  private:
   // The outputs as the compositor has described them by now.
@@ -96,7 +92,6 @@ class WaylandShell : public Shell {
   ScreenSize size_;
   DeskPoint lastPointer_;
   ShellEvents events_;
-  TimerSchedule timers_;
   std::unique_ptr<SeatInput> seat_;
   // The surface over output_, none while the first process has lost it.
   std::unique_ptr<OutputCover> cover_;

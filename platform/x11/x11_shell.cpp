@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/linux/local_time.h"
-#include "platform/linux/system_ticks.h"
 #include "platform/linux/tied_children.h"
 #include "platform/present/presentation_scale.h"
 #include "platform/system/fail.h"
@@ -194,22 +192,6 @@ void X11Shell::ShowMessage(const std::string& text, const std::string& caption) 
   ShowMessageWindow(*fonts_, text, caption);
 }
 
-Shell::TimerId X11Shell::AddTimer(int intervalMs, std::function<void()> handler) {
-  return timers_.Add(intervalMs, std::move(handler));
-}
-
-void X11Shell::SetTimerEnabled(TimerId timer, bool enabled) {
-  timers_.SetEnabled(timer, enabled, TickCount());
-}
-
-uint64_t X11Shell::TickCount() const {
-  return SystemTickCount();
-}
-
-TimeOfDay X11Shell::LocalTime() const {
-  return SystemLocalTime();
-}
-
 DeskPoint X11Shell::Pointer(int x, int y) const {
   if (!desk_) return {x, y};
   return desk_->Pointer().FromWindow(area_, x, y);
@@ -268,17 +250,15 @@ void X11Shell::HandleEvent(const SDL_Event& event) {
 }
 
 void X11Shell::RoomsEnded() {
-  for (const ProcessEnd& end : pool_->Ended()) {
-    switch (desk_->Ended(end, TickCount())) {
-      case DeskCoordinator::End::Input:
-        if (events_.close) events_.close();
-        return;
-      case DeskCoordinator::End::Failed:
-        CoverUnstarted();  // not input: that monitor is covered black, the others go on
-        break;
-      case DeskCoordinator::End::Changed:
-        break;
-    }
+  switch (desk_->Ended(pool_->Ended(), TickCount())) {
+    case DeskCoordinator::End::Input:
+      if (events_.close) events_.close();
+      return;
+    case DeskCoordinator::End::Failed:
+      CoverUnstarted();  // not input: that monitor is covered black, the others go on
+      break;
+    case DeskCoordinator::End::Changed:
+      break;
   }
   KeepKeyboardFocus();
 }

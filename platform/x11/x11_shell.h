@@ -15,10 +15,10 @@
 #include "platform/desk/desk_coordinator.h"
 #include "platform/desk/desk_rooms.h"
 #include "platform/labels/sdl_fonts.h"
+#include "platform/linux/linux_shell.h"
 #include "platform/linux/process_pool.h"
 #include "platform/shell/rest_state.h"
 #include "platform/shell/shell.h"
-#include "platform/shell/timer_schedule.h"
 #include "platform/x11/window_painter.h"
 #include "platform/x11/x11_covers.h"
 #include "platform/x11/x11_desk.h"
@@ -39,7 +39,7 @@ struct X11WindowOptions {
   uint64_t seed = 0;
 };
 
-class X11Shell : public Shell {
+class X11Shell : public LinuxShell {
  public:
   explicit X11Shell(X11WindowOptions options);
   ~X11Shell() override;
@@ -52,12 +52,8 @@ class X11Shell : public Shell {
   void Present(const Bitmap& scene, int left, int top, std::span<const Rect> changed) override;
   void ShowLabels(const std::vector<const Label*>& labels) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
-  TimerId AddTimer(int intervalMs, std::function<void()> handler) override;
-  void SetTimerEnabled(TimerId timer, bool enabled) override;
   void Run() override;
   void Terminate() override { terminated_ = true; }
-  uint64_t TickCount() const override;
-  TimeOfDay LocalTime() const override;
 
  private:
   bool FullScreen() const { return options_.kind == X11WindowOptions::Kind::FullScreen; }
@@ -91,7 +87,6 @@ class X11Shell : public Shell {
   Display* display_ = nullptr;  // SDL's connection, which all drawing shares
   Window xWindow_ = 0;
   ShellEvents events_;
-  TimerSchedule timers_;
   std::unique_ptr<SdlFonts> fonts_;
   std::unique_ptr<WindowPainter> painter_;
   std::optional<DeskChanges> deskChanges_;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -169,4 +170,19 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
 bool Ended(pid_t pid) {
   const std::string fields = StatusAfterName(pid);
   return fields.empty() || fields.front() == 'Z' || fields.front() == 'X';
+}
+
+std::vector<pid_t> WithChildren(const ChildProcess& first) {
+  std::vector<pid_t> all = ChildrenOf(first.Pid());
+  all.push_back(first.Pid());
+  return all;
+}
+
+std::optional<std::chrono::steady_clock::time_point> AllEnded(std::span<const pid_t> processes,
+                                                              std::chrono::milliseconds timeout) {
+  if (!WaitUntil([&] { return std::all_of(processes.begin(), processes.end(), Ended); }, timeout,
+                 std::chrono::milliseconds(2))) {
+    return std::nullopt;
+  }
+  return std::chrono::steady_clock::now();
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,12 @@ int ExitCode(int status);
 std::vector<pid_t> ChildrenOf(pid_t pid);
 // Whether the process has ended (a zombie not yet reaped by its parent counts as ended).
 bool Ended(pid_t pid);
+// A program's processes: the one started and those it started, as /proc lists them now.
+std::vector<pid_t> WithChildren(const ChildProcess& first);
+// Polls until every one of the processes has ended, or the timeout passes; the moment they
+// were all seen ended, or nothing.
+std::optional<std::chrono::steady_clock::time_point> AllEnded(std::span<const pid_t> processes,
+                                                              std::chrono::milliseconds timeout);
 
 // Polls until the predicate holds or the timeout passes; true when it held.
 template <typename Predicate>

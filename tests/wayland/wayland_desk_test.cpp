@@ -66,24 +66,15 @@ class WaylandDesk : public WaylandSaver {
     }
   }
 
-  // The saver's processes: the first and one per other output.
-  static std::vector<pid_t> Processes(const ChildProcess& first) {
-    std::vector<pid_t> all = ChildrenOf(first.Pid());
-    all.push_back(first.Pid());
-    return all;
-  }
-
   // Every process ends; after input (`inputAt`), within the exit bound.
   static void ExpectAllEnded(const std::vector<pid_t>& processes,
                              std::optional<Clock::time_point> inputAt = std::nullopt) {
-    const bool ended =
-        WaitUntil([&] { return std::all_of(processes.begin(), processes.end(), Ended); }, 5s, 2ms);
-    const auto endedAt = Clock::now();
-    ASSERT_TRUE(ended) << "a process of the saver is left";
-    if (inputAt) {
-      EXPECT_LT(endedAt - *inputAt, kExitBound)
-          << "ended after " << std::chrono::duration<double, std::milli>(endedAt - *inputAt).count()
-          << " ms";
+    const std::optional<Clock::time_point> endedAt = AllEnded(processes, 5s);
+    ASSERT_TRUE(endedAt) << "a process of the saver is left";
+    if (inputAt && endedAt) {
+      EXPECT_LT(*endedAt - *inputAt, kExitBound)
+          << "ended after "
+          << std::chrono::duration<double, std::milli>(*endedAt - *inputAt).count() << " ms";
     }
   }
 };
@@ -92,7 +83,7 @@ TEST_F(WaylandDesk, EveryOutputShowsARoomOfItsOwnAndAKeyEndsThemAll) {
   StartSway(kTwoOutputs);
   const auto saver = StartSaver();
   WaitForRooms(kTwoOutputs);
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   EXPECT_EQ(processes.size(), 2U) << "one process per output";
 
   // Each output shows its whole room, at its own size, with black around it.
@@ -136,7 +127,7 @@ TEST_P(WaylandDeskJitter, SmallMovesOnEitherOutputKeepItAndSixPixelsEndIt) {
   pointer.MoveTo(x, 500, kDeskWidth, kDeskHeight);
   const auto saver = StartSaver();
   WaitForRooms(kTwoOutputs);
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   ASSERT_EQ(processes.size(), 2U);
   for (const auto& [dx, dy] : {std::pair{1, 0}, {2, 1}, {0, 2}, {-2, -1}, {0, 0}}) {
     pointer.MoveTo(x + dx, 500 + dy, kDeskWidth, kDeskHeight);
@@ -184,7 +175,7 @@ TEST_F(WaylandDesk, CoversAnOutputAddedWhileItRuns) {
   EXPECT_TRUE(saver->Running()) << saver->Stderr();
 
   const auto keyboard = session_->StartKeyPress();
-  ExpectAllEnded(Processes(*saver), Clock::now() + SwaySession::kKeyPause);
+  ExpectAllEnded(WithChildren(*saver), Clock::now() + SwaySession::kKeyPause);
 }
 
 // An output's process that fails is no input: its output is covered black, the saver says
@@ -234,7 +225,7 @@ TEST_F(WaylandDesk, NoProcessOutlivesTheFirstKilledOutright) {
   StartSway(kTwoOutputs);
   const auto saver = StartSaver();
   ASSERT_TRUE(WaitForScene(SceneOn(kTwoOutputs[1]), SwaySession::OutputName(2))) << saver->Stderr();
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   ASSERT_EQ(processes.size(), 2U);
   saver->Signal(SIGKILL);
   ExpectAllEnded(processes);

@@ -173,25 +173,16 @@ class Desk : public ::testing::Test {
     ASSERT_TRUE(shown) << "not every monitor shows a room";
   }
 
-  // The saver's processes: the first and one per other monitor.
-  static std::vector<pid_t> Processes(const ChildProcess& first) {
-    std::vector<pid_t> all = ChildrenOf(first.Pid());
-    all.push_back(first.Pid());
-    return all;
-  }
-
   // Every process ends and its windows go; after input (`inputAt`), within the exit bound.
   // A killed first process has no bound: the system ends the others when it sees it gone.
   static void ExpectAllEnded(const std::vector<pid_t>& processes,
                              std::optional<Clock::time_point> inputAt = std::nullopt) {
-    const bool ended =
-        WaitUntil([&] { return std::all_of(processes.begin(), processes.end(), Ended); }, 5s, 2ms);
-    const auto endedAt = Clock::now();
-    EXPECT_TRUE(ended) << "a process of the saver is left";
-    if (inputAt) {
-      EXPECT_LT(endedAt - *inputAt, kExitBound)
-          << "ended after " << std::chrono::duration<double, std::milli>(endedAt - *inputAt).count()
-          << " ms";
+    const std::optional<Clock::time_point> endedAt = AllEnded(processes, 5s);
+    EXPECT_TRUE(endedAt) << "a process of the saver is left";
+    if (inputAt && endedAt) {
+      EXPECT_LT(*endedAt - *inputAt, kExitBound)
+          << "ended after "
+          << std::chrono::duration<double, std::milli>(*endedAt - *inputAt).count() << " ms";
     }
     // The server takes a killed process's windows away once it sees the connection close.
     EXPECT_TRUE(WaitUntil([] { return SaverWindows(X()) == 0; }, 5s)) << "a window is left";
@@ -222,7 +213,7 @@ TEST_P(DeskLayouts, EveryMonitorShowsARoomOfItsOwnAndAKeyOnAnyEndsThemAll) {
   X().MovePointer(last.left + last.width / 2, last.top + last.height / 2);
   auto saver = Start();
   WaitForRooms();
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   EXPECT_EQ(processes.size(), monitors_.size()) << "one process per monitor";
   EXPECT_EQ(SaverWindows(X()), monitors_.size()) << "one window per monitor";
 
@@ -268,7 +259,7 @@ TEST_P(DeskJitter, SmallMovesOnAnyMonitorKeepItAndSixPixelsEndIt) {
   X().MovePointer(x, 500);
   auto saver = Start();
   WaitForRooms();
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   for (const auto& [dx, dy] : {std::pair{1, 0}, {2, 1}, {0, 2}, {-2, -1}, {0, 0}}) {
     X().MovePointer(x + dx, 500 + dy);
   }
@@ -315,7 +306,7 @@ TEST_F(Desk, FollowsMonitorsAddedAndRemovedWhileRunning) {
 
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);
-  ExpectAllEnded(Processes(*saver), pressedAt);
+  ExpectAllEnded(WithChildren(*saver), pressedAt);
 }
 
 struct DeskChangeCase {
@@ -378,7 +369,7 @@ TEST_P(DeskChanges, AreFollowed) {
 
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);
-  ExpectAllEnded(Processes(*saver), pressedAt);
+  ExpectAllEnded(WithChildren(*saver), pressedAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monitors, DeskChanges,
@@ -432,7 +423,7 @@ TEST_F(Desk, AMonitorTurnedOffUnderThePointerTakesOnlyItsRoom) {
   ASSERT_TRUE(saver->Running()) << "jitter ended it";
   const auto movedAt = Clock::now();
   X().MovePointer(x - 8, y);
-  ExpectAllEnded(Processes(*saver), movedAt);
+  ExpectAllEnded(WithChildren(*saver), movedAt);
 }
 
 // The process whose saver window lies at the monitor's top-left corner, as the window
@@ -526,7 +517,7 @@ TEST_F(Desk, AMonitorTooLargeForAWindowIsCoveredBlack) {
   EXPECT_NE(err.find("ended with status 1"), std::string::npos) << err;
   const auto pressedAt = Clock::now();
   X().PressKey(XK_space);
-  ExpectAllEnded(Processes(*saver), pressedAt);
+  ExpectAllEnded(WithChildren(*saver), pressedAt);
 }
 
 // The kernel ends the other monitors' processes with the first, however it ends.
@@ -535,7 +526,7 @@ TEST_F(Desk, NoProcessOutlivesTheFirstKilledOutright) {
   auto saver = Start();
   ASSERT_TRUE(WaitUntil([] { return SaverWindows(X()) == 3; }, kLoadTimeout))
       << "not every monitor got its window";
-  const std::vector<pid_t> processes = Processes(*saver);
+  const std::vector<pid_t> processes = WithChildren(*saver);
   ASSERT_EQ(processes.size(), 3U);
   saver->Signal(SIGKILL);
   ExpectAllEnded(processes);

@@ -183,6 +183,24 @@ TEST_F(FirstProcess, AProcessThatFailedIsNoInputItsRoomIsLeftWithoutAndTriedAtTh
   EXPECT_TRUE(Desk().Unstarted().empty());
 }
 
+// Ends reported at once: input among them ends the saver whatever came before it; a failure
+// among changes is told.
+TEST_F(FirstProcess, EndsReportedTogetherAreInputWhenOneIsElseFailedWhenOneFailed) {
+  Open(kThree);
+  testing::internal::CaptureStderr();
+  const std::vector<ProcessEnd> inputThenFailed{{"L"}, {"S", "status 1"}};
+  EXPECT_EQ(Desk().Ended(inputThenFailed, 0), DeskCoordinator::End::Input);
+  Open(kThree);
+  desk_ = "P=1920x1080+0+0*";  // S and L gone
+  const std::vector<ProcessEnd> failedThenChanged{{"L", "signal 9"}, {"S"}};
+  EXPECT_EQ(Desk().Ended(failedThenChanged, 0), DeskCoordinator::End::Failed);
+  Open(kThree);
+  desk_ = "P=1920x1080+0+0*";
+  EXPECT_EQ(Desk().Ended(std::vector<ProcessEnd>{{"S"}, {"L"}}, 0), DeskCoordinator::End::Changed);
+  EXPECT_EQ(Desk().Ended(std::vector<ProcessEnd>{}, 0), DeskCoordinator::End::Changed);
+  testing::internal::GetCapturedStderr();
+}
+
 TEST_F(FirstProcess, AProcessThatCouldNotStartLeavesItsRoomWithoutUntilTheNextChange) {
   pool_.refused = {"S"};
   Open(kThree);
